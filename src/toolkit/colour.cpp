@@ -1,0 +1,31 @@
+// The colour routine: real colours only when the learner said colour monitor and a colour
+// adapter was found; otherwise a handful of values that stay readable without colour.
+#include "lesson.h"
+
+namespace zewp::toolkit {
+namespace {
+
+struct ColourPair {
+  int foreground;
+  int background;
+};
+
+ColourPair MonochromeMapping(int foreground, int background) {
+  if (background != 0) return {0, 7};
+  if (foreground <= 7) return {7, 0};
+  if (foreground <= 15) return {15, 0};
+  if (foreground <= 23) return {23, 0};
+  return {26, 0};  // bright green, blinking: what the mapping has always given, not 31
+}
+
+}  // namespace
+
+void Lesson::SetColor(int foreground, int background) {
+  requested_foreground = foreground;
+  requested_background = background;
+  ColourPair shown{foreground, background};
+  if (state_.ColorMonitor != 1 || state_.ColorAdapter != 1) shown = MonochromeMapping(foreground, background);
+  console_.SetTextColor(shown.foreground, shown.background);
+}
+
+}  // namespace zewp::toolkit

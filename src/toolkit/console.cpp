@@ -1,0 +1,112 @@
+#include "console.h"
+
+#include <cstdlib>
+
+namespace zewp::toolkit {
+
+void Console::InitTextScreen() {
+  SetTextColor(7, 0);
+}
+
+void Console::ClearScreen() { screen_.Clear(); }
+
+void Console::SetCursor(const CursorPlace& place) {
+  screen_.MoveCursor(place.row.value_or(screen_.cursor_row()), place.column.value_or(screen_.cursor_column()));
+  if (place.visible) screen_.set_cursor_visible(*place.visible);
+  CursorShape shape = screen_.cursor_shape();
+  if (place.start_line) shape.start = *place.start_line;
+  if (place.stop_line) shape.stop = *place.stop_line;
+  screen_.set_cursor_shape(shape);
+}
+
+void Console::SetTextColor(int foreground, int background) {
+  screen_.set_attribute(Attribute::From(foreground, background));
+}
+
+void Console::PrintText(std::string_view text) { screen_.Print(text); }
+
+void Console::PrintLine(std::string_view text) {
+  screen_.Print(text);
+  screen_.LineEnd();
+}
+
+Key Console::PollKey() {
+  device_.Show(screen_);
+  return device_.ReadKey(KeyWait::kNow).value_or(Key{});
+}
+
+Key Console::WaitKeyOrNextSecond() {
+  device_.Show(screen_);
+  return device_.ReadKey(KeyWait::kUntilNextSecond).value_or(Key{});
+}
+
+Key Console::WaitKey() {
+  device_.Show(screen_);
+  for (;;) {
+    if (auto key = device_.ReadKey(KeyWait::kForever); key && !key->empty()) return *key;
+  }
+}
+
+char Console::WaitChar() { return WaitKey()[0]; }
+
+std::string Console::ReadLine(std::string_view prompt) {
+  screen_.Print(prompt);
+  screen_.Print("? ");
+  // The answer is typed with the cursor showing, as at the DOS prompt.
+  const bool was_visible = screen_.cursor_visible();
+  const CursorShape old_shape = screen_.cursor_shape();
+  screen_.set_cursor_visible(true);
+  screen_.set_cursor_shape(CursorShape{6, 7});
+
+  std::string answer;
+  for (;;) {
+    Key key = WaitKey();
+    if (key == "\r") break;
+    if (key == "\b") {
+      if (!answer.empty()) {
+        answer.pop_back();
+        screen_.MoveCursor(screen_.cursor_row(), screen_.cursor_column() - 1);
+        screen_.at(screen_.cursor_row(), screen_.cursor_column()) = Cell{' ', screen_.attribute()};
+      }
+      continue;
+    }
+    const auto ch = static_cast<unsigned char>(key[0]);
+    // Only printable characters are typed, and only while they fit on the row.
+    if (key.size() != 1 || ch < 32 || ch == 127) continue;
+    if (screen_.cursor_column() >= kScreenColumns) continue;
+    answer += key;
+    screen_.Print(key);
+  }
+  screen_.LineEnd();
+  screen_.set_cursor_visible(was_visible);
+  screen_.set_cursor_shape(old_shape);
+  return answer;
+}
+
+void Console::Tone(int frequency, int ticks) {
+  device_.Show(screen_);
+  device_.Tone(frequency, ticks);
+}
+
+void Console::Beep() {
+  device_.Show(screen_);
+  device_.Beep();
+}
+
+std::string Console::TimeOfDay() { return device_.TimeOfDay(); }
+
+bool Console::DisplayIsMonochrome() { return device_.DisplayIsMonochrome(); }
+
+void Console::HandOver(std::string_view program, const SharedState& state) {
+  device_.Show(screen_);
+  device_.HandOver(program, state);
+  std::abort();  // a device whose hand-over returns has broken its contract
+}
+
+void Console::EndProgram() {
+  device_.Show(screen_);
+  device_.EndProgram();
+  std::abort();
+}
+
+}  // namespace zewp::toolkit

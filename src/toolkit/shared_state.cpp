@@ -1,0 +1,88 @@
+#include "shared_state.h"
+
+namespace zewp::toolkit {
+namespace {
+
+void PutInt16(std::string& bytes, std::size_t at, std::int16_t value) {
+  auto bits = static_cast<std::uint16_t>(value);
+  bytes[at] = static_cast<char>(bits & 0xFF);
+  bytes[at + 1] = static_cast<char>(bits >> 8);
+}
+
+std::uint16_t GetUint16(const std::string& bytes, std::size_t at) {
+  return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) |
+                                    (static_cast<std::uint8_t>(bytes[at + 1]) << 8));
+}
+
+std::int16_t GetInt16(const std::string& bytes, std::size_t at) { return static_cast<std::int16_t>(GetUint16(bytes, at)); }
+
+int HexDigit(char ch) {
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string EncodeStateBytes(const SharedState& state) {
+  // The name's length field is 16 bits; a longer name cannot travel and is cut.
+  std::string name = state.ProgramName.substr(0, 0xFFFF - kStateBlockBytes);
+  std::string bytes(kStateBlockBytes, '\0');
+  for (std::size_t i = 0; i < 4; ++i) bytes[i] = static_cast<char>(state.Reserved1[i]);
+  PutInt16(bytes, 4, state.LessonFlag);
+  for (std::size_t i = 0; i < 4; ++i) bytes[6 + i] = static_cast<char>(state.Reserved2[i]);
+  PutInt16(bytes, 10, state.PacingFactor);
+  PutInt16(bytes, 12, state.LessonValue);
+  PutInt16(bytes, 14, static_cast<std::int16_t>(name.size()));
+  PutInt16(bytes, 16, static_cast<std::int16_t>(name.empty() ? 0 : kStateBlockBytes));
+  PutInt16(bytes, 18, state.ColorMonitor);
+  PutInt16(bytes, 20, state.ColorAdapter);
+  PutInt16(bytes, 22, state.TutorFlag);
+  return bytes + name;
+}
+
+std::string EncodeState(const SharedState& state) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (char byte : EncodeStateBytes(state)) {
+    auto value = static_cast<std::uint8_t>(byte);
+    hex += kDigits[value >> 4];
+    hex += kDigits[value & 15];
+  }
+  return hex;
+}
+
+StateDecoding DecodeState(std::string_view hex) {
+  if (hex.size() % 2 != 0) return {std::nullopt, "odd length"};
+  std::string bytes;
+  bytes.reserve(hex.size() / 2);
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    int high = HexDigit(hex[i]);
+    int low = HexDigit(hex[i + 1]);
+    if (high < 0 || low < 0) return {std::nullopt, "not hexadecimal"};
+    bytes += static_cast<char>(high * 16 + low);
+  }
+  if (bytes.size() < kStateBlockBytes) return {std::nullopt, "shorter than 24 bytes"};
+
+  SharedState state;
+  for (std::size_t i = 0; i < 4; ++i) state.Reserved1[i] = static_cast<std::uint8_t>(bytes[i]);
+  state.LessonFlag = GetInt16(bytes, 4);
+  for (std::size_t i = 0; i < 4; ++i) state.Reserved2[i] = static_cast<std::uint8_t>(bytes[6 + i]);
+  state.PacingFactor = GetInt16(bytes, 10);
+  state.LessonValue = GetInt16(bytes, 12);
+  std::size_t name_length = GetUint16(bytes, 14);
+  std::size_t name_offset = GetUint16(bytes, 16);
+  if (name_length > 0) {
+    if (name_offset < kStateBlockBytes || name_offset > bytes.size() || name_length > bytes.size() - name_offset) {
+      return {std::nullopt, "the program name's offset or length does not fit"};
+    }
+    state.ProgramName = bytes.substr(name_offset, name_length);
+  }
+  state.ColorMonitor = GetInt16(bytes, 18);
+  state.ColorAdapter = GetInt16(bytes, 20);
+  state.TutorFlag = GetInt16(bytes, 22);
+  return {state, {}};
+}
+
+}  // namespace zewp::toolkit

@@ -1,0 +1,101 @@
+// The video memory of the simulated PC: 80x25 cells of a code page 437 byte and an attribute,
+// the cursor and its shape. Every rule of printing lives here once; the terminal only draws it
+// and the tests only read it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zewp::toolkit {
+
+inline constexpr int kScreenRows = 25;
+inline constexpr int kScreenColumns = 80;
+
+// A PC text attribute: bits 0-3 foreground, bits 4-6 background, bit 7 blink.
+struct Attribute {
+  std::uint8_t value = 0x07;
+
+  static constexpr Attribute From(int foreground, int background) {
+    // Foreground 16-31 is foreground - 16, blinking; values beyond the ranges are masked.
+    int fg = foreground & 31;
+    return Attribute{static_cast<std::uint8_t>((fg & 15) | ((background & 7) << 4) | (fg >= 16 ? 0x80 : 0))};
+  }
+  constexpr int foreground() const { return value & 15; }
+  constexpr int background() const { return (value >> 4) & 7; }
+  constexpr bool blink() const { return (value & 0x80) != 0; }
+  friend constexpr bool operator==(Attribute, Attribute) = default;
+};
+
+struct Cell {
+  std::uint8_t character = ' ';
+  Attribute attribute{};
+  friend constexpr bool operator==(const Cell&, const Cell&) = default;
+};
+
+// Cursor shape: start and stop line in the 8-line character cell, 0 = top.
+struct CursorShape {
+  int start = 8;
+  int stop = 6;
+  // Start line 8 lies below the cell (the hidden-cursor shape); a start after the stop draws nothing.
+  constexpr bool draws() const { return start < 8 && start <= stop; }
+  friend constexpr bool operator==(const CursorShape&, const CursorShape&) = default;
+};
+
+inline constexpr CursorShape kHiddenCursor{8, 6};
+inline constexpr CursorShape kTypingCursor{5, 6};
+
+class TextScreen {
+ public:
+  TextScreen();
+
+  // Cells are addressed 1-based, row 1-25, column 1-80.
+  const Cell& at(int row, int column) const { return cells_[Index(row, column)]; }
+  Cell& at(int row, int column) { return cells_[Index(row, column)]; }
+
+  // Prints code page 437 text at the cursor in the current attribute. A text longer than the rest
+  // of the row starts at column 1 of the next row; a character written in column 80 moves the
+  // cursor to column 1 of the next row, scrolling the screen up when that is below row 25.
+  void Print(std::string_view text);
+  // The line end: cursor to column 1 of the next row; on row 25 the screen scrolls up instead.
+  void LineEnd();
+  // Every cell blank in the current attribute; cursor to row 1, column 1.
+  void Clear();
+
+  Attribute attribute() const { return attribute_; }
+  void set_attribute(Attribute attribute) { attribute_ = attribute; }
+
+  int cursor_row() const { return cursor_row_; }
+  int cursor_column() const { return cursor_column_; }
+  // Row and column are clamped to the screen.
+  void MoveCursor(int row, int column);
+  bool cursor_visible() const { return cursor_visible_; }
+  void set_cursor_visible(bool visible) { cursor_visible_ = visible; }
+  CursorShape cursor_shape() const { return cursor_shape_; }
+  void set_cursor_shape(CursorShape shape) { cursor_shape_ = shape; }
+  // Whether a cursor is to be seen: the visible flag and a shape that draws.
+  bool cursor_shown() const { return cursor_visible_ && cursor_shape_.draws(); }
+
+  // The characters of one row as code page 437 bytes (80 of them).
+  std::string RowBytes(int row) const;
+  // The characters of one row as UTF-8, trailing blanks removed: for tests and messages.
+  std::string RowText(int row) const;
+  // True when a row shows nothing: every cell a blank (or NUL) on a black background.
+  bool RowIsBlank(int row) const;
+
+  friend bool operator==(const TextScreen&, const TextScreen&) = default;
+
+ private:
+  static int Index(int row, int column);
+  void ScrollUp();
+
+  std::array<Cell, kScreenRows * kScreenColumns> cells_{};
+  Attribute attribute_{};
+  int cursor_row_ = 1;
+  int cursor_column_ = 1;
+  bool cursor_visible_ = true;
+  CursorShape cursor_shape_ = kHiddenCursor;
+};
+
+}  // namespace zewp::toolkit

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "support/scripted_device.h"
+#include "support/screen_expect.h"
+#include "toolkit/lesson.h"
+
+namespace zewp::toolkit {
+namespace {
+
+using testing::kEscape;
+using testing::kReturn;
+using testing::kRightArrow;
+using testing::RunScript;
+using testing::ScriptedDevice;
+using testing::Stop;
+
+SharedState Paced(int factor) {
+  SharedState state;
+  state.PacingFactor = static_cast<std::int16_t>(factor);
+  return state;
+}
+
+struct PauseCase {
+  const char* start;
+  int seconds;
+  int factor;
+  double ends_after;  // seconds on the virtual clock
+};
+
+TEST(TimedPause, EndsAtTheFirstCheckThatReadsTheTimeUp) {
+  const PauseCase cases[] = {
+      {"10:15:58", 5, 1, 5},  // crosses a minute: ends at 10:16:03
+      {"10:15:10", 5, 1, 5},  // ends at 10:15:15
+      {"10:15:10", 3, 2, 6},  // the pacing factor multiplies
+      {"10:15:10", 0, 1, 0},  // length 0: one look at the keyboard, then back
+      {"23:59:59", 2, 1, 2},  // across midnight
+  };
+  for (const auto& c : cases) {
+    ScriptedDevice device(c.start);
+    Lesson lesson(device, Paced(c.factor));
+    EXPECT_EQ(RunScript(lesson, [&](Lesson& l) { l.TimedPause(c.seconds); }), Stop::kReturned);
+    EXPECT_DOUBLE_EQ(device.now(), c.ends_after) << c.start << " + " << c.seconds;
+  }
+}
+
+TEST(TimedPause, SpaceEndsItAndOtherKeysAreSwallowed) {
+  ScriptedDevice device("10:15:10");
+  device.PressAt(1.5, "a").PressAt(2, "7").PressAt(2.2, kRightArrow).PressAt(2.5, " ").PressAt(2.7, "b");
+  Lesson lesson(device, Paced(1));
+  RunScript(lesson, [](Lesson& l) { l.TimedPause(5); });
+  EXPECT_DOUBLE_EQ(device.now(), 2.5);
+  EXPECT_EQ(device.keys_left(), 1u);  // b is not read
+  ExpectRow(lesson.screen(), 1, "");
+}
+
+TEST(TimedPause, EscapeThenNoGoesOnWithTheSameStartTime) {
+  ScriptedDevice device("10:15:10");
+  device.PressAt(1, kEscape).PressAt(2, kEscape);
+  Lesson lesson(device, Paced(1), kLsn1bEndLesson);
+  lesson.Locate(1, 1);
+  lesson.Print(std::string(80, '#'));
+  RunScript(lesson, [](Lesson& l) { l.TimedPause(5); });
+  EXPECT_DOUBLE_EQ(device.now(), 5);
+  // The 37 blanks and the 31 over the question; what stood between stays.
+  ExpectRow(lesson.screen(), 1, std::string(37, ' ') + std::string(12, '#'));
+
+  // A prompt that stays open past the pause's end: the pause ends at the next check.
+  ScriptedDevice slow("10:15:10");
+  slow.PressAt(1, kEscape).PressAt(9, kEscape);
+  Lesson slow_lesson(slow, Paced(1));
+  RunScript(slow_lesson, [](Lesson& l) { l.TimedPause(5); });
+  EXPECT_DOUBLE_EQ(slow.now(), 9);
+}
+
+TEST(TimedPause, EscapeThenYesEndsTheLessonPerProgram) {
+  {
+    ScriptedDevice device("10:15:10");
+    device.PressAt(1, kEscape).Press(kReturn);
+    Lesson lesson(device, Paced(1), kLsn1bEndLesson);
+    lesson.Print("something");
+    EXPECT_EQ(RunScript(lesson, [](Lesson& l) { l.TimedPause(5); }), Stop::kHandedOver);
+    EXPECT_EQ(device.hand_over()->program, "menu");
+    ExpectRow(device.hand_over()->screen, 1, "");
+  }
+  {
+    ScriptedDevice device("10:15:10");
+    device.PressAt(1, kEscape).Type("+");
+    Lesson lesson(device, Paced(1), kLsn1xEndLesson);
+    lesson.Print("something");
+    EXPECT_EQ(RunScript(lesson, [](Lesson& l) { l.TimedPause(5); }), Stop::kEnded);
+    ExpectRow(device.hand_over()->screen, 1, "");
+  }
+}
+
+TEST(ConfirmEndLesson, WrongKeyShowsTheHintAndBeepsThenNoBlanksBoth) {
+  ScriptedDevice device;
+  device.Type("x");
+  Lesson lesson(device, Paced(1), kLsn1xEndLesson);
+  EXPECT_EQ(RunScript(lesson, [](Lesson& l) { l.ConfirmEndLesson(); }), Stop::kWaitingForKey);
+  ExpectRow(lesson.screen(), 1, "Return or Execute = Yes, Escape = No" + std::string(13, ' ') +
+                                    "Do you want to end this lesson?");
+  EXPECT_EQ(device.beeps().size(), 1u);
+
+  device.Type("y").Press(kEscape);
+  EXPECT_EQ(RunScript(lesson, [](Lesson& l) { l.ConfirmEndLesson(); }), Stop::kReturned);
+  // The second call shows the question again, beeps for y, then No blanks everything.
+  EXPECT_EQ(device.beeps().size(), 2u);
+  ExpectRow(lesson.screen(), 1, "");
+  EXPECT_EQ(lesson.screen().cursor_row(), 2);
+  EXPECT_EQ(lesson.screen().cursor_column(), 1);
+}
+
+TEST(ConfirmEndLesson, NoBlanksAsManyCellsAsTheProgramSays) {
+  for (auto settings : {kLsn1xEndLesson, kLsn1bEndLesson}) {
+    ScriptedDevice device;
+    device.Press(kEscape);
+    Lesson lesson(device, Paced(1), settings);
+    lesson.Locate(1, 1);
+    lesson.Print(std::string(49, '#'));
+    RunScript(lesson, [](Lesson& l) { l.ConfirmEndLesson(); });
+    ExpectRow(lesson.screen(), 1, std::string(settings.blanks_on_no, ' ') + std::string(49 - settings.blanks_on_no, '#'));
+  }
+}
+
+TEST(WaitAnyKey, EscapeThenNoCountsAsTheKey) {
+  ScriptedDevice device;
+  device.Press(kEscape).Press(kEscape).Type("z");
+  Lesson lesson(device, Paced(1));
+  EXPECT_EQ(RunScript(lesson, [](Lesson& l) { l.WaitAnyKey(); }), Stop::kReturned);
+  EXPECT_EQ(device.keys_left(), 1u);
+  ExpectRow(lesson.screen(), 1, "");
+}
+
+TEST(WaitAnyKey, AnyOtherKeyReturnsWithoutAPrompt) {
+  ScriptedDevice device;
+  device.Press(kRightArrow);
+  Lesson lesson(device, Paced(1));
+  EXPECT_EQ(RunScript(lesson, [](Lesson& l) { l.WaitAnyKey(); }), Stop::kReturned);
+  ExpectRow(lesson.screen(), 1, "");
+  EXPECT_TRUE(device.beeps().empty());
+}
+
+}  // namespace
+}  // namespace zewp::toolkit
