@@ -1,8 +1,9 @@
 # The two set-up commands: `make run` starts the tutorial, `make test` passes the tests.
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all packages configure build run test clean
+.PHONY: all packages build run test test-unit test-sanitize clean
 
 all: build
 
@@ -12,16 +13,25 @@ packages:
 $(BUILD_DIR)/CMakeCache.txt: | packages
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-configure: $(BUILD_DIR)/CMakeCache.txt
-
-build: configure
+build: $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
 	$(BUILD_DIR)/bin/tutor
 
-test: build
+# Every test: unit, scene and end-to-end; then the unit and scene tests again under the sanitizers.
+test: test-unit test-sanitize
+
+test-unit: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+$(SANITIZE_DIR)/CMakeCache.txt: | packages
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DZEWP_SANITIZE=ON -DZEWP_BUILD_E2E=OFF
+
+test-sanitize: $(SANITIZE_DIR)/CMakeCache.txt
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) build-fuzz
