@@ -3,6 +3,7 @@
 // the lesson explains them. Every painting sets the colours it needs through SetColor.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -26,6 +27,47 @@ inline constexpr ColourPair kBlinkingSelectorColours{16, 6};
 inline constexpr ColourPair kNoteColour{3, 0};
 inline constexpr ColourPair kHighlightColour{14, 0};
 inline constexpr ColourPair kExampleColour{11, 0};
+
+// Rows of the Main Menu and of the selected item's message.
+inline constexpr int kMenuBarRow = 21;
+inline constexpr int kItemMessageRow = 23;
+
+// A Main Menu item: its text and column on the menu bar, what is written when the selector leaves
+// it (with two blanks after the text, in frame colour) and its message, which begins with a blank
+// so that its text stands under the items. Utilities has no leave text: the selector leaves it
+// only by a repaint of the whole bar.
+struct MenuItem {
+  std::string_view text;
+  int column;
+  std::string_view leave_text;
+  std::string_view message;
+};
+inline constexpr std::array<MenuItem, 10> kMenuItems{{
+    {"Edit", 2, "Edit  ", " Edit a document."},
+    {"Print", 8, "Print  ", " Print a document."},
+    {"Create", 15, "Create  ", " Create a document."},
+    {"Delete", 23, "Delete  ", " Delete a document."},
+    {"Copy", 31, "Copy  ", " Copy a document."},
+    {"Rename", 37, "Rename  ", " Rename a document."},
+    {"Move", 45, "Move  ", " Move a document to another folder or drawer."},
+    {"Archive", 51, "Archive  ", " Copy a document to another folder or drawer."},
+    {"Folder", 60, "Folder  ", " Change directories."},
+    {"Utilities", 68, "", " File utility routines."},
+}};
+
+// A column heading of the directory as a field of its own, with the text that returns it to frame
+// colour: the heading and the blanks up to the next heading, so no cell keeps the selector colours.
+struct ColumnHeading {
+  std::string_view text;
+  int column;
+  std::string_view restore_text;
+};
+inline constexpr std::array<ColumnHeading, 4> kColumnHeadings{{
+    {"Document Name", 10, "Document Name               "},
+    {"Pages", 38, "Pages  "},
+    {"Last Date  Time", 45, "Last Date  Time   "},
+    {"Create Date  Time", 63, "Create Date  Time"},
+}};
 
 // The Standard Document's directory row (79 characters).
 std::string StandardDocumentRow();

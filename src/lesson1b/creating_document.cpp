@@ -1,0 +1,133 @@
+// Creating a document: the selector goes to Create, the learner chooses it and types a name on
+// the simulated name prompt; the word processor then reports "Opening document".
+#include <string>
+
+#include "scenes.h"
+#include "toolkit/cp437.h"
+#include "wpscreen.h"
+
+namespace zewp::lesson1b {
+namespace {
+
+using toolkit::operator""_cp437;
+
+constexpr std::string_view kReturnLabel = "RETURN (◄─┘)"_cp437;
+constexpr std::string_view kExecuteLabel = "EXECUTE (+)";
+constexpr std::string_view kBlockMarker = "█"_cp437;
+
+constexpr int kNoteColumn = 13;
+constexpr int kBoxTop = 9;
+constexpr int kBoxRows = 9;
+constexpr int kBoxBottom = kBoxTop + kBoxRows + 1;
+
+constexpr int kPromptRow = 23;
+constexpr int kFirstNameColumn = 23;
+// Keys other than EXECUTE and Return that the name entry takes; refused keys count too.
+constexpr int kMaxNameKeys = 30;
+
+constexpr ColourPair kMarkerColour = kFrameColour;
+
+void TowardsCreate(Lesson& lesson) {
+  DrawNoteBox(lesson, kBoxTop, kBoxRows);
+  WriteNoteLine(lesson, 10, kNoteColumn, {{"Now that you know the Document Directory and the"}});
+  WriteNoteLine(lesson, 11, kNoteColumn, {{"Main Menu, you are ready to create your first"}});
+  WriteNoteLine(lesson, 12, kNoteColumn, {{"document."}});
+  WriteNoteLine(lesson, 14, kNoteColumn,
+                {{"Press the "}, {"RIGHT ARROW (→)"_cp437, kHighlightColour}, {" key to move the selector"}});
+  WriteNoteLine(lesson, 15, kNoteColumn, {{"to "}, {"Create", kSelectorColours}, {"."}});
+  lesson.ExpectKey(" 2,77\\B");
+}
+
+void SelectorOnPrint(Lesson& lesson) {
+  MoveSelector(lesson, 2);
+  lesson.ExpectKey(" 2,77\\B");
+}
+
+void SelectorOnCreate(Lesson& lesson) {
+  MoveSelector(lesson, 3);
+  WriteNoteLine(lesson, 17, kNoteColumn,
+                {{"Press the "}, {kReturnLabel, kHighlightColour}, {" or "}, {kExecuteLabel, kHighlightColour},
+                 {" key on the"}});
+  WriteNoteLine(lesson, 18, kNoteColumn, {{"right side of the keyboard."}});
+  lesson.ExpectKey(" 1,43\\B");
+}
+
+void ShowNamePrompt(Lesson& lesson) {
+  lesson.SetColor(kHighlightColour.foreground, kHighlightColour.background);
+  lesson.Locate(kPromptRow, 2);
+  lesson.PrintLine("Enter Document Name: ");
+  DrawNoteBox(lesson, kBoxTop, kBoxRows);
+  WriteNoteLine(lesson, 11, kNoteColumn, {{"Type a name for your new document, up to 30"}});
+  WriteNoteLine(lesson, 12, kNoteColumn, {{"characters long. Any characters except * and ?"}});
+  WriteNoteLine(lesson, 13, kNoteColumn,
+                {{"will do, for instance "}, {"demo document", kExampleColour}, {" or just your"}});
+  WriteNoteLine(lesson, 14, kNoteColumn, {{"initials. Don't worry about typing errors."}});
+  WriteNoteLine(lesson, 16, kNoteColumn, {{"When the name is complete, press the"}});
+  WriteNoteLine(lesson, 17, kNoteColumn,
+                {{kReturnLabel, kHighlightColour}, {" or "}, {kExecuteLabel, kHighlightColour}, {" key."}});
+  lesson.SetColor(kMarkerColour.foreground, kMarkerColour.background);
+  lesson.Locate(kPromptRow, kFirstNameColumn);
+  lesson.PrintLine(kBlockMarker);
+  lesson.SetColor(kHighlightColour.foreground, kHighlightColour.background);
+}
+
+// A name takes single characters from blank to "~", except the wildcards "*" and "?". The whole
+// key is tested, so extended keys (NUL and a scan code) and control characters never pass.
+bool IsNameCharacter(const toolkit::Key& key) {
+  if (key.size() != 1) return false;
+  const char ch = key[0];
+  return ch >= ' ' && ch <= '~' && ch != '*' && ch != '?';
+}
+
+char StoredForm(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+
+// Reads the name key by key until EXECUTE or Return, or until the 31st other key.
+std::string EnterName(Lesson& lesson) {
+  std::string doc_name;
+  int column = kFirstNameColumn;
+  int key_count = 0;
+  for (;;) {
+    lesson.ExpectKey(" 1,43");
+    if (lesson.WrongKey == 0) break;
+    if (++key_count > kMaxNameKeys) break;
+    lesson.Locate(kPromptRow, column);
+    if (!IsNameCharacter(lesson.LastKey)) {
+      lesson.console().Beep();
+      continue;
+    }
+    lesson.Print(lesson.LastKey);
+    lesson.SetColor(kMarkerColour.foreground, kMarkerColour.background);
+    lesson.Print(kBlockMarker);
+    lesson.SetColor(kHighlightColour.foreground, kHighlightColour.background);
+    doc_name += StoredForm(lesson.LastKey[0]);
+    ++column;
+  }
+  return doc_name;
+}
+
+void OpeningDocument(Lesson& lesson) {
+  lesson.SetColor(kStatusColour.foreground, kStatusColour.background);
+  lesson.Locate(1, 63);
+  lesson.PrintLine("Opening document");
+  PaintItemMessage(lesson, 3, 78);
+  DrawNoteBox(lesson, kBoxTop, kBoxRows);
+  WriteNoteLine(lesson, 13, kNoteColumn,
+                {{"The message "}, {"Opening document", kHighlightColour}, {" is shown in the"}});
+  WriteNoteLine(lesson, 14, kNoteColumn, {{"upper right corner of the screen."}});
+  ShowContinuePrompt(lesson, kBoxBottom);
+  lesson.WaitAnyKey();
+}
+
+}  // namespace
+
+std::string CreatingDocument(Lesson& lesson) {
+  TowardsCreate(lesson);
+  SelectorOnPrint(lesson);
+  SelectorOnCreate(lesson);
+  ShowNamePrompt(lesson);
+  const std::string doc_name = EnterName(lesson);
+  OpeningDocument(lesson);
+  return doc_name;
+}
+
+}  // namespace zewp::lesson1b

@@ -1,0 +1,289 @@
+#include "key_decoder.h"
+
+#include <algorithm>
+
+#include "toolkit/cp437.h"
+
+namespace zewp::terminal {
+namespace {
+
+constexpr char kEscape = 0x1B;
+const Key kEscapeKey = "\x1b";
+const Key kReturnKey = "\r";
+const Key kBackspaceKey = "\b";
+
+// A control sequence with more parameter bytes than this is no key; the rest of it is skipped.
+constexpr std::size_t kLongestParameters = 16;
+
+bool IsFinalByte(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
+bool IsParameterOrIntermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x3F; }
+
+struct LetterKey {
+  char final;
+  int scan_code;
+};
+
+// CSI <letter>, in both cursor-key modes and with modifiers (CSI 1;5C).
+constexpr LetterKey kCsiLetterKeys[] = {
+    {'A', scan::kUp},   {'B', scan::kDown}, {'C', scan::kRight}, {'D', scan::kLeft},
+    {'H', scan::kHome}, {'F', scan::kEnd},  {'P', scan::kF1},    {'Q', scan::kF1 + 1},
+    {'R', scan::kF1 + 2}, {'S', scan::kF1 + 3}, {'Z', scan::kShiftTab},
+};
+
+struct NumberKey {
+  int number;
+  int scan_code;
+};
+
+// CSI <number> ~, the editing keys and the function keys.
+constexpr NumberKey kCsiTildeKeys[] = {
+    {1, scan::kHome},       {2, scan::kInsert},     {3, scan::kDelete},     {4, scan::kEnd},
+    {5, scan::kPageUp},     {6, scan::kPageDown},   {7, scan::kHome},       {8, scan::kEnd},
+    {11, scan::kF1},        {12, scan::kF1 + 1},    {13, scan::kF1 + 2},    {14, scan::kF1 + 3},
+    {15, scan::kF1 + 4},    {17, scan::kF1 + 5},    {18, scan::kF1 + 6},    {19, scan::kF1 + 7},
+    {20, scan::kF1 + 8},    {21, scan::kF1 + 9},    {23, scan::kF11},       {24, scan::kF12},
+};
+
+struct Ss3Key {
+  char final;
+  int scan_code;    // when the key has no character
+  char character;   // otherwise
+};
+
+// SS3 <letter>: the cursor keys in application mode, F1-F4, and the keypad in application mode.
+constexpr Ss3Key kSs3Keys[] = {
+    {'A', scan::kUp, 0},       {'B', scan::kDown, 0},     {'C', scan::kRight, 0},
+    {'D', scan::kLeft, 0},     {'H', scan::kHome, 0},     {'F', scan::kEnd, 0},
+    {'P', scan::kF1, 0},       {'Q', scan::kF1 + 1, 0},   {'R', scan::kF1 + 2, 0},
+    {'S', scan::kF1 + 3, 0},   {'M', 0, '\r'},            {'k', 0, '+'},
+    {'m', 0, '-'},             {'j', 0, '*'},             {'o', 0, '/'},
+    {'l', 0, ','},             {'n', 0, '.'},             {'X', 0, '='},
+    {'p', 0, '0'}, {'q', 0, '1'}, {'r', 0, '2'}, {'s', 0, '3'}, {'t', 0, '4'},
+    {'u', 0, '5'}, {'v', 0, '6'}, {'w', 0, '7'}, {'x', 0, '8'}, {'y', 0, '9'},
+};
+
+// The first parameter of a control sequence: digits up to the first ';'. Parameters that begin
+// with a private marker (reports, mouse) or carry intermediate bytes name no key.
+std::optional<int> FirstParameter(std::string_view parameters) {
+  int number = 0;
+  bool digits = false;
+  for (char ch : parameters) {
+    if (ch == ';') break;
+    if (ch < '0' || ch > '9') return std::nullopt;
+    digits = true;
+    number = std::min(number * 10 + (ch - '0'), 100000);
+  }
+  for (char ch : parameters) {
+    if (ch != ';' && (ch < '0' || ch > '9')) return std::nullopt;
+  }
+  return digits ? number : 0;
+}
+
+std::optional<Key> KeyOfControlSequence(std::string_view parameters, char final) {
+  const std::optional<int> first = FirstParameter(parameters);
+  if (!first) return std::nullopt;
+  if (final == '~') {
+    for (const NumberKey& entry : kCsiTildeKeys) {
+      if (entry.number == *first) return ExtendedKey(entry.scan_code);
+    }
+    return std::nullopt;
+  }
+  // A letter key carries no number but the 1 of its modifier form.
+  if (*first > 1) return std::nullopt;
+  for (const LetterKey& entry : kCsiLetterKeys) {
+    if (entry.final == final) return ExtendedKey(entry.scan_code);
+  }
+  return std::nullopt;
+}
+
+std::optional<Key> KeyOfSs3(char final) {
+  for (const Ss3Key& entry : kSs3Keys) {
+    if (entry.final != final) continue;
+    if (entry.character != 0) return Key(1, entry.character);
+    return ExtendedKey(entry.scan_code);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Key ExtendedKey(int scan_code) { return Key{'\0', static_cast<char>(scan_code)}; }
+
+void KeyDecoder::AddSequence(std::string_view bytes, const Key& key) {
+  if (bytes.size() < 2 || bytes[0] != kEscape || key.empty()) return;
+  for (Sequence& sequence : sequences_) {
+    if (sequence.bytes == bytes) {
+      sequence.key = key;
+      return;
+    }
+  }
+  sequences_.push_back(Sequence{std::string(bytes), key});
+}
+
+void KeyDecoder::Feed(std::string_view bytes, Milliseconds now) {
+  if (bytes.empty()) return;
+  pending_.append(bytes);
+  last_byte_at_ = now;
+}
+
+std::optional<Key> KeyDecoder::Next(Milliseconds now) {
+  const bool quiet = now - last_byte_at_ >= options_.escape_delay;
+  std::optional<Key> key;
+  while (!key && position_ < pending_.size()) {
+    const std::string_view rest = std::string_view(pending_).substr(position_);
+    if (skipping_) {
+      const auto byte = static_cast<unsigned char>(rest[0]);
+      if (IsParameterOrIntermediate(byte)) {
+        ++position_;
+        continue;
+      }
+      skipping_ = false;
+      if (IsFinalByte(byte)) ++position_;
+      continue;
+    }
+    const Step step = Decode(rest, quiet);
+    if (step.length == 0) break;
+    position_ += step.length;
+    skipping_ = step.skip_rest;
+    key = step.key;
+    // Only a CR right before it makes a LF part of the same Return.
+    after_return_ = key && *key == kReturnKey && rest[0] == '\r';
+  }
+  Compact();
+  return key;
+}
+
+std::optional<Milliseconds> KeyDecoder::Deadline() const {
+  if (skipping_ || position_ >= pending_.size()) return std::nullopt;
+  const std::string_view rest = std::string_view(pending_).substr(position_);
+  if (Decode(rest, false).length != 0) return last_byte_at_;
+  if (Decode(rest, true).length != 0) return last_byte_at_ + options_.escape_delay;
+  return std::nullopt;
+}
+
+void KeyDecoder::Compact() {
+  // Dropping decoded bytes now and then keeps a long pasted burst from being copied per key.
+  if (position_ == pending_.size()) {
+    pending_.clear();
+    position_ = 0;
+  } else if (position_ > 4096) {
+    pending_.erase(0, position_);
+    position_ = 0;
+  }
+}
+
+KeyDecoder::Step KeyDecoder::Decode(std::string_view bytes, bool quiet) const {
+  const auto byte = static_cast<unsigned char>(bytes[0]);
+  if (byte == kEscape) return DecodeEscape(bytes, quiet);
+  if (byte >= 0x80) return DecodeUtf8(bytes);
+  return DecodeAscii(bytes);
+}
+
+KeyDecoder::Step KeyDecoder::DecodeAscii(std::string_view bytes) const {
+  switch (bytes[0]) {
+    case '\r':
+      return {1, kReturnKey};
+    case '\n':
+      if (after_return_) return {1, std::nullopt};
+      return {1, kReturnKey};
+    case 0x7F:
+    case '\b':
+      return {1, kBackspaceKey};
+    case '\0':
+      return {1, std::nullopt};
+    default:
+      return {1, Key(1, bytes[0])};
+  }
+}
+
+KeyDecoder::Step KeyDecoder::DecodeEscape(std::string_view bytes, bool quiet) const {
+  // The terminal's own sequences first: the longest that the bytes begin with, unless more
+  // bytes could still make a longer one.
+  const Sequence* match = nullptr;
+  bool longer_possible = false;
+  for (const Sequence& sequence : sequences_) {
+    if (bytes.starts_with(sequence.bytes)) {
+      if (!match || sequence.bytes.size() > match->bytes.size()) match = &sequence;
+    } else if (sequence.bytes.size() > bytes.size() && std::string_view(sequence.bytes).starts_with(bytes)) {
+      longer_possible = true;
+    }
+  }
+  if (longer_possible && !quiet) return {};
+  if (match) return {match->bytes.size(), match->key};
+
+  if (bytes.size() == 1) {
+    if (quiet) return {1, kEscapeKey};
+    return {};
+  }
+  if (bytes[1] == '[') return DecodeControlSequence(bytes, quiet);
+  if (bytes[1] == 'O') return DecodeSs3(bytes, quiet);
+  // Escape and an ordinary byte: the Escape key, then that byte as itself.
+  return {1, kEscapeKey};
+}
+
+KeyDecoder::Step KeyDecoder::DecodeControlSequence(std::string_view bytes, bool quiet) const {
+  for (std::size_t i = 2; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (IsFinalByte(byte)) return {i + 1, KeyOfControlSequence(bytes.substr(2, i - 2), bytes[i])};
+    // A byte that cannot be part of it ends the sequence there, unknown; decoding goes on at it.
+    if (!IsParameterOrIntermediate(byte)) return {i, std::nullopt};
+    if (i - 1 > kLongestParameters) return {i + 1, std::nullopt, true};
+  }
+  // Escape and "[" alone after the delay were typed as keys.
+  if (quiet && bytes.size() == 2) return {1, kEscapeKey};
+  return {};
+}
+
+KeyDecoder::Step KeyDecoder::DecodeSs3(std::string_view bytes, bool quiet) const {
+  // Old modifier forms put digits between SS3 and its letter (SS3 5 C).
+  for (std::size_t i = 2; i < bytes.size(); ++i) {
+    const char ch = bytes[i];
+    if ((ch >= '0' && ch <= '9') || ch == ';') {
+      if (i - 1 > kLongestParameters) return {i + 1, std::nullopt, true};
+      continue;
+    }
+    if (IsFinalByte(static_cast<unsigned char>(ch))) return {i + 1, KeyOfSs3(ch)};
+    return {i, std::nullopt};
+  }
+  if (quiet && bytes.size() == 2) return {1, kEscapeKey};
+  return {};
+}
+
+KeyDecoder::Step KeyDecoder::DecodeUtf8(std::string_view bytes) const {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  std::size_t extra = 0;
+  char32_t ch = 0;
+  // The second byte's range also rules out overlong forms, surrogates and values past U+10FFFF.
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    extra = 1;
+    ch = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    extra = 2;
+    ch = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    extra = 3;
+    ch = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return {1, std::nullopt};
+  }
+  for (std::size_t k = 1; k <= extra; ++k) {
+    if (k >= bytes.size()) return {};
+    const auto byte = static_cast<unsigned char>(bytes[k]);
+    const bool fits = k == 1 ? byte >= low && byte <= high : (byte & 0xC0) == 0x80;
+    // A malformed character is dropped; the byte that broke it is decoded on its own.
+    if (!fits) return {k, std::nullopt};
+    ch = (ch << 6) | (byte & 0x3F);
+  }
+  const int code = toolkit::UnicodeToCp437(ch);
+  // Only the upper half of the code page: the glyphs below it stand for control characters.
+  if (code < 0x80) return {extra + 1, std::nullopt};
+  return {extra + 1, Key(1, static_cast<char>(code))};
+}
+
+}  // namespace zewp::terminal

@@ -1,0 +1,99 @@
+// Turns the bytes a terminal sends into the keys the scripts see: one character, or NUL and the
+// PC scan code for a key without one. Pure: the time is passed in, so a lone Escape is told from
+// the start of a longer sequence without a clock of its own, and any byte stream is safe to feed.
+// Characters beyond ASCII are read as UTF-8 whatever the locale: bytes of another character set
+// do not make well-formed UTF-8 and are dropped.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/device.h"
+
+namespace zewp::terminal {
+
+using toolkit::Key;
+
+// A reading of a monotonic clock, in milliseconds.
+using Milliseconds = std::int64_t;
+
+// PC scan codes of the keys without a character code.
+namespace scan {
+inline constexpr int kShiftTab = 15;
+inline constexpr int kF1 = 59;  // F1-F10 are 59-68
+inline constexpr int kHome = 71;
+inline constexpr int kUp = 72;
+inline constexpr int kPageUp = 73;
+inline constexpr int kLeft = 75;
+inline constexpr int kRight = 77;
+inline constexpr int kEnd = 79;
+inline constexpr int kDown = 80;
+inline constexpr int kPageDown = 81;
+inline constexpr int kInsert = 82;
+inline constexpr int kDelete = 83;
+inline constexpr int kF11 = 133;
+inline constexpr int kF12 = 134;
+}  // namespace scan
+
+// The key of a scan code: NUL and the code.
+Key ExtendedKey(int scan_code);
+
+class KeyDecoder {
+ public:
+  struct Options {
+    // How long the bytes must stay quiet before an Escape that may begin a sequence is taken
+    // as the Escape key.
+    Milliseconds escape_delay = 50;
+  };
+
+  KeyDecoder() : KeyDecoder(Options{}) {}
+  explicit KeyDecoder(Options options) : options_(options) {}
+
+  // A sequence the terminal's database entry gives for a key, used before the built-in forms.
+  // Only sequences that begin with Escape and have more bytes are taken.
+  void AddSequence(std::string_view bytes, const Key& key);
+
+  // Bytes read from the terminal at the time given.
+  void Feed(std::string_view bytes, Milliseconds now);
+  // The next whole key, if the bytes so far make one; bytes that make no key are dropped.
+  std::optional<Key> Next(Milliseconds now);
+  // When the bytes still held will be decided by the escape delay alone (a lone Escape), if
+  // they will; without more bytes Next gives nothing new before that time.
+  std::optional<Milliseconds> Deadline() const;
+  // Whether bytes are held that make no key yet.
+  bool holding() const { return position_ < pending_.size(); }
+
+ private:
+  struct Step {
+    std::size_t length = 0;   // bytes used; 0 while more bytes are needed
+    std::optional<Key> key;   // the key they make, none when they are dropped
+    bool skip_rest = false;   // an overlong control sequence: drop bytes up to its final byte
+  };
+
+  Step Decode(std::string_view bytes, bool quiet) const;
+  Step DecodeEscape(std::string_view bytes, bool quiet) const;
+  Step DecodeControlSequence(std::string_view bytes, bool quiet) const;
+  Step DecodeSs3(std::string_view bytes, bool quiet) const;
+  Step DecodeUtf8(std::string_view bytes) const;
+  Step DecodeAscii(std::string_view bytes) const;
+  void Compact();
+
+  struct Sequence {
+    std::string bytes;
+    Key key;
+  };
+
+  Options options_;
+  std::vector<Sequence> sequences_;
+  std::string pending_;
+  std::size_t position_ = 0;  // bytes of pending_ already decoded
+  Milliseconds last_byte_at_ = 0;
+  bool after_return_ = false;  // the last key was a CR, so a LF right after it belongs to it
+  bool skipping_ = false;
+};
+
+}  // namespace zewp::terminal

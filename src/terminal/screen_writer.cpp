@@ -1,0 +1,152 @@
+#include "screen_writer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "ascii_stand_ins.h"
+#include "toolkit/cp437.h"
+
+namespace zewp::terminal {
+namespace {
+
+using toolkit::Attribute;
+using toolkit::Cell;
+using toolkit::TextScreen;
+
+// PC colours 0-7 are black, blue, green, cyan, red, magenta, brown, white; ANSI orders them
+// black, red, green, yellow (brown), blue, magenta, cyan, white.
+constexpr std::array<int, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
+
+std::string AnsiMove(int row, int column) {
+  return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+}
+
+std::string ForegroundCode(int colour) {
+  return std::to_string(colour < 8 ? 30 + colour : 90 + colour - 8);
+}
+
+void AddSwitch(std::string& parameters, bool on, const char* on_code, const char* off_code) {
+  if (!parameters.empty()) parameters += ';';
+  parameters += on ? on_code : off_code;
+}
+
+void AddCode(std::string& parameters, const std::string& code) {
+  if (!parameters.empty()) parameters += ';';
+  parameters += code;
+}
+
+}  // namespace
+
+int AnsiColour(int pc_colour) {
+  pc_colour &= 15;
+  return kAnsiOfPc[pc_colour & 7] + (pc_colour & 8);
+}
+
+Rendition RenditionOf(Attribute attribute, ColourMode mode) {
+  Rendition rendition;
+  rendition.blink = attribute.blink();
+  const bool bright = attribute.foreground() >= 8;
+  switch (mode) {
+    case ColourMode::kSixteen:
+      rendition.foreground = AnsiColour(attribute.foreground());
+      rendition.background = AnsiColour(attribute.background());
+      break;
+    case ColourMode::kEight:
+      rendition.foreground = AnsiColour(attribute.foreground() & 7);
+      rendition.background = AnsiColour(attribute.background());
+      rendition.bold = bright;
+      break;
+    case ColourMode::kMonochrome:
+      rendition.bold = bright;
+      rendition.reverse = attribute.background() != 0;
+      break;
+  }
+  return rendition;
+}
+
+std::string SgrChange(const std::optional<Rendition>& from, const Rendition& to) {
+  if (from && *from == to) return {};
+  std::string parameters;
+  if (!from) {
+    // Nothing is known of the terminal's state: reset, then set what is needed.
+    parameters = "0";
+    if (to.bold) AddCode(parameters, "1");
+    if (to.blink) AddCode(parameters, "5");
+    if (to.reverse) AddCode(parameters, "7");
+    if (to.foreground >= 0) AddCode(parameters, ForegroundCode(to.foreground));
+    if (to.background >= 0) AddCode(parameters, std::to_string(40 + to.background));
+  } else {
+    if (from->bold != to.bold) AddSwitch(parameters, to.bold, "1", "22");
+    if (from->blink != to.blink) AddSwitch(parameters, to.blink, "5", "25");
+    if (from->reverse != to.reverse) AddSwitch(parameters, to.reverse, "7", "27");
+    if (from->foreground != to.foreground) {
+      AddCode(parameters, to.foreground >= 0 ? ForegroundCode(to.foreground) : std::string("39"));
+    }
+    if (from->background != to.background) {
+      AddCode(parameters, to.background >= 0 ? std::to_string(40 + to.background) : std::string("49"));
+    }
+  }
+  return "\x1b[" + parameters + "m";
+}
+
+std::string GlyphOf(std::uint8_t cp437_byte, bool utf8) {
+  if (!utf8) return std::string(1, AsciiStandIn(cp437_byte));
+  std::string glyph;
+  toolkit::AppendUtf8(glyph, toolkit::kCp437ToUnicode[cp437_byte]);
+  return glyph;
+}
+
+std::string DrawScreen(TerminalPicture& shown, const TextScreen& wanted, const TerminalCapabilities& terminal) {
+  std::string out;
+  const int rows = std::min(toolkit::kScreenRows, terminal.rows);
+  const int columns = std::min(toolkit::kScreenColumns, terminal.columns);
+  const auto move = [&](int row, int column) {
+    out += terminal.move_cursor ? terminal.move_cursor(row, column) : AnsiMove(row, column);
+    shown.cursor_row = row;
+    shown.cursor_column = column;
+  };
+  const bool skip_last_cell = terminal.last_cell_scrolls && rows == terminal.rows && columns == terminal.columns;
+
+  bool drawing = false;
+  for (int row = 1; row <= rows; ++row) {
+    for (int column = 1; column <= columns; ++column) {
+      const Cell& cell = wanted.at(row, column);
+      if (shown.known && shown.cells.at(row, column) == cell) continue;
+      shown.cells.at(row, column) = cell;
+      if (skip_last_cell && row == rows && column == columns) continue;
+      if (!drawing) {
+        // A visible cursor hopping over the changed cells would flicker.
+        if (shown.cursor_shown.value_or(true)) {
+          out += terminal.hide_cursor;
+          shown.cursor_shown = false;
+        }
+        drawing = true;
+      }
+      if (shown.cursor_row != row || shown.cursor_column != column) move(row, column);
+      const Rendition rendition = RenditionOf(cell.attribute, terminal.colour_mode);
+      out += SgrChange(shown.rendition, rendition);
+      shown.rendition = rendition;
+      out += GlyphOf(cell.character, terminal.utf8);
+      if (column == terminal.columns) {
+        // At the right margin the terminal may or may not have wrapped yet.
+        shown.cursor_row.reset();
+        shown.cursor_column.reset();
+      } else {
+        shown.cursor_column = column + 1;
+      }
+    }
+  }
+  shown.known = true;
+
+  const int cursor_row = std::min(wanted.cursor_row(), rows);
+  const int cursor_column = std::min(wanted.cursor_column(), columns);
+  if (shown.cursor_row != cursor_row || shown.cursor_column != cursor_column) move(cursor_row, cursor_column);
+  const bool cursor_shown = wanted.cursor_shown();
+  if (shown.cursor_shown != cursor_shown) {
+    out += cursor_shown ? terminal.show_cursor : terminal.hide_cursor;
+    shown.cursor_shown = cursor_shown;
+  }
+  return out;
+}
+
+}  // namespace zewp::terminal

@@ -1,0 +1,69 @@
+// The screen writer: what to send a terminal so that it shows a TextScreen, given what it shows
+// now. Only the cells that changed go out, the cursor is moved only where the next cell is not
+// already under it, and only the attributes that changed since the last cell sent are set.
+// Pure, so that the bytes can be checked in a test.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "toolkit/text_screen.h"
+
+namespace zewp::terminal {
+
+enum class ColourMode {
+  kSixteen,     // ANSI colours 0-15: bright foregrounds as SGR 90-97
+  kEight,       // ANSI colours 0-7: bright foregrounds as bold
+  kMonochrome,  // no colours: bold for a bright foreground, reverse for a non-black background
+};
+
+// How a cell looks on the terminal, as the SGR attributes that show it.
+struct Rendition {
+  int foreground = -1;  // ANSI colour 0-15, -1 for the terminal's own
+  int background = -1;  // ANSI colour 0-7, -1 for the terminal's own
+  bool bold = false;
+  bool blink = false;
+  bool reverse = false;
+  friend bool operator==(const Rendition&, const Rendition&) = default;
+};
+
+// The ANSI colour index of a PC colour 0-15.
+int AnsiColour(int pc_colour);
+Rendition RenditionOf(toolkit::Attribute attribute, ColourMode mode);
+// The SGR sequence that changes the terminal from one rendition to the other: empty when they
+// are the same; from an unknown rendition, a reset followed by everything that is set.
+std::string SgrChange(const std::optional<Rendition>& from, const Rendition& to);
+
+struct TerminalCapabilities {
+  ColourMode colour_mode = ColourMode::kSixteen;
+  int rows = 25;
+  int columns = 80;
+  bool utf8 = true;
+  // A character written in the terminal's last cell scrolls the screen (automatic margins
+  // without the deferred wrap), so that cell is left alone.
+  bool last_cell_scrolls = false;
+  // 1-based row and column; the terminal's cup. The default is the ANSI form.
+  std::function<std::string(int row, int column)> move_cursor;
+  std::string hide_cursor = "\x1b[?25l";
+  std::string show_cursor = "\x1b[?25h";
+};
+
+// What the terminal shows, as far as the writer knows.
+struct TerminalPicture {
+  bool known = false;  // false: nothing about the cells is known, so every cell is drawn
+  toolkit::TextScreen cells;
+  std::optional<Rendition> rendition;  // the SGR state last sent
+  std::optional<int> cursor_row;       // where the terminal's cursor is, when known
+  std::optional<int> cursor_column;
+  std::optional<bool> cursor_shown;
+};
+
+// The bytes that make the terminal show the screen; the picture is brought up to date. Rows and
+// columns beyond the terminal's size are not drawn.
+std::string DrawScreen(TerminalPicture& shown, const toolkit::TextScreen& wanted, const TerminalCapabilities& terminal);
+
+// The bytes of one cell's character: its Unicode glyph as UTF-8, or its ASCII stand-in.
+std::string GlyphOf(std::uint8_t cp437_byte, bool utf8);
+
+}  // namespace zewp::terminal

@@ -1,0 +1,42 @@
+// The sound of the tutorial: the wrong-key tone and the console's beep. For now both ring the
+// terminal's bell; a player of real tones can take the place of the bell behind this interface.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace zewp::terminal {
+
+inline constexpr const char* kSoundVariable = "ZEWP_TUTORIAL_SOUND";
+
+class Sound {
+ public:
+  virtual ~Sound() = default;
+  // A tone of the frequency for ticks / 18.2 seconds.
+  virtual void Tone(int frequency, int ticks) = 0;
+  virtual void Beep() = 0;
+};
+
+// Rings the terminal bell, one BEL, for a tone and for a beep alike.
+class TerminalBell : public Sound {
+ public:
+  explicit TerminalBell(std::function<void(std::string_view)> write) : write_(std::move(write)) {}
+  void Tone(int, int) override { write_("\a"); }
+  void Beep() override { write_("\a"); }
+
+ private:
+  std::function<void(std::string_view)> write_;
+};
+
+class Silence : public Sound {
+ public:
+  void Tone(int, int) override {}
+  void Beep() override {}
+};
+
+// The sound for a ZEWP_TUTORIAL_SOUND setting: "off" is silence; "bell", "speaker" (until a
+// player exists), no setting and anything else ring the bell.
+std::unique_ptr<Sound> MakeSound(const char* setting, std::function<void(std::string_view)> write_to_terminal);
+
+}  // namespace zewp::terminal

@@ -1,0 +1,420 @@
+#include "terminal_device.h"
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string_view>
+
+#include "sibling_program.h"
+#include "terminal_restore.h"
+#include "terminfo.h"
+
+namespace zewp::terminal {
+namespace {
+
+constexpr int kInputFd = STDIN_FILENO;
+constexpr int kOutputFd = STDOUT_FILENO;
+constexpr char kCtrlC = 3;
+constexpr char kCtrlZ = 26;
+constexpr int kHangUpStatus = 129;
+constexpr int kInterruptStatus = 130;
+
+// The terminal's key strings, read from its database entry into the decoder's table.
+struct DatabaseKey {
+  const char* capability;
+  int scan_code;    // when the key has no character
+  char character;   // otherwise
+};
+
+constexpr DatabaseKey kDatabaseKeys[] = {
+    {"kcuf1", scan::kRight, 0},    {"kcub1", scan::kLeft, 0},      {"kcuu1", scan::kUp, 0},
+    {"kcud1", scan::kDown, 0},     {"khome", scan::kHome, 0},      {"kend", scan::kEnd, 0},
+    {"kpp", scan::kPageUp, 0},     {"knp", scan::kPageDown, 0},    {"kich1", scan::kInsert, 0},
+    {"kdch1", scan::kDelete, 0},   {"kf1", scan::kF1, 0},          {"kf2", scan::kF1 + 1, 0},
+    {"kf3", scan::kF1 + 2, 0},     {"kf4", scan::kF1 + 3, 0},      {"kf5", scan::kF1 + 4, 0},
+    {"kf6", scan::kF1 + 5, 0},     {"kf7", scan::kF1 + 6, 0},      {"kf8", scan::kF1 + 7, 0},
+    {"kf9", scan::kF1 + 8, 0},     {"kf10", scan::kF1 + 9, 0},     {"kcbt", scan::kShiftTab, 0},
+    {"ka1", scan::kHome, 0},       {"ka3", scan::kPageUp, 0},      {"kc1", scan::kEnd, 0},
+    {"kc3", scan::kPageDown, 0},   {"kent", 0, '\r'},
+};
+
+Milliseconds MonotonicNow() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<Milliseconds>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+Milliseconds EscapeDelayFromEnvironment() {
+  const char* value = std::getenv("ESCDELAY");
+  if (!value || !*value) return 50;
+  char* end = nullptr;
+  errno = 0;
+  const long delay = std::strtol(value, &end, 10);
+  if (errno != 0 || *end != '\0' || delay < 0) return 50;
+  return std::min<long>(delay, 10000);
+}
+
+bool LocaleIsUtf8() {
+  std::setlocale(LC_CTYPE, "");
+  std::string codeset = nl_langinfo(CODESET);
+  std::transform(codeset.begin(), codeset.end(), codeset.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  return codeset == "utf-8" || codeset == "utf8";
+}
+
+bool NoColorRequested() {
+  const char* value = std::getenv("NO_COLOR");
+  return value && *value;
+}
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+}  // namespace
+
+std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(const char* program_name, const char* argv0) {
+  const std::string name = program_name;
+  const char* term = std::getenv("TERM");
+  if (!term || !*term) return name + ": TERM is not set, so the terminal type is unknown";
+  switch (terminfo::Load(kOutputFd)) {
+    case terminfo::LoadResult::kLoaded:
+      break;
+    case terminfo::LoadResult::kNoDatabase:
+      return name + ": no terminal database found for terminal type '" + term + "'";
+    case terminfo::LoadResult::kUnknownTerminal:
+      return name + ": unknown terminal type '" + term + "'";
+  }
+  if (terminfo::String("cup").empty()) {
+    return name + ": terminal type '" + term + "' cannot place the cursor";
+  }
+  if (!restore::SaveModes(kInputFd, kOutputFd)) return name + ": cannot read the terminal's modes";
+  return std::unique_ptr<TerminalDevice>(new TerminalDevice(program_name, argv0));
+}
+
+TerminalDevice::TerminalDevice(const char* program_name, const char* argv0)
+    : program_name_(program_name),
+      argv0_(argv0 ? argv0 : ""),
+      decoder_(KeyDecoder::Options{EscapeDelayFromEnvironment()}) {
+  strings_.cup = terminfo::String("cup");
+  strings_.enter_alternate = terminfo::String("smcup");
+  strings_.leave_alternate = terminfo::String("rmcup");
+  strings_.clear = terminfo::String("clear");
+  if (strings_.clear.empty()) strings_.clear = terminfo::Format(strings_.cup, 0, 0) + terminfo::String("ed");
+  strings_.reset_attributes = "\x1b[0m";
+
+  const int colours = terminfo::Number("colors");
+  monochrome_ = NoColorRequested() || colours < 8;
+  capabilities_.colour_mode = monochrome_ ? ColourMode::kMonochrome : colours >= 16 ? ColourMode::kSixteen : ColourMode::kEight;
+  capabilities_.utf8 = LocaleIsUtf8();
+  capabilities_.last_cell_scrolls = terminfo::Flag("am") && !terminfo::Flag("xenl");
+  const std::string cup = strings_.cup;
+  capabilities_.move_cursor = [cup](int row, int column) { return terminfo::Format(cup, row - 1, column - 1); };
+  const std::string hide = terminfo::String("civis");
+  const std::string show = terminfo::String("cnorm");
+  if (!hide.empty() && !show.empty()) {
+    capabilities_.hide_cursor = hide;
+    capabilities_.show_cursor = show;
+  }
+
+  for (const DatabaseKey& key : kDatabaseKeys) {
+    const std::string bytes = terminfo::String(key.capability);
+    if (!bytes.empty()) decoder_.AddSequence(bytes, key.character ? toolkit::Key(1, key.character) : ExtendedKey(key.scan_code));
+  }
+
+  sound_ = MakeSound(std::getenv(kSoundVariable), [](std::string_view bytes) { WriteAll(kOutputFd, bytes); });
+
+  int wake[2];
+  if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) == 0) {
+    wake_read_fd_ = wake[0];
+    wake_write_fd_ = wake[1];
+  }
+  restore::InstallSignalHandlers(wake_write_fd_);
+
+  // A program started by a hand-over finds the alternate screen in use and the screen of the
+  // program before on it: it neither enters it again nor clears it, and draws over it.
+  const char* screen = std::getenv(kScreenVariable);
+  const bool inherited = screen && std::string_view(screen) == "alternate";
+  unsetenv(kScreenVariable);
+  alternate_screen_ = inherited || !strings_.enter_alternate.empty();
+  ReadTerminalSize();
+  UpdateRestoreBytes();
+  restore::EnterRawMode();
+  if (!inherited) Write(strings_.enter_alternate + strings_.reset_attributes + strings_.clear);
+}
+
+TerminalDevice::~TerminalDevice() {
+  if (!finished_) restore::GiveBack();
+  if (wake_read_fd_ >= 0) close(wake_read_fd_);
+  if (wake_write_fd_ >= 0) close(wake_write_fd_);
+}
+
+void TerminalDevice::Write(std::string_view bytes) { WriteAll(kOutputFd, bytes); }
+
+void TerminalDevice::ReadTerminalSize() {
+  winsize size{};
+  if (ioctl(kOutputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    capabilities_.rows = size.ws_row;
+    capabilities_.columns = size.ws_col;
+    return;
+  }
+  const int rows = terminfo::Number("lines");
+  const int columns = terminfo::Number("cols");
+  capabilities_.rows = rows > 0 ? rows : 24;
+  capabilities_.columns = columns > 0 ? columns : 80;
+}
+
+void TerminalDevice::UpdateRestoreBytes() {
+  std::string bytes = strings_.reset_attributes + capabilities_.show_cursor;
+  if (alternate_screen_) {
+    bytes += strings_.leave_alternate;
+  } else {
+    // The picture stays; the shell's prompt goes below it.
+    bytes += capabilities_.move_cursor(capabilities_.rows, 1) + "\r\n";
+  }
+  restore::SetRestoreBytes(bytes);
+}
+
+bool TerminalDevice::TooSmall() const {
+  const int rows_needed = wanted_ && !wanted_->RowIsBlank(toolkit::kScreenRows) ? toolkit::kScreenRows : toolkit::kScreenRows - 1;
+  return capabilities_.rows < rows_needed || capabilities_.columns < toolkit::kScreenColumns;
+}
+
+void TerminalDevice::Show(const toolkit::TextScreen& screen) {
+  HandleSignals();
+  wanted_ = screen;
+  Draw();
+}
+
+void TerminalDevice::Draw() {
+  if (!wanted_) return;
+  if (TooSmall()) {
+    DrawTooSmallNote(wanted_->RowIsBlank(toolkit::kScreenRows) ? toolkit::kScreenRows - 1 : toolkit::kScreenRows);
+  } else if (showing_too_small_note_) {
+    Redraw();
+  } else {
+    Write(DrawScreen(picture_, *wanted_, capabilities_));
+  }
+}
+
+void TerminalDevice::Redraw() {
+  showing_too_small_note_ = false;
+  picture_ = TerminalPicture{};
+  if (!wanted_) return;
+  if (TooSmall()) {
+    Draw();
+    return;
+  }
+  Write(strings_.reset_attributes + strings_.clear);
+  // After the reset the terminal shows its own colours, which is the rendition of nothing set.
+  picture_.rendition = Rendition{};
+  picture_.cursor_row = 1;
+  picture_.cursor_column = 1;
+  Write(DrawScreen(picture_, *wanted_, capabilities_));
+}
+
+void TerminalDevice::DrawTooSmallNote(int rows_needed) {
+  if (showing_too_small_note_ && note_rows_ == capabilities_.rows && note_columns_ == capabilities_.columns &&
+      note_rows_needed_ == rows_needed) {
+    return;
+  }
+  showing_too_small_note_ = true;
+  note_rows_ = capabilities_.rows;
+  note_columns_ = capabilities_.columns;
+  note_rows_needed_ = rows_needed;
+  std::string note = "The tutorial needs a terminal of 80x" + std::to_string(rows_needed) + "; this one is " +
+                     std::to_string(capabilities_.columns) + "x" + std::to_string(capabilities_.rows) + ".";
+  note.resize(std::min<std::size_t>(note.size(), static_cast<std::size_t>(std::max(capabilities_.columns - 1, 1))));
+  Write(strings_.reset_attributes + strings_.clear + capabilities_.hide_cursor + note);
+  // What the terminal shows is no longer the picture.
+  picture_ = TerminalPicture{};
+}
+
+void TerminalDevice::HandleSignals() {
+  if (wake_read_fd_ < 0) return;
+  bool resized = false;
+  bool stop = false;
+  bool resumed = false;
+  char signals[64];
+  for (;;) {
+    const ssize_t count = read(wake_read_fd_, signals, sizeof signals);
+    if (count <= 0) {
+      if (count < 0 && errno == EINTR) continue;
+      break;
+    }
+    for (ssize_t i = 0; i < count; ++i) {
+      if (signals[i] == SIGWINCH) resized = true;
+      if (signals[i] == SIGTSTP) stop = true;
+      if (signals[i] == SIGCONT) resumed = true;
+    }
+  }
+  if (stop) {
+    Suspend();
+    return;
+  }
+  if (resumed) {
+    // Stopped from outside: whoever had the terminal meanwhile may have changed its modes.
+    restore::EnterRawMode();
+  }
+  if (resized || resumed) {
+    ReadTerminalSize();
+    UpdateRestoreBytes();
+    Redraw();
+  }
+}
+
+void TerminalDevice::Suspend() {
+  restore::GiveBack();
+  restore::AllowStop();
+  kill(getpid(), SIGTSTP);
+  // Here again after SIGCONT.
+  restore::CatchStop();
+  restore::EnterRawMode();
+  if (alternate_screen_) Write(strings_.enter_alternate);
+  // The SIGCONT of this resume is taken care of by the redraw below.
+  char ignored[64];
+  while (read(wake_read_fd_, ignored, sizeof ignored) > 0) {
+  }
+  ReadTerminalSize();
+  UpdateRestoreBytes();
+  Redraw();
+}
+
+std::optional<toolkit::Key> TerminalDevice::TakeKey() {
+  // Keys typed while the window is too small are held until the screen can be seen.
+  if (TooSmall() && wanted_) return std::nullopt;
+  for (;;) {
+    std::optional<toolkit::Key> key = decoder_.Next(MonotonicNow());
+    if (!key) return std::nullopt;
+    if (*key != std::string_view(&kCtrlC, 1) && *key != std::string_view(&kCtrlZ, 1)) return key;
+  }
+}
+
+std::optional<toolkit::Key> TerminalDevice::ReadKey(toolkit::KeyWait wait) {
+  timespec start{};
+  clock_gettime(CLOCK_REALTIME, &start);
+  const time_t next_second = start.tv_sec + 1;
+  for (;;) {
+    HandleSignals();
+    if (auto key = TakeKey()) return key;
+
+    int timeout = -1;
+    if (wait == toolkit::KeyWait::kNow) timeout = 0;
+    if (wait == toolkit::KeyWait::kUntilNextSecond) {
+      timespec now{};
+      clock_gettime(CLOCK_REALTIME, &now);
+      if (now.tv_sec >= next_second) return std::nullopt;
+      const long long left_ns = (static_cast<long long>(next_second) - now.tv_sec) * 1000000000LL - now.tv_nsec;
+      timeout = static_cast<int>((left_ns + 999999) / 1000000);
+    }
+    // The lone Escape is decided by the time alone; while keys are held it does not count.
+    if (const auto deadline = decoder_.Deadline(); deadline && !(TooSmall() && wanted_)) {
+      // One millisecond more, so that the clock has surely passed the deadline on waking.
+      const int until = static_cast<int>(std::clamp<Milliseconds>(*deadline - MonotonicNow() + 1, 0, 1 << 30));
+      timeout = timeout < 0 ? until : std::min(timeout, until);
+    }
+    if (!PollTerminal(timeout) && wait == toolkit::KeyWait::kNow) return std::nullopt;
+  }
+}
+
+bool TerminalDevice::PollTerminal(int timeout_ms) {
+  pollfd fds[2] = {{kInputFd, POLLIN, 0}, {wake_read_fd_, POLLIN, 0}};
+  const nfds_t count = wake_read_fd_ >= 0 ? 2 : 1;
+  const int ready = poll(fds, count, timeout_ms);
+  if (ready < 0) {
+    if (errno == EINTR || errno == EAGAIN) return true;
+    TerminalGone();
+  }
+  if (ready == 0) return false;
+  if (fds[0].revents & POLLIN) {
+    ReadTerminal();
+  } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+    TerminalGone();
+  }
+  return true;
+}
+
+void TerminalDevice::ReadTerminal() {
+  // One byte at a time: what is not read yet stays in the terminal's queue, so keys typed ahead
+  // of a hand-over reach the next program instead of being lost with this one.
+  char byte = 0;
+  ssize_t count;
+  do {
+    count = read(kInputFd, &byte, 1);
+  } while (count < 0 && errno == EINTR);
+  if (count < 0 && errno == EAGAIN) return;
+  // End of file or a read error: the terminal has gone away; reading again would only spin.
+  if (count <= 0) TerminalGone();
+  // Ctrl-C and Ctrl-Z are never part of a longer sequence, so they act as soon as they are read.
+  if (byte == kCtrlC) Finish(kInterruptStatus);
+  if (byte == kCtrlZ) {
+    Suspend();
+    return;
+  }
+  decoder_.Feed(std::string_view(&byte, 1), MonotonicNow());
+}
+
+std::string TerminalDevice::TimeOfDay() {
+  const time_t now = time(nullptr);
+  tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%H:%M:%S", &local);
+  return text;
+}
+
+void TerminalDevice::Tone(int frequency, int ticks) { sound_->Tone(frequency, ticks); }
+
+void TerminalDevice::Beep() { sound_->Beep(); }
+
+void TerminalDevice::HandOver(std::string_view program, const toolkit::SharedState& state) {
+  HandleSignals();
+  const std::string name(program);
+  std::optional<std::string> path;
+  if (const auto own = OwnExecutablePath(argv0_.c_str())) path = SiblingProgramPath(*own, name);
+  int fault = ENOENT;
+  if (path) {
+    setenv(toolkit::kStateVariable, toolkit::EncodeState(state).c_str(), 1);
+    if (alternate_screen_) setenv(kScreenVariable, "alternate", 1);
+    // The screen stays as it is for the next program; only the terminal's modes go back.
+    restore::GiveBackModes();
+    char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
+    execv(path->c_str(), arguments);
+    fault = errno;
+    unsetenv(kScreenVariable);
+  }
+  restore::GiveBack();
+  finished_ = true;
+  std::fprintf(stderr, "%s: cannot start %s: %s\n", program_name_.c_str(), name.c_str(), std::strerror(fault));
+  std::exit(127);
+}
+
+void TerminalDevice::EndProgram() { Finish(0); }
+
+void TerminalDevice::TerminalGone() { Finish(kHangUpStatus); }
+
+void TerminalDevice::Finish(int status) {
+  restore::GiveBack();
+  finished_ = true;
+  std::exit(status);
+}
+
+}  // namespace zewp::terminal

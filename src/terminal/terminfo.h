@@ -1,0 +1,24 @@
+// The terminal database, kept behind a few calls so that its macros reach no other file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zewp::terminal::terminfo {
+
+enum class LoadResult { kLoaded, kNoDatabase, kUnknownTerminal };
+
+// Loads the entry of TERM for the terminal on fd; nothing is written to the terminal.
+LoadResult Load(int fd);
+// A string capability with its padding removed; empty when the entry lacks it.
+std::string String(const char* capability);
+// A numeric capability; -1 when the entry lacks it.
+int Number(const char* capability);
+bool Flag(const char* capability);
+// A parameterised string with two numbers filled in (cup takes the 0-based row and column).
+std::string Format(const std::string& capability, int first, int second);
+
+// The capability without its delays ("$<5>", "$<2*/>"), which only a terminal of old needs.
+std::string StripPadding(std::string_view capability);
+
+}  // namespace zewp::terminal::terminfo

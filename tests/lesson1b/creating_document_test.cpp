@@ -1,0 +1,230 @@
+// Creating a document on the scripted device: the moves to Create, the name prompt and the name
+// entry with its rules, "Opening document".
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lesson1b/scenes.h"
+#include "lesson1b/wpscreen.h"
+#include "support/scripted_device.h"
+#include "support/screen_expect.h"
+
+namespace zewp::lesson1b {
+namespace {
+
+using testing::Key;
+using testing::ScriptedDevice;
+using testing::Stop;
+namespace keys = zewp::testing;
+
+toolkit::SharedState ColourState() {
+  toolkit::SharedState state;
+  state.PacingFactor = 1;
+  state.ColorMonitor = 1;
+  state.ColorAdapter = 1;
+  return state;
+}
+
+// The scene played on the directory and menu as the Main Menu tour leaves them.
+struct CreatingFixture {
+  CreatingFixture() : lesson(device, ColourState(), toolkit::kLsn1bEndLesson) {
+    PaintDirectoryRow(lesson, 8, StandardDocumentRow(), true);
+    PaintRuleLine(lesson, 20, 14);
+    PaintMenuBar(lesson, false);
+    PaintItemMessage(lesson, 1, 75);
+  }
+
+  Stop Play(const std::vector<Key>& keys) {
+    for (const Key& key : keys) device.Press(key);
+    return testing::RunScript(lesson, [this](toolkit::Lesson& l) { doc_name = CreatingDocument(l); });
+  }
+  const toolkit::TextScreen& screen() { return lesson.screen(); }
+
+  ScriptedDevice device;
+  toolkit::Lesson lesson;
+  std::string doc_name = "(not returned)";
+};
+
+// The keys that bring the scene to the name entry.
+const std::vector<Key> kToNameEntry = {keys::kRightArrow, keys::kRightArrow, keys::kReturn};
+
+std::vector<Key> Keys(std::initializer_list<std::vector<Key>> parts) {
+  std::vector<Key> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+std::vector<Key> Typed(std::string_view text) {
+  std::vector<Key> all;
+  for (char ch : text) all.push_back(Key(1, ch));
+  return all;
+}
+
+// Each row strictly between top and bottom still has the box's sides: no note ran over them.
+void ExpectBoxSides(const toolkit::TextScreen& screen, int top, int bottom) {
+  for (int row = top + 1; row < bottom; ++row) {
+    ExpectText(screen, row, 10, "║");
+    ExpectText(screen, row, 68, "║");
+  }
+}
+
+TEST(CreatingDocument, WrongKeysAtTheBeepWaitsSoundTheToneAndChangeNothing) {
+  struct Case {
+    const char* wait;
+    std::vector<Key> to_wait;
+    std::vector<Key> wrong;
+  };
+  const std::vector<Case> cases = {
+      {"first RIGHT ARROW", {}, {keys::kReturn, Key("M"), keys::kEscape, keys::kLeftArrow}},
+      {"second RIGHT ARROW", {keys::kRightArrow}, {Key("+"), keys::kSpace, keys::kEscape}},
+      {"EXECUTE on Create", {keys::kRightArrow, keys::kRightArrow}, {keys::kRightArrow, keys::kEscape, Key("x")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wait);
+    CreatingFixture plain;
+    ASSERT_EQ(plain.Play(c.to_wait), Stop::kWaitingForKey);
+    CreatingFixture wrong;
+    ASSERT_EQ(wrong.Play(Keys({c.to_wait, c.wrong})), Stop::kWaitingForKey);
+    EXPECT_EQ(wrong.screen(), plain.screen());
+    ASSERT_EQ(wrong.device.tones().size(), c.wrong.size());
+    for (const auto& tone : wrong.device.tones()) {
+      EXPECT_EQ(tone.frequency, 220);
+      EXPECT_EQ(tone.ticks, 2);
+    }
+    EXPECT_TRUE(wrong.device.beeps().empty());
+  }
+}
+
+TEST(CreatingDocument, SelectorMovesOneItemPerArrowThenTheNamePromptAppears) {
+  CreatingFixture fixture;
+  ASSERT_EQ(fixture.Play({keys::kRightArrow}), Stop::kWaitingForKey);
+  ExpectColours(fixture.screen(), 21, 2, 4, 6, 0);  // Edit
+  ExpectColours(fixture.screen(), 21, 8, 5, 0, 6);  // Print
+  ExpectRow(fixture.screen(), 23, " Print a document.");
+
+  for (const Key& execute : {keys::kReturn, Key("+")}) {
+    CreatingFixture chosen;
+    ASSERT_EQ(chosen.Play({keys::kRightArrow, keys::kRightArrow, execute}), Stop::kWaitingForKey);
+    const auto& screen = chosen.screen();
+    ExpectColours(screen, 21, 8, 5, 6, 0);
+    ExpectColours(screen, 21, 15, 6, 0, 6);  // Create
+    ExpectRow(screen, 23, " Enter Document Name: █");
+    ExpectColours(screen, 23, 2, 21, 14, 0);
+    ExpectColours(screen, 23, 23, 1, 6, 0);
+    // The prompt's note replaced the notes of the moves.
+    ExpectText(screen, 13, 13, "will do, for instance demo document");
+    ExpectColours(screen, 13, 35, 13, 11, 0);
+    ExpectText(screen, 17, 13, "RETURN (◄─┘) or EXECUTE (+) key.");
+    ExpectColours(screen, 17, 13, 12, 14, 0);
+    ExpectColours(screen, 17, 29, 11, 14, 0);
+    ExpectRow(screen, 18, std::string(9, ' ') + "║" + std::string(57, ' ') + "║");
+    ExpectBoxSides(screen, 9, 19);
+    // Still on the directory: the Standard Document row stays selected.
+    ExpectColours(screen, 8, 1, 79, 0, 6);
+  }
+}
+
+TEST(CreatingDocument, NotesOfTheMovesNameTheKeysInTheirColours) {
+  CreatingFixture fixture;
+  ASSERT_EQ(fixture.Play({keys::kRightArrow, keys::kRightArrow}), Stop::kWaitingForKey);
+  const auto& screen = fixture.screen();
+  ExpectText(screen, 14, 13, "Press the RIGHT ARROW (→) key to move the selector");
+  ExpectColours(screen, 14, 13, 10, 3, 0);
+  ExpectColours(screen, 14, 23, 15, 14, 0);
+  ExpectColours(screen, 14, 38, 25, 3, 0);
+  ExpectText(screen, 15, 13, "to Create.");
+  ExpectColours(screen, 15, 16, 6, 0, 6);
+  ExpectColours(screen, 15, 22, 1, 3, 0);
+  ExpectText(screen, 17, 13, "Press the RETURN (◄─┘) or EXECUTE (+) key on the");
+  ExpectColours(screen, 17, 23, 12, 14, 0);
+  ExpectColours(screen, 17, 35, 4, 3, 0);
+  ExpectColours(screen, 17, 39, 11, 14, 0);
+  ExpectRow(screen, 23, " Create a document.");
+  ExpectBoxSides(screen, 9, 19);
+}
+
+TEST(CreatingDocument, NameEntryTakesOnlyNameCharactersAndAtMostThirtyKeys) {
+  const std::string thirty = "abcdefghijklmnopqrstuvwxyz0123";
+  const std::vector<Key> ten_refused = {Key("*"),        Key("?"),       keys::kRightArrow, keys::kBackspace,
+                                        keys::kTab,      keys::kEscape,  keys::kF1,         Key("\x7f"),
+                                        Key("\xe9"),     keys::kUpArrow};
+  struct Case {
+    const char* what;
+    std::vector<Key> keys;  // without a Return where the entry ends by itself
+    std::string doc_name;
+    std::size_t beeps;
+  };
+  const std::vector<Case> cases = {
+      {"Return at once gives an empty name", {keys::kReturn}, "", 0},
+      {"the note's example", Keys({Typed("demo document"), {keys::kReturn}}), "DEMO DOCUMENT", 0},
+      {"both ends of the range, EXECUTE to finish", Typed(" az~AZ09!@#$+"), " AZ~AZ09!@#$", 0},
+      {"a name of blanks only", Keys({Typed("   "), {keys::kReturn}}), "   ", 0},
+      {"the wildcards are refused", Keys({Typed("a*b?c"), {keys::kReturn}}), "ABC", 2},
+      {"the 31st key ends the entry unstored", Typed(thirty + "Q"), "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", 0},
+      {"refused keys count towards the thirty", Keys({ten_refused, Typed("klmnopqrstuvwxyzabcdX")}),
+       "KLMNOPQRSTUVWXYZABCD", 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CreatingFixture fixture;
+    // One more key for the wait under "Opening document": if the entry did not end where it should,
+    // that key is taken as part of the name and the scene is still waiting at the end.
+    EXPECT_EQ(fixture.Play(Keys({kToNameEntry, c.keys, {keys::kSpace}})), Stop::kReturned);
+    EXPECT_EQ(fixture.device.keys_left(), 0u);
+    EXPECT_EQ(fixture.doc_name, c.doc_name);
+    EXPECT_EQ(fixture.device.beeps().size(), c.beeps);
+    EXPECT_TRUE(fixture.device.tones().empty());
+    // Escape among the refused keys did not open the end-lesson prompt.
+    ExpectText(fixture.screen(), 1, 50, "             Opening document");
+  }
+}
+
+TEST(CreatingDocument, TypedNameShowsAsTypedWithTheMarkerAfterIt) {
+  struct Case {
+    std::string typed;
+    std::string shown;
+    int marker_column;
+  };
+  const std::vector<Case> cases = {
+      {"demo document", "demo document", 36},
+      {"abcdefghijklmnopqrstuvwxyz0123", "abcdefghijklmnopqrstuvwxyz0123", 53},
+      {"ab*?\x1b", "ab", 25},
+      {"", "", 23},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    CreatingFixture fixture;
+    ASSERT_EQ(fixture.Play(Keys({kToNameEntry, Typed(c.typed)})), Stop::kWaitingForKey);
+    const auto& screen = fixture.screen();
+    ExpectRow(screen, 23, " Enter Document Name: " + c.shown + "█");
+    ExpectColours(screen, 23, 23, static_cast<int>(c.shown.size()), 14, 0);
+    ExpectText(screen, 23, c.marker_column, "█");
+    ExpectColours(screen, 23, c.marker_column, 1, 6, 0);
+    EXPECT_EQ(screen.RowText(1), "");
+  }
+}
+
+TEST(CreatingDocument, OpeningDocumentClearsThePromptAndExplainsTheMessage) {
+  CreatingFixture fixture;
+  ASSERT_EQ(fixture.Play(Keys({kToNameEntry, Typed("My letter"), {Key("+")}})), Stop::kWaitingForKey);
+  const auto& screen = fixture.screen();
+  ExpectRow(screen, 1, std::string(62, ' ') + "Opening document");
+  ExpectColours(screen, 1, 63, 16, 14, 0);
+  ExpectRow(screen, 23, " Create a document.");
+  ExpectColours(screen, 23, 1, 78, 14, 0);
+  ExpectText(screen, 13, 13, "The message Opening document is shown in the");
+  ExpectColours(screen, 13, 25, 16, 14, 0);
+  ExpectColours(screen, 13, 41, 16, 3, 0);
+  ExpectText(screen, 19, 10, "╚═══════════════Press any key to continue.");
+  ExpectBoxSides(screen, 9, 19);
+  ExpectColours(screen, 21, 15, 6, 0, 6);
+
+  // Escape at this wait is the end-lesson prompt's, and No lets the scene return.
+  CreatingFixture declined;
+  EXPECT_EQ(declined.Play(Keys({kToNameEntry, Typed("ok"), {keys::kReturn, keys::kEscape, keys::kEscape}})),
+            Stop::kReturned);
+  EXPECT_EQ(declined.doc_name, "OK");
+}
+
+}  // namespace
+}  // namespace zewp::lesson1b

@@ -1,0 +1,289 @@
+#include "terminal/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace zewp::terminal {
+namespace {
+
+using Keys = std::vector<Key>;
+
+Key Ext(int scan_code) { return ExtendedKey(scan_code); }
+Key F(int n) { return Ext(scan::kF1 + n - 1); }
+
+// Everything the decoder makes of the bytes once the terminal has gone quiet.
+Keys DecodeAll(KeyDecoder& decoder, std::string_view bytes) {
+  decoder.Feed(bytes, 0);
+  Keys keys;
+  while (auto key = decoder.Next(1000)) keys.push_back(*key);
+  return keys;
+}
+
+Keys DecodeAll(std::string_view bytes) {
+  KeyDecoder decoder;
+  return DecodeAll(decoder, bytes);
+}
+
+struct Case {
+  const char* what;
+  std::string bytes;
+  Keys keys;
+};
+
+void ExpectCases(const std::vector<Case>& cases) {
+  for (const Case& c : cases) EXPECT_EQ(DecodeAll(c.bytes), c.keys) << c.what;
+}
+
+TEST(KeyDecoder, CursorAndEditingKeysInBothCursorKeyModes) {
+  ExpectCases({
+      {"right CSI", "\x1b[C", {Ext(scan::kRight)}},  {"right SS3", "\x1bOC", {Ext(scan::kRight)}},
+      {"left CSI", "\x1b[D", {Ext(scan::kLeft)}},    {"left SS3", "\x1bOD", {Ext(scan::kLeft)}},
+      {"up CSI", "\x1b[A", {Ext(scan::kUp)}},        {"up SS3", "\x1bOA", {Ext(scan::kUp)}},
+      {"down CSI", "\x1b[B", {Ext(scan::kDown)}},    {"down SS3", "\x1bOB", {Ext(scan::kDown)}},
+      {"home CSI H", "\x1b[H", {Ext(scan::kHome)}},  {"home SS3 H", "\x1bOH", {Ext(scan::kHome)}},
+      {"home 1~", "\x1b[1~", {Ext(scan::kHome)}},    {"home 7~", "\x1b[7~", {Ext(scan::kHome)}},
+      {"end CSI F", "\x1b[F", {Ext(scan::kEnd)}},    {"end SS3 F", "\x1bOF", {Ext(scan::kEnd)}},
+      {"end 4~", "\x1b[4~", {Ext(scan::kEnd)}},      {"end 8~", "\x1b[8~", {Ext(scan::kEnd)}},
+      {"insert", "\x1b[2~", {Ext(scan::kInsert)}},   {"delete", "\x1b[3~", {Ext(scan::kDelete)}},
+      {"page up", "\x1b[5~", {Ext(scan::kPageUp)}},  {"page down", "\x1b[6~", {Ext(scan::kPageDown)}},
+      {"shift tab", "\x1b[Z", {Ext(scan::kShiftTab)}},
+  });
+}
+
+TEST(KeyDecoder, FunctionKeysInBothForms) {
+  ExpectCases({
+      {"F1 SS3", "\x1bOP", {F(1)}},     {"F2 SS3", "\x1bOQ", {F(2)}},     {"F3 SS3", "\x1bOR", {F(3)}},
+      {"F4 SS3", "\x1bOS", {F(4)}},     {"F1 CSI", "\x1b[11~", {F(1)}},   {"F2 CSI", "\x1b[12~", {F(2)}},
+      {"F3 CSI", "\x1b[13~", {F(3)}},   {"F4 CSI", "\x1b[14~", {F(4)}},   {"F5", "\x1b[15~", {F(5)}},
+      {"F6", "\x1b[17~", {F(6)}},       {"F7", "\x1b[18~", {F(7)}},       {"F8", "\x1b[19~", {F(8)}},
+      {"F9", "\x1b[20~", {F(9)}},       {"F10", "\x1b[21~", {F(10)}},     {"no 16~", "\x1b[16~", {}},
+  });
+}
+
+TEST(KeyDecoder, ModifierFormsMapToTheSameKey) {
+  ExpectCases({
+      {"ctrl right", "\x1b[1;5C", {Ext(scan::kRight)}},   {"shift up", "\x1b[1;2A", {Ext(scan::kUp)}},
+      {"alt home", "\x1b[1;3H", {Ext(scan::kHome)}},      {"ctrl delete", "\x1b[3;5~", {Ext(scan::kDelete)}},
+      {"shift F1", "\x1b[1;2P", {F(1)}},                  {"ctrl F5", "\x1b[15;5~", {F(5)}},
+      {"old SS3 ctrl right", "\x1bO5C", {Ext(scan::kRight)}},
+      // A count before a letter is a cursor movement, not a key.
+      {"CSI 2C", "\x1b[2C", {}},
+  });
+}
+
+TEST(KeyDecoder, KeypadAndControlCharacters) {
+  ExpectCases({
+      {"keypad plus, application", "\x1bOk", {"+"}},  {"keypad enter, application", "\x1bOM", {"\r"}},
+      {"keypad plus, numeric", "+", {"+"}},            {"keypad 7, application", "\x1bOw", {"7"}},
+      {"DEL is backspace", "\x7f", {"\b"}},            {"BS is backspace", "\b", {"\b"}},
+      {"tab", "\t", {"\t"}},                           {"CR", "\r", {"\r"}},
+      {"lone LF", "\n", {"\r"}},                       {"CR LF is one Return", "\r\n", {"\r"}},
+      {"two CRs", "\r\r", {"\r", "\r"}},               {"two LFs", "\n\n", {"\r", "\r"}},
+      {"CR LF LF", "\r\n\n", {"\r", "\r"}},            {"LF after a key after CR", "\ra\n", {"\r", "a", "\r"}},
+      {"NUL dropped", std::string("a\0b", 3), {"a", "b"}},
+      {"plain text", "Ze c", {"Z", "e", " ", "c"}},
+  });
+}
+
+TEST(KeyDecoder, Utf8CharactersOfTheCodePageArriveAsTheirCode) {
+  ExpectCases({
+      {"e acute", "\xC3\xA9", {"\x82"}},
+      {"double box corner", "╔", {"\xC9"}},
+      {"full block", "█", {"\xDB"}},
+      {"between ASCII", "a\xC3\xBC" "b", {"a", "\x81", "b"}},
+      {"euro sign is not in the code page", "€x", {"x"}},
+      {"smiley is a control code's glyph", "☺x", {"x"}},
+      {"house glyph of 127", "⌂x", {"x"}},
+      {"lead byte then ASCII", "\xC3" "A", {"A"}},
+      {"stray continuation", "\x80x", {"x"}},
+      {"overlong slash", "\xC0\xAF" "x", {"x"}},
+      {"overlong three bytes", "\xE0\x80\xAF" "x", {"x"}},
+      {"surrogate", "\xED\xA0\x80" "x", {"x"}},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80" "x", {"x"}},
+      {"invalid byte", "\xFF\xFE" "x", {"x"}},
+      {"broken in the middle", "\xE2\x95" "x", {"x"}},
+      {"Latin-1 e acute before ASCII", "\xE9" "x", {"x"}},
+  });
+}
+
+TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
+  ExpectCases({
+      {"unknown tilde number", "\x1b[99~x", {"x"}},
+      {"bracketed paste", "\x1b[200~hi\x1b[201~", {"h", "i"}},
+      {"device attributes report", "\x1b[?1;2cx", {"x"}},
+      {"mouse report", "\x1b[<0;3;4Mx", {"x"}},
+      {"focus in", "\x1b[Ix", {"x"}},
+      {"unknown SS3", "\x1bOZx", {"x"}},
+      {"intermediate byte", "\x1b[1 qx", {"x"}},
+      {"control byte breaks it off", "\x1b[1\tx", {"\t", "x"}},
+      {"escape breaks it off", "\x1b[1\x1b[A", {Ext(scan::kUp)}},
+      {"overlong sequence", "\x1b[" + std::string(200, '1') + "Az", {"z"}},
+      {"overlong SS3", "\x1bO" + std::string(200, '1') + "Cz", {"z"}},
+  });
+}
+
+TEST(KeyDecoder, EscapeBeforeAnOrdinaryByteIsTheEscapeKey) {
+  ExpectCases({
+      {"escape x", "\x1bx", {"\x1b", "x"}},
+      {"two escapes", "\x1b\x1b", {"\x1b", "\x1b"}},
+      {"escape then a key", "\x1b\x1b[C", {"\x1b", Ext(scan::kRight)}},
+      {"escape then return", "\x1b\r", {"\x1b", "\r"}},
+  });
+}
+
+TEST(KeyDecoder, LoneEscapeIsTakenOnceTheDelayHasPassed) {
+  KeyDecoder decoder;  // 50 ms
+  decoder.Feed("\x1b", 1000);
+  EXPECT_EQ(decoder.Next(1000), std::nullopt);
+  EXPECT_EQ(decoder.Next(1049), std::nullopt);
+  EXPECT_EQ(decoder.Deadline(), 1050);
+  EXPECT_EQ(decoder.Next(1050), Key("\x1b"));
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  EXPECT_FALSE(decoder.holding());
+
+  KeyDecoder slow(KeyDecoder::Options{100});
+  slow.Feed("\x1b", 0);
+  EXPECT_EQ(slow.Next(99), std::nullopt);
+  EXPECT_EQ(slow.Next(100), Key("\x1b"));
+}
+
+TEST(KeyDecoder, SequenceSplitAcrossReadsWithinTheDelay) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b", 0);
+  EXPECT_EQ(decoder.Next(30), std::nullopt);
+  decoder.Feed("[", 30);
+  EXPECT_EQ(decoder.Next(60), std::nullopt);  // 30 ms after the last byte
+  EXPECT_EQ(decoder.Deadline(), 80);
+  decoder.Feed("1;5", 70);
+  decoder.Feed("C", 110);
+  EXPECT_EQ(decoder.Next(110), Ext(scan::kRight));
+
+  // A UTF-8 character split between reads.
+  decoder.Feed("\xE2\x95", 200);
+  EXPECT_EQ(decoder.Next(500), std::nullopt);
+  decoder.Feed("\x94", 500);
+  EXPECT_EQ(decoder.Next(500), Key("\xC9"));
+}
+
+TEST(KeyDecoder, EscapeAndBracketTypedSlowlyAreTwoKeys) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b[", 0);
+  EXPECT_EQ(decoder.Next(50), Key("\x1b"));
+  EXPECT_EQ(decoder.Next(50), Key("["));
+
+  decoder.Feed("\x1b", 100);
+  EXPECT_EQ(decoder.Next(200), Key("\x1b"));
+  decoder.Feed("[A", 300);  // after the Escape was taken: two characters
+  EXPECT_EQ(decoder.Next(300), Key("["));
+  EXPECT_EQ(decoder.Next(300), Key("A"));
+}
+
+TEST(KeyDecoder, UnfinishedLongSequenceWaitsWithoutADeadline) {
+  // Only more bytes can finish it, so a wait for keys may block without waking for it.
+  KeyDecoder decoder;
+  decoder.Feed("\x1b[1;", 0);
+  EXPECT_EQ(decoder.Next(5000), std::nullopt);
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  EXPECT_TRUE(decoder.holding());
+  decoder.Feed("5D", 6000);
+  EXPECT_EQ(decoder.Next(6000), Ext(scan::kLeft));
+}
+
+TEST(KeyDecoder, TerminalDatabaseSequencesComeFirst) {
+  KeyDecoder decoder;
+  decoder.AddSequence("\x1b[[A", F(1));  // a console whose F1 is not an xterm form
+  decoder.AddSequence("\x1b[[E", F(5));
+  decoder.AddSequence("x", F(9));        // no Escape first: not taken
+  EXPECT_EQ(DecodeAll(decoder, "\x1b[[A\x1b[[E\x1b[Ax"), (Keys{F(1), F(5), Ext(scan::kUp), "x"}));
+
+  // Its prefix waits for the rest within the delay; after it, the generic reading decides.
+  decoder.Feed("\x1b[[", 0);
+  EXPECT_EQ(decoder.Next(10), std::nullopt);
+  decoder.Feed("A", 20);
+  EXPECT_EQ(decoder.Next(20), F(1));
+  decoder.Feed("\x1b[[", 100);
+  EXPECT_EQ(decoder.Next(150), std::nullopt);  // ESC [ [ is an unknown sequence: dropped
+  EXPECT_FALSE(decoder.holding());
+}
+
+TEST(KeyDecoder, BurstOfMixedKeysInOddChunksLosesNone) {
+  struct Piece {
+    std::string bytes;
+    Keys keys;
+  };
+  const std::vector<Piece> pieces = {
+      {"a", {"a"}},          {"\x1b[C", {Ext(scan::kRight)}}, {"\x1bOP", {F(1)}},  {"\r\n", {"\r"}},
+      {"\x7f", {"\b"}},      {"\xC3\xA9", {"\x82"}},          {"\x1b[1;5D", {Ext(scan::kLeft)}},
+      {"\x1bOk", {"+"}},     {"\x1b[21~", {F(10)}},           {"\x1b[200~", {}},   {"Z", {"Z"}},
+      {"\x1b\x1b[B", {"\x1b", Ext(scan::kDown)}},            {"\t", {"\t"}},     {"╝", {"\xBC"}},
+      {"\x1b[3~", {Ext(scan::kDelete)}},
+  };
+  std::string bytes;
+  Keys expected;
+  for (int round = 0; round < 300; ++round) {
+    for (const Piece& piece : pieces) {
+      bytes += piece.bytes;
+      expected.insert(expected.end(), piece.keys.begin(), piece.keys.end());
+    }
+  }
+  std::mt19937 random(7);
+  KeyDecoder decoder;
+  Keys keys;
+  std::size_t at = 0;
+  Milliseconds now = 0;
+  while (at < bytes.size()) {
+    const std::size_t chunk = std::uniform_int_distribution<std::size_t>(1, 700)(random);
+    decoder.Feed(std::string_view(bytes).substr(at, chunk), now);
+    at += chunk;
+    // Keys are taken while the burst is still arriving, before the escape delay passes.
+    for (int i = 0; i < 3; ++i) {
+      if (auto key = decoder.Next(now)) keys.push_back(*key);
+    }
+    now += 1;
+  }
+  while (auto key = decoder.Next(now + 1000)) keys.push_back(*key);
+  EXPECT_EQ(keys.size(), expected.size());
+  EXPECT_EQ(keys, expected);
+}
+
+TEST(KeyDecoder, AnyByteStreamGivesOnlyWellFormedKeys) {
+  std::mt19937 random(2024);
+  KeyDecoder decoder;
+  decoder.AddSequence("\x1b[[A", F(1));
+  Milliseconds now = 0;
+  long keys = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::string chunk;
+    const int length = std::uniform_int_distribution<int>(1, 24)(random);
+    for (int i = 0; i < length; ++i) {
+      // Weighted towards the bytes that open and carry sequences.
+      static const char kInteresting[] = "\x1b[O;0123~ABCP\r\n\x7f\xC3\xA9\xE2\x95\x80\xFF";
+      const int pick = std::uniform_int_distribution<int>(0, 3)(random);
+      chunk += pick == 0 ? static_cast<char>(random() & 0xFF)
+                         : kInteresting[random() % (sizeof kInteresting - 1)];
+    }
+    decoder.Feed(chunk, now);
+    now += std::uniform_int_distribution<int>(0, 80)(random);
+    const auto check = [&](const Key& key) {
+      ++keys;
+      const bool character = key.size() == 1 && key[0] != '\0';
+      const bool extended = key.size() == 2 && key[0] == '\0' && key[1] != '\0';
+      EXPECT_TRUE(character || extended) << "key of " << key.size() << " bytes";
+    };
+    while (auto key = decoder.Next(now)) check(*key);
+    if (auto deadline = decoder.Deadline()) {
+      // Waiting until the deadline settles what it was for: no second wake-up for the same bytes.
+      now = std::max(now, *deadline);
+      while (auto key = decoder.Next(now)) check(*key);
+      ASSERT_EQ(decoder.Deadline(), std::nullopt);
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_GT(keys, 1000);
+}
+
+}  // namespace
+}  // namespace zewp::terminal

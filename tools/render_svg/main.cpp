@@ -1,0 +1,151 @@
+// Plays a program of the set on the scripted device with the keys given, and writes what the
+// screen shows when the keys have run out (or the program has handed over) as an SVG picture.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "key_script.h"
+#include "standins/logo_script.h"
+#include "standins/menu_script.h"
+#include "support/scripted_device.h"
+#include "svg_render.h"
+#include "toolkit/startup.h"
+#ifdef ZEWP_RENDER_TUTOR
+#include "tutor/tutor_script.h"
+#endif
+#ifdef ZEWP_RENDER_LESSON1X
+#include "lesson1x/scenes.h"
+#endif
+#ifdef ZEWP_RENDER_LESSON1B
+#include "lesson1b/scenes.h"
+#endif
+
+namespace {
+
+using zewp::toolkit::Lesson;
+
+struct Program {
+  std::string_view name;
+  std::function<void(Lesson&)> script;
+  zewp::toolkit::EndLessonSettings end_lesson;
+};
+
+std::vector<Program> Programs() {
+  std::vector<Program> programs;
+#ifdef ZEWP_RENDER_TUTOR
+  programs.push_back({"tutor", zewp::tutor::PlayTutor, {}});
+#endif
+#ifdef ZEWP_RENDER_LESSON1X
+  programs.push_back({"LSN1X", zewp::lesson1x::PlayLesson1X, zewp::toolkit::kLsn1xEndLesson});
+#endif
+#ifdef ZEWP_RENDER_LESSON1B
+  programs.push_back({"LSN1B",
+                      [](Lesson& lesson) {
+                        zewp::toolkit::StartLsn1b(lesson);
+                        zewp::lesson1b::PlayLesson1B(lesson);
+                      },
+                      zewp::toolkit::kLsn1bEndLesson});
+#endif
+  programs.push_back({"logo", zewp::standins::PlayLogo, {}});
+  programs.push_back({"menu", zewp::standins::PlayMenu, {}});
+  return programs;
+}
+
+const char* const kUsage =
+    "usage: render_svg PROGRAM [--keys KEYS] [--colour] [--from NAME] [--output FILE]\n"
+    "  Plays PROGRAM on a scripted keyboard and clock until the keys run out at a key wait, or until\n"
+    "  it hands over or ends, and writes the screen at that moment as SVG (to standard output).\n"
+    "  --keys KEYS   the keys: characters as themselves, {Return} {Escape} {Space} {Right} {F1} ...,\n"
+    "                {wait N} for N seconds before the next key, {{ for a brace\n"
+    "  --colour      the block arrives with ColorMonitor and ColorAdapter 1: real colours\n"
+    "  --from NAME   the block arrives with ProgramName NAME\n";
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "render_svg: %s\n%s", message.c_str(), kUsage);
+  return 2;
+}
+
+const char* StopName(zewp::testing::Stop stop) {
+  switch (stop) {
+    case zewp::testing::Stop::kHandedOver: return "handed over";
+    case zewp::testing::Stop::kEnded: return "ended";
+    case zewp::testing::Stop::kWaitingForKey: return "waiting for a key";
+    case zewp::testing::Stop::kReturned: return "returned";
+  }
+  return "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string program_name, keys_text, output, from;
+  bool colour = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) return false;
+      into = argv[++i];
+      return true;
+    };
+    if (argument == "--help") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (argument == "--keys") {
+      if (!value(keys_text)) return Fail("--keys needs the keys");
+    } else if (argument == "--output") {
+      if (!value(output)) return Fail("--output needs a file");
+    } else if (argument == "--from") {
+      if (!value(from)) return Fail("--from needs a program name");
+    } else if (argument == "--colour") {
+      colour = true;
+    } else if (!argument.empty() && argument[0] != '-' && program_name.empty()) {
+      program_name = argument;
+    } else {
+      return Fail("unexpected argument " + std::string(argument));
+    }
+  }
+  const std::vector<Program> programs = Programs();
+  const Program* program = nullptr;
+  for (const Program& p : programs) {
+    if (p.name == program_name) program = &p;
+  }
+  if (program == nullptr) return Fail(program_name.empty() ? "no program named" : "no program " + program_name);
+  const auto keys = zewp::render_svg::ReadKeyScript(keys_text);
+  if (!keys.keys) return Fail("--keys: " + keys.fault);
+
+  zewp::testing::ScriptedDevice device;
+  for (const auto& press : *keys.keys) {
+    if (press.after_seconds > 0) {
+      device.After(press.after_seconds, press.key);
+    } else {
+      device.Press(press.key);
+    }
+  }
+  zewp::toolkit::SharedState state;
+  state.ProgramName = from;
+  if (colour) state.ColorMonitor = state.ColorAdapter = 1;
+  Lesson lesson(device, state, program->end_lesson);
+  const auto stop = zewp::testing::RunScript(lesson, program->script);
+  // After a hand-over or the end the picture is what the learner saw at that moment.
+  const auto& screen = device.hand_over() ? device.hand_over()->screen : lesson.screen();
+  const std::string svg = zewp::render_svg::RenderSvg(screen);
+  std::fprintf(stderr, "render_svg: %s %s after %zu keys at %.1f s\n", std::string(program->name).c_str(),
+               StopName(stop), keys.keys->size() - device.keys_left(), device.now());
+  if (output.empty()) {
+    std::fwrite(svg.data(), 1, svg.size(), stdout);
+    return 0;
+  }
+  std::ofstream file(output, std::ios::binary);
+  file << svg;
+  file.close();
+  if (!file) {
+    std::fprintf(stderr, "render_svg: cannot write %s\n", output.c_str());
+    return 1;
+  }
+  return 0;
+}
