@@ -1,6 +1,10 @@
 // The state block arrives from the environment, so DecodeState must take any text. The first
-// byte picks the form: the text as it is, or the rest of the input as the block's raw bytes in
-// lower-case hexadecimal, so that the fuzzer reaches the fields behind the hex check.
+// byte picks the form: the text as it is; the rest of the input as the block's raw bytes in
+// lower-case hexadecimal, so that the fuzzer reaches the fields behind the hex check; or a block
+// with a ProgramName of any length up to the 16-bit field's limit, too long to fuzz byte by byte.
+// A decoded block must encode to a text that decodes to the same block, and the travelling form
+// that EncodeState writes must come back byte for byte.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -44,12 +48,36 @@ bool IsCanonical(std::string_view hex) {
   return hex.size() == 2 * (kStateBlockBytes + length) && offset == (length == 0 ? 0 : kStateBlockBytes);
 }
 
+// Two bytes of name length, then the 24 bytes of the block (padded with zeros); the name is that
+// many letters right after the block.
+std::string BlockWithLongName(std::string_view input) {
+  const unsigned length = input.size() < 2 ? 0 : static_cast<std::uint8_t>(input[0]) | static_cast<std::uint8_t>(input[1]) << 8;
+  std::string bytes(input.substr(std::min<std::size_t>(input.size(), 2)));
+  bytes.resize(kStateBlockBytes);
+  bytes[14] = static_cast<char>(length & 0xFF);
+  bytes[15] = static_cast<char>(length >> 8);
+  bytes[16] = static_cast<char>(length == 0 ? 0 : kStateBlockBytes);
+  bytes[17] = 0;
+  return bytes + std::string(length, 'n');
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const std::string text = data[0] & 1 ? LowerHex(rest) : std::string(rest);
+  std::string text;
+  switch (data[0] % 3) {
+    case 0:
+      text = rest;
+      break;
+    case 1:
+      text = LowerHex(rest);
+      break;
+    case 2:
+      text = LowerHex(BlockWithLongName(rest));
+      break;
+  }
 
   const auto decoding = DecodeState(text);
   FUZZ_CHECK(decoding.state.has_value() != !decoding.fault.empty());

@@ -147,11 +147,10 @@ void PaintMenuBar(Lesson& lesson, bool whole_bar) {
   lesson.Print(" ");
   std::string rest;
   for (int k = 2; k <= static_cast<int>(kMenuItems.size()); ++k) rest += "  " + std::string(Item(k).text);
+  Use(lesson, kSelectorColours);
   if (whole_bar) {
-    Use(lesson, kSelectorColours);
     lesson.PrintLine(std::string(Item(1).text) + rest);
   } else {
-    Use(lesson, kSelectorColours);
     lesson.Print(Item(1).text);
     Use(lesson, kFrameColour);
     lesson.PrintLine(rest);

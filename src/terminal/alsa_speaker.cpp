@@ -1,7 +1,9 @@
 #include "alsa_speaker.h"
 
+#include <pthread.h>
+
 #include <algorithm>
-#include <cerrno>
+#include <csignal>
 
 #include "square_wave.h"
 
@@ -12,7 +14,12 @@
 namespace zewp::terminal {
 
 TonePlayer::TonePlayer(std::unique_ptr<SampleSink> sink) : sink_(std::move(sink)) {
+  // The worker takes no signals: resize, suspend and Ctrl-C are the terminal's, on the main thread.
+  sigset_t all, previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &previous);
   worker_ = std::thread([this] { Run(); });
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 TonePlayer::~TonePlayer() { Close(); }

@@ -14,7 +14,7 @@ ArgumentCheck CheckArguments(const ProgramInfo& info, const std::vector<std::str
     help += "Environment:\n";
     help += std::string("  ") + toolkit::kStateVariable +
             "  the shared state block handed over by the program before (none: all zero)\n";
-    help += std::string("  ") + kSoundVariable + "  speaker, bell or off (default: bell)\n";
+    help += std::string("  ") + kSoundVariable + "  speaker, bell or off (default: speaker)\n";
     help += "  NO_COLOR             when set and not empty, the screen is shown without colours\n";
     help += "  ESCDELAY             milliseconds to wait before a lone Escape is taken (default: 50)\n";
     return {false, 0, help, ""};

@@ -1,5 +1,5 @@
-// The sound of the tutorial: the wrong-key tone and the console's beep. For now both ring the
-// terminal's bell; a player of real tones can take the place of the bell behind this interface.
+// The sound of the tutorial: the wrong-key tone and the console's beep, on the sound card where
+// there is one, otherwise as the terminal's bell.
 #pragma once
 
 #include <functional>
@@ -16,6 +16,9 @@ class Sound {
   // A tone of the frequency for ticks / 18.2 seconds.
   virtual void Tone(int frequency, int ticks) = 0;
   virtual void Beep() = 0;
+  // The sound card is let go before a hand-over or a suspend, and taken again on resume.
+  virtual void Close() {}
+  virtual void Reopen() {}
 };
 
 // Rings the terminal bell, one BEL, for a tone and for a beep alike.
@@ -35,8 +38,8 @@ class Silence : public Sound {
   void Beep() override {}
 };
 
-// The sound for a ZEWP_TUTORIAL_SOUND setting: "off" is silence; "bell", "speaker" (until a
-// player exists), no setting and anything else ring the bell.
+// The sound for a ZEWP_TUTORIAL_SOUND setting: "off" is silence, "bell" the terminal bell;
+// "speaker", no setting and anything else the sound card, or the bell when there is none.
 std::unique_ptr<Sound> MakeSound(const char* setting, std::function<void(std::string_view)> write_to_terminal);
 
 }  // namespace zewp::terminal

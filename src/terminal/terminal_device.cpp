@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -152,9 +153,10 @@ TerminalDevice::TerminalDevice(const char* program_name, const char* argv0)
   // A program started by a hand-over finds the alternate screen in use and the screen of the
   // program before on it: it neither enters it again nor clears it, and draws over it.
   const char* screen = std::getenv(kScreenVariable);
-  const bool inherited = screen && std::string_view(screen) == "alternate";
+  const std::string_view handed_screen = screen ? screen : "";
+  const bool inherited = handed_screen == "alternate" || handed_screen == "normal";
+  alternate_screen_ = inherited ? handed_screen == "alternate" : !strings_.enter_alternate.empty();
   unsetenv(kScreenVariable);
-  alternate_screen_ = inherited || !strings_.enter_alternate.empty();
   ReadTerminalSize();
   UpdateRestoreBytes();
   restore::EnterRawMode();
@@ -282,6 +284,7 @@ void TerminalDevice::HandleSignals() {
 }
 
 void TerminalDevice::Suspend() {
+  sound_->Close();
   restore::GiveBack();
   restore::AllowStop();
   kill(getpid(), SIGTSTP);
@@ -296,6 +299,7 @@ void TerminalDevice::Suspend() {
   ReadTerminalSize();
   UpdateRestoreBytes();
   Redraw();
+  sound_->Reopen();
 }
 
 std::optional<toolkit::Key> TerminalDevice::TakeKey() {
@@ -393,8 +397,9 @@ void TerminalDevice::HandOver(std::string_view program, const toolkit::SharedSta
   int fault = ENOENT;
   if (path) {
     setenv(toolkit::kStateVariable, toolkit::EncodeState(state).c_str(), 1);
-    if (alternate_screen_) setenv(kScreenVariable, "alternate", 1);
+    setenv(kScreenVariable, alternate_screen_ ? "alternate" : "normal", 1);
     // The screen stays as it is for the next program; only the terminal's modes go back.
+    sound_->Close();
     restore::GiveBackModes();
     char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
     execv(path->c_str(), arguments);

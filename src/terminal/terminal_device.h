@@ -15,8 +15,9 @@
 
 namespace zewp::terminal {
 
-// Set in the environment of a program started by a hand-over while the terminal shows the
-// alternate screen, so that only the program that finally ends gives the terminal's own back.
+// Set in the environment of a program started by a hand-over: "alternate" while the terminal
+// shows the alternate screen, so that only the program that finally ends gives the terminal's own
+// back; "normal" on a terminal without one. Either way the screen is taken over as it is.
 inline constexpr const char* kScreenVariable = "ZEWP_TUTORIAL_SCREEN";
 
 class TerminalDevice : public toolkit::Device {

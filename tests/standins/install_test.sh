@@ -29,5 +29,3 @@ version=$("$moved/bin/zewp-tutorial" --version)
 # Installing again over the same tree replaces the link instead of failing.
 "$cmake" --install "$build" --prefix "$moved" >/dev/null
 [[ "$(readlink "$moved/bin/zewp-tutorial")" == "../libexec/zewp-tutorial/tutor" ]] || fail "reinstall broke the link"
-
-echo "install_test: 1 passed, 0 failed"

@@ -1,5 +1,7 @@
 #include "terminal/sound.h"
 
+#include "terminal/alsa_speaker.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,12 +9,14 @@
 namespace zewp::terminal {
 namespace {
 
-TEST(Sound, SettingChoosesBellOrSilence) {
+TEST(Sound, SettingChoosesSpeakerBellOrSilence) {
+  // Without a sound card (as over SSH or in CI) the speaker falls back to the bell.
+  const char* speaker = OpenAlsaSpeaker().speaker ? "" : "\a\a";
   const struct {
     const char* setting;
     const char* written;  // by one tone and one beep
   } cases[] = {
-      {nullptr, "\a\a"}, {"bell", "\a\a"}, {"speaker", "\a\a"}, {"", "\a\a"}, {"loud", "\a\a"}, {"off", ""},
+      {nullptr, speaker}, {"bell", "\a\a"}, {"speaker", speaker}, {"", speaker}, {"loud", speaker}, {"off", ""},
   };
   for (const auto& c : cases) {
     std::string written;

@@ -1,0 +1,130 @@
+// The terminal key decoder with any byte stream, fed in chunks of any size at any times, with a
+// few sequences of a terminal's own entry added. Invariants: every key is one byte or NUL and a
+// scan code; no key is invented (never more keys than bytes); Next makes nothing new before the
+// Deadline and has decided every held Escape once it has passed; the keys do not depend on how
+// bytes that arrive together are split into reads; and whatever came before, a Return and
+// two letters typed after a quiet moment arrive as exactly those keys.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "fuzz_check.h"
+#include "terminal/key_decoder.h"
+
+namespace {
+
+using namespace zewp::terminal;
+
+constexpr int kScanCodes[] = {
+    scan::kShiftTab, scan::kF1,     scan::kF1 + 1, scan::kF1 + 2, scan::kF1 + 3,    scan::kF1 + 4,  scan::kF1 + 5,
+    scan::kF1 + 6,   scan::kF1 + 7, scan::kF1 + 8, scan::kF1 + 9, scan::kHome,      scan::kUp,      scan::kPageUp,
+    scan::kLeft,     scan::kRight,  scan::kEnd,    scan::kDown,   scan::kPageDown,  scan::kInsert,  scan::kDelete,
+    scan::kF11,      scan::kF12,
+};
+
+struct Setup {
+  KeyDecoder::Options options;
+  std::vector<std::pair<std::string, Key>> sequences;
+};
+
+KeyDecoder MakeDecoder(const Setup& setup, KeyDecoder::Options options) {
+  KeyDecoder decoder(options);
+  for (const auto& [bytes, key] : setup.sequences) decoder.AddSequence(bytes, key);
+  return decoder;
+}
+
+void CheckKey(const Key& key) {
+  if (key.size() == 1) {
+    const auto byte = static_cast<std::uint8_t>(key[0]);
+    // NUL would read as the start of an extended key; DEL arrives as Backspace (8).
+    FUZZ_CHECK(byte != 0 && byte != 0x7F);
+    return;
+  }
+  FUZZ_CHECK(key.size() == 2);
+  FUZZ_CHECK(key[0] == '\0');
+  FUZZ_CHECK(std::find(std::begin(kScanCodes), std::end(kScanCodes), static_cast<std::uint8_t>(key[1])) !=
+             std::end(kScanCodes));
+}
+
+// Every key the decoder has at this time; a decoder that keeps giving keys without bytes hangs.
+void Drain(KeyDecoder& decoder, Milliseconds now, std::size_t bytes_fed, std::vector<Key>& keys) {
+  while (std::optional<Key> key = decoder.Next(now)) {
+    keys.push_back(*key);
+    FUZZ_CHECK(keys.size() <= bytes_fed);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  Setup setup;
+  setup.options.escape_delay = input.ConsumeIntegralInRange<Milliseconds>(0, 200);
+  // A terminal entry's key strings: Escape and printable bytes.
+  for (int count = input.ConsumeIntegralInRange(0, 3); count > 0; --count) {
+    std::string bytes = "\x1b";
+    for (int length = input.ConsumeIntegralInRange(1, 5); length > 0; --length) {
+      bytes += static_cast<char>(input.ConsumeIntegralInRange(0x20, 0x7E));
+    }
+    setup.sequences.emplace_back(bytes, ExtendedKey(input.PickValueInArray(kScanCodes)));
+  }
+
+  KeyDecoder decoder = MakeDecoder(setup, setup.options);
+  std::vector<Key> keys;
+  std::vector<std::string> chunks;
+  std::size_t bytes_fed = 0;
+  Milliseconds now = 0;
+  while (input.remaining_bytes() > 0) {
+    now += input.ConsumeIntegralInRange<Milliseconds>(0, 300);
+    std::string chunk = input.ConsumeRandomLengthString(64);
+    bytes_fed += chunk.size();
+    decoder.Feed(chunk, now);
+    chunks.push_back(std::move(chunk));
+    Drain(decoder, now, bytes_fed, keys);
+
+    if (const std::optional<Milliseconds> deadline = decoder.Deadline(); deadline && *deadline > now) {
+      FUZZ_CHECK(!decoder.Next(*deadline - 1));
+    }
+    if (input.ConsumeBool()) {
+      // A quiet moment with no bytes: past the escape delay every held Escape is decided.
+      now += setup.options.escape_delay + input.ConsumeIntegralInRange<Milliseconds>(0, 50);
+      Drain(decoder, now, bytes_fed, keys);
+      FUZZ_CHECK(!decoder.Deadline());
+    }
+  }
+  now += setup.options.escape_delay;
+  Drain(decoder, now, bytes_fed, keys);
+  FUZZ_CHECK(!decoder.Deadline());
+  for (const Key& key : keys) CheckKey(key);
+
+  // The same bytes all arriving at once, read whole or in the fuzzer's chunks: the same keys.
+  KeyDecoder::Options together = setup.options;
+  together.escape_delay = std::max<Milliseconds>(together.escape_delay, 1);
+  KeyDecoder whole = MakeDecoder(setup, together);
+  KeyDecoder split = MakeDecoder(setup, together);
+  std::string all;
+  std::vector<Key> whole_keys, split_keys;
+  for (const std::string& chunk : chunks) {
+    all += chunk;
+    split.Feed(chunk, 0);
+    Drain(split, 0, all.size(), split_keys);
+  }
+  whole.Feed(all, 0);
+  Drain(whole, 0, all.size(), whole_keys);
+  Drain(whole, together.escape_delay, all.size(), whole_keys);
+  Drain(split, together.escape_delay, all.size(), split_keys);
+  FUZZ_CHECK(whole_keys == split_keys);
+
+  // No garbage swallows what the learner types next: a control byte ends any unfinished sequence.
+  now += 1000;
+  decoder.Feed("\rzq", now);
+  std::vector<Key> after;
+  Drain(decoder, now, 3, after);
+  FUZZ_CHECK((after == std::vector<Key>{"\r", "z", "q"}));
+  return 0;
+}

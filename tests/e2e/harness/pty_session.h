@@ -1,0 +1,173 @@
+// A built program running in a pseudo-terminal, its output read by a real terminal emulator
+// (libvterm), so that a test sees what a learner would see: text, colours, blink, cursor.
+//
+//   PtySession tutor({.program = bin.CopyProgram("tutor")});
+//   ASSERT_TRUE(tutor.WaitForRow(14, "Are you using a color monitor? "));
+//   EXPECT_EQ(tutor.RowText(18), "1. If yes, type y");
+//   EXPECT_TRUE(tutor.HasColours(1, 38, 4, 7, 0));
+//   tutor.Send("y");
+//   tutor.Press(Key::kEnter);
+//   EXPECT_EQ(tutor.WaitForExit(), ExitStatus::Exited(0));
+//
+// Rows and columns are 1-based, as on the lesson's screen: row 1 column 1 is the top-left cell.
+// Colours are ANSI indexes 0-15 (0 black, 1 red, 2 green, 3 yellow/brown, 4 blue, 5 magenta,
+// 6 cyan, 7 white, 8-15 the bright ones); kDefaultColour for the terminal's own default.
+// Every wait polls the terminal until its condition holds or the timeout passes; none sleeps.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exit_status.h"
+#include "program_environment.h"
+
+struct VTerm;
+struct VTermScreen;
+
+namespace zewp::e2e {
+
+using Timeout = std::chrono::milliseconds;
+inline constexpr Timeout kDefaultTimeout{5000};
+
+inline constexpr int kDefaultColour = -1;
+
+struct PtyOptions {
+  std::string program;                 // path of the executable
+  std::vector<std::string> arguments;  // after argv[0], which is the path
+  int rows = 25;
+  int columns = 80;
+  Environment environment = DefaultEnvironment();
+};
+
+// Keys whose bytes depend on the terminal's modes (cursor-key mode, keypad mode): libvterm
+// encodes them as the terminal would, in the modes the program has set.
+enum class Key {
+  kEnter, kTab, kBackspace, kEscape,
+  kUp, kDown, kLeft, kRight,
+  kInsert, kDelete, kHome, kEnd, kPageUp, kPageDown,
+  kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
+  kKeypadPlus, kKeypadEnter,
+};
+
+// Modifiers for Press, to be or-ed together.
+enum Modifier : unsigned { kNoModifier = 0, kShift = 1, kAlt = 2, kCtrl = 4 };
+
+struct Cell {
+  char32_t character = U' ';  // a blank for an empty cell
+  int foreground = kDefaultColour;
+  int background = kDefaultColour;
+  bool bold = false;
+  bool blink = false;
+  bool reverse = false;
+  bool underline = false;
+};
+
+struct CursorPosition {
+  int row = 1;
+  int column = 1;
+  friend bool operator==(const CursorPosition&, const CursorPosition&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const CursorPosition& at) {
+    return out << "row " << at.row << ", column " << at.column;
+  }
+};
+
+class PtySession {
+ public:
+  // Starts the program; throws std::runtime_error when it cannot be started at all.
+  explicit PtySession(PtyOptions options);
+  // A program still running is killed.
+  ~PtySession();
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
+
+  // --- Input ---------------------------------------------------------------------------------
+  // Bytes as typed: "y", "cd\\zewp", "\r" (Return), "\x1b" (Escape), "\x03" (Ctrl-C).
+  void Send(std::string_view bytes);
+  void Press(Key key, unsigned modifiers = kNoModifier);
+
+  // --- Waiting -------------------------------------------------------------------------------
+  // Until the row contains the text (UTF-8). On failure the message shows the whole screen.
+  ::testing::AssertionResult WaitForRow(int row, std::string_view text, Timeout timeout = kDefaultTimeout);
+  // Until anything on the screen contains the text.
+  ::testing::AssertionResult WaitForText(std::string_view text, Timeout timeout = kDefaultTimeout);
+  // Until nothing has arrived for `quiet`, or the program's side of the terminal has closed.
+  ::testing::AssertionResult WaitUntilQuiet(Timeout quiet = Timeout(200), Timeout timeout = kDefaultTimeout);
+  // Until the condition, checked after every read from the terminal; false when it timed out
+  // or the terminal closed without it.
+  bool WaitUntil(const std::function<bool()>& condition, Timeout timeout = kDefaultTimeout);
+  // Reads whatever comes during the whole time (keeps the program from blocking on output).
+  void ReadFor(Timeout duration);
+  // Until the program has ended (reads its output meanwhile); Running() if it has not.
+  ExitStatus WaitForExit(Timeout timeout = kDefaultTimeout);
+
+  // --- The screen ----------------------------------------------------------------------------
+  int rows() const { return rows_; }
+  int columns() const { return columns_; }
+  // The row's text, trailing blanks removed.
+  std::string RowText(int row) const;
+  // `length` cells from row, column, exactly (blanks kept).
+  std::string Text(int row, int column, int length) const;
+  // Every row, trailing blanks removed, each followed by a line end.
+  std::string ScreenText() const;
+  Cell CellAt(int row, int column) const;
+  // Success when every one of the `length` cells from row, column has these colours; otherwise
+  // the first cell that differs.
+  ::testing::AssertionResult HasColours(int row, int column, int length, int foreground, int background) const;
+  CursorPosition Cursor() const;
+  bool CursorVisible() const { return cursor_visible_; }
+  // Whether the program has switched the terminal to its alternate screen.
+  bool AlternateScreen() const { return alternate_screen_; }
+  int BellCount() const { return bells_; }
+
+  // --- The terminal and the process ----------------------------------------------------------
+  // Everything the program has written so far, as it came.
+  const std::string& Output() const { return output_; }
+  // A new window size: the kernel sends the program SIGWINCH.
+  void Resize(int rows, int columns);
+  void Signal(int signal_number);
+  pid_t pid() const { return pid_; }
+  // False once the program's side of the terminal has closed (it ended, or gave up its terminal).
+  bool TerminalOpen() const { return !output_closed_; }
+
+ private:
+  struct VTermDeleter {
+    void operator()(VTerm* terminal) const;
+  };
+
+  // Reads what is waiting on the terminal, without blocking; true when anything came.
+  bool Drain();
+  // Waits in poll for output or the timeout; false when the time ran out with nothing to read.
+  bool PollOutput(Timeout timeout);
+  bool Reap(int wait_flags);
+  void CheckPosition(int row, int column) const;
+  ::testing::AssertionResult Failure(std::string_view what) const;
+
+  friend struct TerminalCallbacks;  // libvterm's callbacks, which set the fields below
+
+  pid_t pid_ = -1;
+  int master_fd_ = -1;
+  int exit_fd_ = -1;  // a pidfd that becomes readable when the program ends; -1 if unavailable
+  int rows_;
+  int columns_;
+  std::unique_ptr<VTerm, VTermDeleter> terminal_;
+  VTermScreen* screen_ = nullptr;
+  std::string output_;
+  bool output_closed_ = false;
+  bool cursor_visible_ = true;
+  bool alternate_screen_ = false;
+  int bells_ = 0;
+  ExitStatus status_ = ExitStatus::Running();
+};
+
+// The character as UTF-8.
+std::string Utf8(char32_t character);
+
+}  // namespace zewp::e2e
