@@ -40,12 +40,13 @@ unsigned ByteAt(std::string_view hex, std::size_t byte) { return std::stoul(std:
 unsigned Uint16At(std::string_view hex, std::size_t byte) { return ByteAt(hex, byte) | ByteAt(hex, byte + 1) << 8; }
 
 // The travelling form EncodeState writes: the block, then exactly the name's characters right
-// after it, the offset field 24 for a name and 0 for none.
+// after it, the offset field 24 for a name and 0 for none, the name's end within 16-bit reach.
 bool IsCanonical(std::string_view hex) {
   if (hex.size() % 2 != 0 || hex.size() < 2 * kStateBlockBytes || !IsLowerHex(hex)) return false;
   const unsigned length = Uint16At(hex, 14);
   const unsigned offset = Uint16At(hex, 16);
-  return hex.size() == 2 * (kStateBlockBytes + length) && offset == (length == 0 ? 0 : kStateBlockBytes);
+  return hex.size() == 2 * (kStateBlockBytes + length) && offset == (length == 0 ? 0 : kStateBlockBytes) &&
+         kStateBlockBytes + length <= 0xFFFF;
 }
 
 // Two bytes of name length, then the 24 bytes of the block (padded with zeros); the name is that

@@ -43,16 +43,16 @@ std::string_view WithoutBeepMarker(std::string_view text) {
   return text;
 }
 
-KeySpec ReadKeySpec(std::string_view spec) {
+KeySpec ReadKeySpec(std::string_view text) {
   KeySpec key_spec;
-  key_spec.beep_mode = HasBeepMarker(spec);
-  if (key_spec.beep_mode) spec = WithoutBeepMarker(spec);
+  key_spec.beep_mode = HasBeepMarker(text);
+  if (key_spec.beep_mode) text = WithoutBeepMarker(text);
 
-  // Every spec in use has a comma; without one the whole text is the length and the code is 0.
-  const std::size_t first_comma = spec.find(',');
-  const std::string_view length_text = spec.substr(0, first_comma);
+  // Every key spec in use has a comma; without one the whole text is the length and the code is 0.
+  const std::size_t first_comma = text.find(',');
+  const std::string_view length_text = text.substr(0, first_comma);
   const std::string_view rest =
-      first_comma == std::string_view::npos ? std::string_view{} : spec.substr(first_comma + 1);
+      first_comma == std::string_view::npos ? std::string_view{} : text.substr(first_comma + 1);
 
   std::string_view code_text = rest;
   std::string_view count_text = "1";

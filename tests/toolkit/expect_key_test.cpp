@@ -33,13 +33,13 @@ struct Outcome {
 
 // Plays one ExpectKey with the keys given; WrongKey starts at the value given so that a call that
 // leaves it alone can be told from one that clears it.
-Outcome Expect(const char* spec, const std::vector<Key>& keys, int wrong_key_before = 7) {
+Outcome Expect(const char* key_spec, const std::vector<Key>& keys, int wrong_key_before = 7) {
   ScriptedDevice device;
   for (const Key& key : keys) device.Press(key);
   Lesson lesson(device, SharedState{});
   lesson.WrongKey = wrong_key_before;
   lesson.LastKey = "(none)";
-  const Stop stop = RunScript(lesson, [spec](Lesson& l) { l.ExpectKey(spec); });
+  const Stop stop = RunScript(lesson, [key_spec](Lesson& l) { l.ExpectKey(key_spec); });
   for (const auto& tone : device.tones()) {
     EXPECT_EQ(tone.frequency, kWrongKeyFrequency);
     EXPECT_EQ(tone.ticks, kWrongKeyTicks);
@@ -50,7 +50,7 @@ Outcome Expect(const char* spec, const std::vector<Key>& keys, int wrong_key_bef
 
 TEST(ExpectKey, NoBeepModeReturnsAfterOneKeyAndReportsWhetherItWasTheNamedOne) {
   const struct {
-    const char* spec;
+    const char* key_spec;
     Key key;
     int wrong_key;
   } cases[] = {
@@ -64,8 +64,8 @@ TEST(ExpectKey, NoBeepModeReturnsAfterOneKeyAndReportsWhetherItWasTheNamedOne) {
       {" 1,43", kBackspace, 1},
   };
   for (const auto& c : cases) {
-    const Outcome run = Expect(c.spec, {c.key, "z"});
-    SCOPED_TRACE(std::string("spec \"") + c.spec + "\" key " + std::to_string(static_cast<unsigned char>(c.key.back())));
+    const Outcome run = Expect(c.key_spec, {c.key, "z"});
+    SCOPED_TRACE(std::string("key spec \"") + c.key_spec + "\" key " + std::to_string(static_cast<unsigned char>(c.key.back())));
     EXPECT_EQ(run.stop, Stop::kReturned);
     EXPECT_EQ(run.wrong_key, c.wrong_key);
     EXPECT_EQ(run.last_key, c.key);
@@ -76,7 +76,7 @@ TEST(ExpectKey, NoBeepModeReturnsAfterOneKeyAndReportsWhetherItWasTheNamedOne) {
 
 TEST(ExpectKey, BeepModeTonesEveryWrongKeyAndLeavesWrongKeyAlone) {
   const struct {
-    const char* spec;
+    const char* key_spec;
     std::vector<Key> keys;  // the wrong keys, then the right one
     int tones;
   } cases[] = {
@@ -90,8 +90,8 @@ TEST(ExpectKey, BeepModeTonesEveryWrongKeyAndLeavesWrongKeyAlone) {
   for (const auto& c : cases) {
     std::vector<Key> keys = c.keys;
     keys.push_back("z");  // never read
-    const Outcome run = Expect(c.spec, keys, 1);
-    SCOPED_TRACE(std::string("spec \"") + c.spec + '"');
+    const Outcome run = Expect(c.key_spec, keys, 1);
+    SCOPED_TRACE(std::string("key spec \"") + c.key_spec + '"');
     EXPECT_EQ(run.stop, Stop::kReturned);
     EXPECT_EQ(run.tones, c.tones);
     EXPECT_EQ(run.keys_read, c.keys.size());
@@ -109,7 +109,7 @@ TEST(ExpectKey, BeepModeKeepsWaitingWithoutTheNamedKey) {
 
 TEST(ExpectKey, CountsSayHowManyPressesAreRead) {
   const struct {
-    const char* spec;
+    const char* key_spec;
     std::vector<Key> keys;
     std::size_t keys_read;
     int wrong_key;
@@ -124,8 +124,8 @@ TEST(ExpectKey, CountsSayHowManyPressesAreRead) {
       {" 1,43,2\\B", {kPlus, "a", kReturn, "z"}, 3, 7},
   };
   for (const auto& c : cases) {
-    const Outcome run = Expect(c.spec, c.keys);
-    SCOPED_TRACE(std::string("spec \"") + c.spec + '"');
+    const Outcome run = Expect(c.key_spec, c.keys);
+    SCOPED_TRACE(std::string("key spec \"") + c.key_spec + '"');
     EXPECT_EQ(run.stop, Stop::kReturned);
     EXPECT_EQ(run.keys_read, c.keys_read);
     EXPECT_EQ(run.wrong_key, c.wrong_key);

@@ -59,7 +59,7 @@ TEST(BeepMarker, IsFoundAnywhereButAlwaysRemovedFromTheEnd) {
 
 TEST(ReadKeySpec, ReadsEverySpecInUseAndTheEdgeCases) {
   const struct {
-    const char* spec;
+    const char* key_spec;
     bool beep;
     int length;
     int code;
@@ -93,13 +93,13 @@ TEST(ReadKeySpec, ReadsEverySpecInUseAndTheEdgeCases) {
       {"", false, 0, 0, false, 1},
   };
   for (const auto& c : cases) {
-    const KeySpec spec = ReadKeySpec(c.spec);
-    SCOPED_TRACE(std::string("spec \"") + c.spec + '"');
-    EXPECT_EQ(spec.beep_mode, c.beep);
-    EXPECT_EQ(spec.length, c.length);
-    EXPECT_EQ(spec.code, c.code);
-    EXPECT_EQ(spec.accepts_return, c.accepts_return);
-    EXPECT_EQ(spec.count, c.count);
+    const KeySpec read = ReadKeySpec(c.key_spec);
+    SCOPED_TRACE(std::string("key spec \"") + c.key_spec + '"');
+    EXPECT_EQ(read.beep_mode, c.beep);
+    EXPECT_EQ(read.length, c.length);
+    EXPECT_EQ(read.code, c.code);
+    EXPECT_EQ(read.accepts_return, c.accepts_return);
+    EXPECT_EQ(read.count, c.count);
   }
 }
 

@@ -146,6 +146,7 @@ class PtySession {
   bool Drain();
   // Waits in poll for output or the timeout; false when the time ran out with nothing to read.
   bool PollOutput(Timeout timeout);
+  void SendReplies();
   bool Reap(int wait_flags);
   void CheckPosition(int row, int column) const;
   ::testing::AssertionResult Failure(std::string_view what) const;
@@ -160,6 +161,7 @@ class PtySession {
   std::unique_ptr<VTerm, VTermDeleter> terminal_;
   VTermScreen* screen_ = nullptr;
   std::string output_;
+  std::string replies_;  // bytes libvterm sends back (key presses, answers to queries), not yet sent
   bool output_closed_ = false;
   bool cursor_visible_ = true;
   bool alternate_screen_ = false;

@@ -1,0 +1,202 @@
+// The built LSN1B on a pseudo-terminal: the Document Directory tour and the Main Menu tour as a
+// learner sees them, in colour and through the monochrome mapping, and the way out to menu.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "harness/pty_session.h"
+#include "harness/scratch_bin.h"
+#include "toolkit/shared_state.h"
+
+namespace zewp::e2e {
+namespace {
+
+// The terminal numbers colours the other way round from the PC: red and blue change places.
+constexpr int Ansi(int pc_colour) {
+  constexpr int kSwapped[] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return (pc_colour & 8) | kSwapped[pc_colour & 7];
+}
+
+const std::string kTitle = " 3:00pm   10-3-86                ZU RUZE VERADIDAZU      Version 1.3a (9/30/86)";
+const std::string kBar = " Edit  Print  Create  Delete  Copy  Rename  Move  Archive  Folder  Utilities";
+
+struct Lsn1bRun {
+  ScratchBin bin;
+  std::unique_ptr<PtySession> lsn1b;
+  explicit Lsn1bRun(bool colour_block) {
+    bin.AddStandIn("menu");
+    PtyOptions options{.program = bin.CopyProgram("LSN1B")};
+    if (colour_block) {
+      toolkit::SharedState state;
+      state.ColorMonitor = 1;
+      state.ColorAdapter = 1;
+      state.TutorFlag = 1;
+      state.ProgramName = "menu";
+      options.environment[toolkit::kStateVariable] = toolkit::EncodeState(state);
+    }
+    lsn1b = std::make_unique<PtySession>(options);
+  }
+  PtySession& operator*() { return *lsn1b; }
+  PtySession* operator->() { return lsn1b.get(); }
+};
+
+// Waits until the cell shows the colours (PC numbers).
+::testing::AssertionResult WaitForColours(PtySession& session, int row, int column, int length, int fg, int bg) {
+  session.WaitUntil([&] { return static_cast<bool>(session.HasColours(row, column, length, Ansi(fg), Ansi(bg))); });
+  return session.HasColours(row, column, length, Ansi(fg), Ansi(bg));
+}
+
+TEST(Lsn1bE2e, TheDirectoryTourInColour) {
+  Lsn1bRun run(true);
+  PtySession& s = *run;
+  ASSERT_TRUE(s.WaitForRow(2, kTitle));
+  EXPECT_TRUE(s.HasColours(2, 1, 79, Ansi(6), 0));
+  EXPECT_TRUE(s.HasColours(4, 1, 70, Ansi(14), 0));
+  EXPECT_TRUE(s.HasColours(9, 10, 59, Ansi(3), 0));
+  EXPECT_EQ(s.Text(10, 17, 18), "Document Directory");
+  EXPECT_TRUE(s.HasColours(10, 17, 18, Ansi(14), 0));
+
+  s.Send(" ");  // the title line explained
+  ASSERT_TRUE(WaitForColours(s, 2, 1, 79, 0, 6));
+  s.Send(" ");  // the status line explained, the title back in frame colour
+  ASSERT_TRUE(s.WaitForRow(20, "Press any key to continue."));
+  EXPECT_TRUE(s.HasColours(4, 1, 70, Ansi(0), Ansi(6)));
+  EXPECT_TRUE(s.HasColours(2, 1, 79, Ansi(6), 0));
+
+  // The column headings, one at a time.
+  s.Send("x");
+  ASSERT_TRUE(WaitForColours(s, 6, 10, 13, 0, 6));
+  EXPECT_TRUE(s.HasColours(4, 1, 70, Ansi(14), 0));
+  s.Send(" ");
+  ASSERT_TRUE(WaitForColours(s, 6, 38, 5, 0, 6));
+  EXPECT_TRUE(s.HasColours(6, 10, 28, Ansi(6), 0));
+  s.Send("  ");
+  ASSERT_TRUE(WaitForColours(s, 6, 63, 17, 0, 6));
+  EXPECT_TRUE(s.HasColours(6, 1, 62, Ansi(6), 0));
+
+  // The Standard Document under the lower box.
+  s.Send("x");
+  ASSERT_TRUE(s.WaitForRow(8, "Standard Document                      1     10-3-86   3:00p    10-1-86   3:00p"));
+  EXPECT_TRUE(s.HasColours(8, 1, 79, Ansi(0), Ansi(6)));
+  EXPECT_TRUE(s.HasColours(6, 1, 79, Ansi(6), 0));
+  ASSERT_TRUE(s.WaitForRow(21, "Press any key to continue."));
+  EXPECT_EQ(s.RowText(9), "");
+  EXPECT_EQ(s.RowText(10), "");
+
+  // The disk space, then the blinking indicator.
+  s.Send("x");
+  ASSERT_TRUE(s.WaitUntil([&] { return s.RowText(21).find("Press") == std::string::npos; }));
+  EXPECT_EQ(s.Text(4, 73, 7), "       ");
+  s.Send(" ");
+  ASSERT_TRUE(s.WaitUntil([&] { return s.Text(4, 73, 7) == "2% FULL"; }));
+  ASSERT_TRUE(WaitForColours(s, 4, 73, 7, 0, 6));
+  for (int column = 73; column <= 79; ++column) EXPECT_TRUE(s.CellAt(4, column).blink) << column;
+}
+
+TEST(Lsn1bE2e, TheMainMenuTourInColour) {
+  Lsn1bRun run(true);
+  PtySession& s = *run;
+  ASSERT_TRUE(s.WaitForRow(2, kTitle));
+  s.Send("  x   xx x");  // through the Document Directory tour
+
+  ASSERT_TRUE(s.WaitForRow(21, kBar));
+  ASSERT_TRUE(WaitForColours(s, 21, 2, 75, 0, 6));
+  EXPECT_TRUE(s.HasColours(20, 1, 79, Ansi(14), 0));
+  EXPECT_TRUE(s.HasColours(3, 1, 79, Ansi(6), 0));
+  EXPECT_TRUE(s.HasColours(4, 73, 7, Ansi(14), 0));
+  EXPECT_FALSE(s.CellAt(4, 73).blink);
+  EXPECT_EQ(s.RowText(23), " Edit a document.");
+
+  s.Send("x");  // the selector on Edit
+  ASSERT_TRUE(WaitForColours(s, 21, 6, 71, 6, 0));
+  EXPECT_TRUE(s.HasColours(21, 2, 4, Ansi(0), Ansi(6)));
+
+  s.Send("x");  // the keypad, and the tour begins
+  ASSERT_TRUE(s.WaitForRow(19, "Press any other key when you've finished."));
+  EXPECT_EQ(s.Text(13, 60, 3), "┌─┐");
+  EXPECT_TRUE(s.HasColours(13, 60, 3, Ansi(11), 0));
+  EXPECT_TRUE(s.HasColours(14, 60, 3, Ansi(11), 0));
+  EXPECT_TRUE(s.HasColours(13, 50, 10, Ansi(7), 0));
+
+  struct Stop {
+    int column, length;
+    const char* message;
+  } stops[] = {{8, 5, " Print a document."},
+               {15, 6, " Create a document."},
+               {23, 6, " Delete a document."},
+               {31, 4, " Copy a document."},
+               {37, 6, " Rename a document."},
+               {45, 4, " Move a document to another folder or drawer."},
+               {51, 7, " Copy a document to another folder or drawer."},
+               {60, 6, " Change directories."},
+               {68, 9, " File utility routines."},
+               {2, 4, " Edit a document."}};
+  for (const Stop& stop : stops) {
+    SCOPED_TRACE(stop.message);
+    s.Press(Key::kRight);
+    ASSERT_TRUE(s.WaitUntil([&] { return s.RowText(23) == stop.message; })) << s.RowText(23);
+    ASSERT_TRUE(WaitForColours(s, 21, stop.column, stop.length, 0, 6));
+    EXPECT_TRUE(s.HasColours(23, 1, 78, Ansi(14), 0));
+  }
+  EXPECT_TRUE(s.HasColours(21, 6, 71, Ansi(6), 0));
+
+  // Another key ends the tour on the complete screen.
+  s.Press(Key::kRight);
+  ASSERT_TRUE(s.WaitUntil([&] { return s.RowText(23) == " Print a document."; }));
+  s.Press(Key::kLeft);
+  ASSERT_TRUE(s.WaitForRow(18, "Press any key to continue."));
+  EXPECT_EQ(s.RowText(19), "");
+  EXPECT_EQ(s.RowText(10), "");
+  EXPECT_EQ(s.RowText(23), " Edit a document.");
+  EXPECT_TRUE(s.HasColours(21, 2, 4, Ansi(0), Ansi(6)));
+  EXPECT_TRUE(s.HasColours(21, 6, 71, Ansi(6), 0));
+  EXPECT_EQ(s.RowText(1), "");
+}
+
+TEST(Lsn1bE2e, WithoutAColourBlockTheToursAreMappedForMonochrome) {
+  Lsn1bRun run(false);
+  PtySession& s = *run;
+  ASSERT_TRUE(s.WaitForRow(2, kTitle));
+  EXPECT_TRUE(s.HasColours(2, 1, 79, 7, 0));
+  EXPECT_TRUE(s.HasColours(4, 1, 70, 15, 0));
+  EXPECT_TRUE(s.HasColours(10, 17, 18, 15, 0));
+  s.Send("  x   xx ");
+  ASSERT_TRUE(s.WaitUntil([&] { return s.Text(4, 73, 7) == "2% FULL"; }));
+  ASSERT_TRUE(s.WaitUntil([&] { return static_cast<bool>(s.HasColours(4, 73, 7, 0, 7)); }));
+  EXPECT_FALSE(s.CellAt(4, 73).blink);
+  EXPECT_TRUE(s.HasColours(8, 1, 79, 0, 7));
+  s.Send("x");
+  ASSERT_TRUE(s.WaitForRow(21, kBar));
+  ASSERT_TRUE(s.WaitUntil([&] { return static_cast<bool>(s.HasColours(21, 2, 75, 0, 7)); }));
+  EXPECT_TRUE(s.HasColours(20, 1, 79, 15, 0));
+  EXPECT_TRUE(s.HasColours(4, 73, 7, 15, 0));
+}
+
+TEST(Lsn1bE2e, EscapeAndYesClearTheScreenAndHandTheBlockToMenu) {
+  Lsn1bRun run(true);
+  PtySession& s = *run;
+  ASSERT_TRUE(s.WaitForRow(2, kTitle));
+  s.Press(Key::kEscape);
+  ASSERT_TRUE(s.WaitForRow(1, "Do you want to end this lesson?"));
+  EXPECT_EQ(s.Text(1, 50, 31), "Do you want to end this lesson?");
+  s.Press(Key::kEnter);
+  EXPECT_EQ(s.WaitForExit(), ExitStatus::Exited(0));
+  EXPECT_EQ(s.ScreenText(), std::string(25, '\n'));
+
+  const std::optional<std::string> handed = run.bin.ReceivedState("menu");
+  ASSERT_TRUE(handed) << "menu was not started";
+  const toolkit::StateDecoding decoded = toolkit::DecodeState(*handed);
+  ASSERT_TRUE(decoded.state) << decoded.fault;
+  toolkit::SharedState expected;
+  expected.ProgramName = "LSN1B";
+  expected.LessonFlag = 1;
+  expected.PacingFactor = 1;
+  expected.LessonValue = 5;
+  expected.ColorMonitor = 1;
+  expected.ColorAdapter = 1;
+  expected.TutorFlag = 1;
+  EXPECT_EQ(*decoded.state, expected) << "handed over: " << *handed;
+}
+
+}  // namespace
+}  // namespace zewp::e2e
