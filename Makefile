@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all packages build run test test-unit test-sanitize clean
+.PHONY: all packages build run test test-unit test-sanitize pictures clean
 
 all: build
 
@@ -32,6 +32,10 @@ test-sanitize: $(SANITIZE_DIR)/CMakeCache.txt
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The lesson screens shown in the README, from scripted runs of the programs.
+pictures: build
+	tools/render_svg/render-screens.sh $(BUILD_DIR)/bin/render_svg docs/screens
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) build-fuzz

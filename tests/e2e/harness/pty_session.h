@@ -11,7 +11,8 @@
 //
 // Rows and columns are 1-based, as on the lesson's screen: row 1 column 1 is the top-left cell.
 // Colours are ANSI indexes 0-15 (0 black, 1 red, 2 green, 3 yellow/brown, 4 blue, 5 magenta,
-// 6 cyan, 7 white, 8-15 the bright ones); kDefaultColour for the terminal's own default.
+// 6 cyan, 7 white, 8-15 the bright ones; TerminalColour converts a PC colour number);
+// kDefaultColour for the terminal's own default.
 // Every wait polls the terminal until its condition holds or the timeout passes; none sleeps.
 #pragma once
 
@@ -22,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +40,13 @@ using Timeout = std::chrono::milliseconds;
 inline constexpr Timeout kDefaultTimeout{5000};
 
 inline constexpr int kDefaultColour = -1;
+
+// The terminal's index of a PC colour number (0-15): the two numberings have red and blue the
+// other way round, so PC 1 (blue) is index 4 and PC 14 (yellow) is index 11.
+constexpr int TerminalColour(int pc_colour) {
+  constexpr int kSwapped[] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return (pc_colour & 8) | kSwapped[pc_colour & 7];
+}
 
 struct PtyOptions {
   std::string program;                 // path of the executable
