@@ -8,10 +8,11 @@ namespace zewp::terminal {
 namespace {
 
 // Tones on the sound card; the bell stands in whenever the card is gone or was never there.
+// The card is opened at the first sound, not at start: most screens never sound, and reading the
+// sound system's configuration would cost every program its start-up time and memory.
 class Speaker : public Sound {
  public:
-  Speaker(std::unique_ptr<TonePlayer> player, std::function<void(std::string_view)> write_to_terminal)
-      : player_(std::move(player)), bell_(std::move(write_to_terminal)) {}
+  explicit Speaker(std::function<void(std::string_view)> write_to_terminal) : bell_(std::move(write_to_terminal)) {}
 
   void Tone(int frequency, int ticks) override {
     if (Playing()) {
@@ -30,15 +31,20 @@ class Speaker : public Sound {
   void Close() override {
     if (player_) player_->Close();
     player_.reset();
-  }
-  void Reopen() override {
-    if (!player_) player_ = OpenAlsaSpeaker().speaker;
+    tried_ = false;  // opened again at the next sound, after a resume
   }
 
  private:
-  bool Playing() const { return player_ && player_->is_open(); }
+  bool Playing() {
+    if (!tried_) {
+      player_ = OpenAlsaSpeaker().speaker;
+      tried_ = true;
+    }
+    return player_ && player_->is_open();
+  }
 
   std::unique_ptr<TonePlayer> player_;
+  bool tried_ = false;
   TerminalBell bell_;
 };
 
@@ -48,9 +54,7 @@ std::unique_ptr<Sound> MakeSound(const char* setting, std::function<void(std::st
   const std::string_view choice = setting ? setting : "";
   if (choice == "off") return std::make_unique<Silence>();
   if (choice == "bell") return std::make_unique<TerminalBell>(std::move(write_to_terminal));
-  SpeakerOpening opening = OpenAlsaSpeaker();
-  if (!opening.speaker) return std::make_unique<TerminalBell>(std::move(write_to_terminal));
-  return std::make_unique<Speaker>(std::move(opening.speaker), std::move(write_to_terminal));
+  return std::make_unique<Speaker>(std::move(write_to_terminal));
 }
 
 }  // namespace zewp::terminal

@@ -16,9 +16,8 @@ class Sound {
   // A tone of the frequency for ticks / 18.2 seconds.
   virtual void Tone(int frequency, int ticks) = 0;
   virtual void Beep() = 0;
-  // The sound card is let go before a hand-over or a suspend, and taken again on resume.
+  // The sound card is let go before a hand-over or a suspend.
   virtual void Close() {}
-  virtual void Reopen() {}
 };
 
 // Rings the terminal bell, one BEL, for a tone and for a beep alike.

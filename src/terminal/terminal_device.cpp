@@ -299,7 +299,6 @@ void TerminalDevice::Suspend() {
   ReadTerminalSize();
   UpdateRestoreBytes();
   Redraw();
-  sound_->Reopen();
 }
 
 std::optional<toolkit::Key> TerminalDevice::TakeKey() {
