@@ -95,9 +95,10 @@ void WhatHasChanged(Lesson& lesson) {
 void HowToLeave(Lesson& lesson) {
   DrawNoteBox(lesson, 11, 7);
   WriteNoteLine(lesson, 14, kNoteColumn, {{"The end of this lesson shows you how to leave ZEWP."}});
+  // The two prompts end the row.
   WriteNoteLine(lesson, 16, kNoteColumn,
                 {{"Always go back to the DOS prompt, "}, {"A>", kDosPromptColour}, {" or "},
-                 {"C>", kDosPromptColour}, {","}});
+                 {"C>", kDosPromptColour}});
   WriteNoteLine(lesson, 17, kNoteColumn, {{"before you switch the system off."}});
   ShowContinuePrompt(lesson, 19);
   lesson.WaitAnyKey();

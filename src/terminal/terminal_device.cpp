@@ -376,9 +376,12 @@ void TerminalDevice::ReadTerminal() {
 }
 
 std::string TerminalDevice::TimeOfDay() {
-  const time_t now = time(nullptr);
+  // The same clock as the wait for the next second: time() can still give the old second just
+  // after that wait wakes, which would make a timed pause a second too long.
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
   tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&now.tv_sec, &local);
   char text[16];
   std::strftime(text, sizeof text, "%H:%M:%S", &local);
   return text;

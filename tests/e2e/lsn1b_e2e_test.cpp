@@ -1,7 +1,9 @@
 // The built LSN1B on a pseudo-terminal: the Document Directory tour and the Main Menu tour as a
-// learner sees them, in colour and through the monochrome mapping, and the way out to menu.
+// learner sees them, in colour and through the monochrome mapping, a document created, typed in
+// and closed on the way to the end of the lesson, and the way out to menu.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "harness/pty_session.h"
@@ -11,14 +13,9 @@
 namespace zewp::e2e {
 namespace {
 
-// The terminal numbers colours the other way round from the PC: red and blue change places.
-constexpr int Ansi(int pc_colour) {
-  constexpr int kSwapped[] = {0, 4, 2, 6, 1, 5, 3, 7};
-  return (pc_colour & 8) | kSwapped[pc_colour & 7];
-}
-
 const std::string kTitle = " 3:00pm   10-3-86                ZU RUZE VERADIDAZU      Version 1.3a (9/30/86)";
 const std::string kBar = " Edit  Print  Create  Delete  Copy  Rename  Move  Archive  Folder  Utilities";
+const std::string kStandardRow = "Standard Document                      1     10-3-86   3:00p    10-1-86   3:00p";
 
 struct Lsn1bRun {
   ScratchBin bin;
@@ -40,45 +37,72 @@ struct Lsn1bRun {
   PtySession* operator->() { return lsn1b.get(); }
 };
 
+// What menu receives from a run started with the colour block: LSN1B's start-up values on it.
+toolkit::SharedState BlockHandedToMenu() {
+  toolkit::SharedState expected;
+  expected.ProgramName = "LSN1B";
+  expected.LessonFlag = 1;
+  expected.PacingFactor = 1;
+  expected.LessonValue = 5;
+  expected.ColorMonitor = 1;
+  expected.ColorAdapter = 1;
+  expected.TutorFlag = 1;
+  return expected;
+}
+
+::testing::AssertionResult MenuReceived(const ScratchBin& bin, const toolkit::SharedState& expected) {
+  const std::optional<std::string> handed = bin.ReceivedState("menu");
+  if (!handed) return ::testing::AssertionFailure() << "menu was not started";
+  const toolkit::StateDecoding decoded = toolkit::DecodeState(*handed);
+  if (!decoded.state) return ::testing::AssertionFailure() << decoded.fault << " in " << *handed;
+  if (!(*decoded.state == expected)) {
+    return ::testing::AssertionFailure() << "handed over " << *handed << "\nexpected    "
+                                         << toolkit::EncodeState(expected);
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // Waits until the cell shows the colours (PC numbers).
 ::testing::AssertionResult WaitForColours(PtySession& session, int row, int column, int length, int fg, int bg) {
-  session.WaitUntil([&] { return static_cast<bool>(session.HasColours(row, column, length, Ansi(fg), Ansi(bg))); });
-  return session.HasColours(row, column, length, Ansi(fg), Ansi(bg));
+  const int foreground = TerminalColour(fg);
+  const int background = TerminalColour(bg);
+  session.WaitUntil([&] { return static_cast<bool>(session.HasColours(row, column, length, foreground, background)); });
+  return session.HasColours(row, column, length, foreground, background);
 }
 
 TEST(Lsn1bE2e, TheDirectoryTourInColour) {
   Lsn1bRun run(true);
   PtySession& s = *run;
   ASSERT_TRUE(s.WaitForRow(2, kTitle));
-  EXPECT_TRUE(s.HasColours(2, 1, 79, Ansi(6), 0));
-  EXPECT_TRUE(s.HasColours(4, 1, 70, Ansi(14), 0));
-  EXPECT_TRUE(s.HasColours(9, 10, 59, Ansi(3), 0));
+  EXPECT_TRUE(s.HasColours(2, 1, 79, TerminalColour(6), 0));
+  EXPECT_TRUE(s.HasColours(4, 1, 70, TerminalColour(14), 0));
+  EXPECT_TRUE(s.HasColours(9, 10, 59, TerminalColour(3), 0));
   EXPECT_EQ(s.Text(10, 17, 18), "Document Directory");
-  EXPECT_TRUE(s.HasColours(10, 17, 18, Ansi(14), 0));
+  EXPECT_TRUE(s.HasColours(10, 17, 18, TerminalColour(14), 0));
 
   s.Send(" ");  // the title line explained
   ASSERT_TRUE(WaitForColours(s, 2, 1, 79, 0, 6));
   s.Send(" ");  // the status line explained, the title back in frame colour
   ASSERT_TRUE(s.WaitForRow(20, "Press any key to continue."));
-  EXPECT_TRUE(s.HasColours(4, 1, 70, Ansi(0), Ansi(6)));
-  EXPECT_TRUE(s.HasColours(2, 1, 79, Ansi(6), 0));
+  EXPECT_TRUE(s.HasColours(4, 1, 70, TerminalColour(0), TerminalColour(6)));
+  EXPECT_TRUE(s.HasColours(2, 1, 79, TerminalColour(6), 0));
 
   // The column headings, one at a time.
   s.Send("x");
   ASSERT_TRUE(WaitForColours(s, 6, 10, 13, 0, 6));
-  EXPECT_TRUE(s.HasColours(4, 1, 70, Ansi(14), 0));
+  EXPECT_TRUE(s.HasColours(4, 1, 70, TerminalColour(14), 0));
   s.Send(" ");
   ASSERT_TRUE(WaitForColours(s, 6, 38, 5, 0, 6));
-  EXPECT_TRUE(s.HasColours(6, 10, 28, Ansi(6), 0));
+  EXPECT_TRUE(s.HasColours(6, 10, 28, TerminalColour(6), 0));
   s.Send("  ");
   ASSERT_TRUE(WaitForColours(s, 6, 63, 17, 0, 6));
-  EXPECT_TRUE(s.HasColours(6, 1, 62, Ansi(6), 0));
+  EXPECT_TRUE(s.HasColours(6, 1, 62, TerminalColour(6), 0));
 
   // The Standard Document under the lower box.
   s.Send("x");
   ASSERT_TRUE(s.WaitForRow(8, "Standard Document                      1     10-3-86   3:00p    10-1-86   3:00p"));
-  EXPECT_TRUE(s.HasColours(8, 1, 79, Ansi(0), Ansi(6)));
-  EXPECT_TRUE(s.HasColours(6, 1, 79, Ansi(6), 0));
+  EXPECT_TRUE(s.HasColours(8, 1, 79, TerminalColour(0), TerminalColour(6)));
+  EXPECT_TRUE(s.HasColours(6, 1, 79, TerminalColour(6), 0));
   ASSERT_TRUE(s.WaitForRow(21, "Press any key to continue."));
   EXPECT_EQ(s.RowText(9), "");
   EXPECT_EQ(s.RowText(10), "");
@@ -101,22 +125,22 @@ TEST(Lsn1bE2e, TheMainMenuTourInColour) {
 
   ASSERT_TRUE(s.WaitForRow(21, kBar));
   ASSERT_TRUE(WaitForColours(s, 21, 2, 75, 0, 6));
-  EXPECT_TRUE(s.HasColours(20, 1, 79, Ansi(14), 0));
-  EXPECT_TRUE(s.HasColours(3, 1, 79, Ansi(6), 0));
-  EXPECT_TRUE(s.HasColours(4, 73, 7, Ansi(14), 0));
+  EXPECT_TRUE(s.HasColours(20, 1, 79, TerminalColour(14), 0));
+  EXPECT_TRUE(s.HasColours(3, 1, 79, TerminalColour(6), 0));
+  EXPECT_TRUE(s.HasColours(4, 73, 7, TerminalColour(14), 0));
   EXPECT_FALSE(s.CellAt(4, 73).blink);
   EXPECT_EQ(s.RowText(23), " Edit a document.");
 
   s.Send("x");  // the selector on Edit
   ASSERT_TRUE(WaitForColours(s, 21, 6, 71, 6, 0));
-  EXPECT_TRUE(s.HasColours(21, 2, 4, Ansi(0), Ansi(6)));
+  EXPECT_TRUE(s.HasColours(21, 2, 4, TerminalColour(0), TerminalColour(6)));
 
   s.Send("x");  // the keypad, and the tour begins
   ASSERT_TRUE(s.WaitForRow(19, "Press any other key when you've finished."));
   EXPECT_EQ(s.Text(13, 60, 3), "┌─┐");
-  EXPECT_TRUE(s.HasColours(13, 60, 3, Ansi(11), 0));
-  EXPECT_TRUE(s.HasColours(14, 60, 3, Ansi(11), 0));
-  EXPECT_TRUE(s.HasColours(13, 50, 10, Ansi(7), 0));
+  EXPECT_TRUE(s.HasColours(13, 60, 3, TerminalColour(11), 0));
+  EXPECT_TRUE(s.HasColours(14, 60, 3, TerminalColour(11), 0));
+  EXPECT_TRUE(s.HasColours(13, 50, 10, TerminalColour(7), 0));
 
   struct Stop {
     int column, length;
@@ -136,9 +160,9 @@ TEST(Lsn1bE2e, TheMainMenuTourInColour) {
     s.Press(Key::kRight);
     ASSERT_TRUE(s.WaitUntil([&] { return s.RowText(23) == stop.message; })) << s.RowText(23);
     ASSERT_TRUE(WaitForColours(s, 21, stop.column, stop.length, 0, 6));
-    EXPECT_TRUE(s.HasColours(23, 1, 78, Ansi(14), 0));
+    EXPECT_TRUE(s.HasColours(23, 1, 78, TerminalColour(14), 0));
   }
-  EXPECT_TRUE(s.HasColours(21, 6, 71, Ansi(6), 0));
+  EXPECT_TRUE(s.HasColours(21, 6, 71, TerminalColour(6), 0));
 
   // Another key ends the tour on the complete screen.
   s.Press(Key::kRight);
@@ -148,8 +172,8 @@ TEST(Lsn1bE2e, TheMainMenuTourInColour) {
   EXPECT_EQ(s.RowText(19), "");
   EXPECT_EQ(s.RowText(10), "");
   EXPECT_EQ(s.RowText(23), " Edit a document.");
-  EXPECT_TRUE(s.HasColours(21, 2, 4, Ansi(0), Ansi(6)));
-  EXPECT_TRUE(s.HasColours(21, 6, 71, Ansi(6), 0));
+  EXPECT_TRUE(s.HasColours(21, 2, 4, TerminalColour(0), TerminalColour(6)));
+  EXPECT_TRUE(s.HasColours(21, 6, 71, TerminalColour(6), 0));
   EXPECT_EQ(s.RowText(1), "");
 }
 
@@ -182,20 +206,98 @@ TEST(Lsn1bE2e, EscapeAndYesClearTheScreenAndHandTheBlockToMenu) {
   s.Press(Key::kEnter);
   EXPECT_EQ(s.WaitForExit(), ExitStatus::Exited(0));
   EXPECT_EQ(s.ScreenText(), std::string(25, '\n'));
+  EXPECT_TRUE(MenuReceived(run.bin, BlockHandedToMenu()));
+}
 
-  const std::optional<std::string> handed = run.bin.ReceivedState("menu");
-  ASSERT_TRUE(handed) << "menu was not started";
-  const toolkit::StateDecoding decoded = toolkit::DecodeState(*handed);
-  ASSERT_TRUE(decoded.state) << decoded.fault;
-  toolkit::SharedState expected;
-  expected.ProgramName = "LSN1B";
-  expected.LessonFlag = 1;
-  expected.PacingFactor = 1;
-  expected.LessonValue = 5;
-  expected.ColorMonitor = 1;
-  expected.ColorAdapter = 1;
-  expected.TutorFlag = 1;
-  EXPECT_EQ(*decoded.state, expected) << "handed over: " << *handed;
+// The whole lesson: the tours passed through, "demo document" created, a few characters typed on
+// the editing screen, the document closed and ZEWP left, then menu.
+TEST(Lsn1bE2e, ADocumentCreatedTypedInAndClosedThenTheBlockGoesToMenu) {
+  Lsn1bRun run(true);
+  PtySession& s = *run;
+  ASSERT_TRUE(s.WaitForRow(2, kTitle));
+  s.Send("  x   xx x");  // the Document Directory tour
+  ASSERT_TRUE(s.WaitForRow(21, kBar));
+  s.Send("xx");
+  ASSERT_TRUE(s.WaitForRow(19, "Press any other key when you've finished."));
+  s.Send("xx");  // the Main Menu tour ended at once, the complete screen's note
+
+  // Create, chosen with EXECUTE, and the name typed as the note suggests.
+  ASSERT_TRUE(s.WaitForRow(15, "to Create."));
+  s.Press(Key::kRight);
+  ASSERT_TRUE(s.WaitForRow(23, " Print a document."));
+  s.Press(Key::kRight);
+  ASSERT_TRUE(s.WaitForRow(23, " Create a document."));
+  s.Press(Key::kKeypadPlus);
+  ASSERT_TRUE(s.WaitForRow(23, "Enter Document Name: "));
+  s.Send("demo document");
+  ASSERT_TRUE(s.WaitForRow(23, " Enter Document Name: demo document█"));
+  EXPECT_EQ(s.Text(23, 36, 1), "█");
+  EXPECT_TRUE(s.HasColours(23, 23, 13, TerminalColour(14), 0));
+  s.Press(Key::kEnter);
+  ASSERT_TRUE(s.WaitForRow(1, "Opening document"));
+  EXPECT_EQ(s.Text(1, 63, 16), "Opening document");
+  EXPECT_EQ(s.RowText(23), " Create a document.");
+  s.Send("x");
+
+  // The editing screen with the name in capitals; typed text keeps its case.
+  ASSERT_TRUE(s.WaitForRow(1, "Overtype Mode"));
+  EXPECT_EQ(s.Text(1, 1, 23), "Editing:  DEMO DOCUMENT");
+  EXPECT_EQ(s.Text(1, 60, 13), "Overtype Mode");
+  s.Send("x ");  // the first note, the plain keyboard's pause
+  ASSERT_TRUE(s.WaitForRow(21, "Type your name"));
+  s.Send("Ab c");
+  ASSERT_TRUE(s.WaitForRow(5, "Ab c■"));
+  ASSERT_TRUE(s.WaitForRow(2, "Position 5"));
+  EXPECT_TRUE(s.WaitUntil([&] { return s.Cursor() == CursorPosition{5, 5}; }));
+  s.Press(Key::kKeypadPlus);
+  ASSERT_TRUE(s.WaitForRow(15, "following:"));
+  s.Send("x   ");  // the note, then the pauses on the name line, the message area, the page line
+  ASSERT_TRUE(s.WaitForRow(17, "Left and right margins."));
+  EXPECT_EQ(s.RowText(2), " 3:31pm   10-3-86                    Page    1    Line   1 /   53   Position 5");
+  EXPECT_EQ(s.RowText(5), "Ab c■");
+  s.Send("x");
+
+  // Closing: Escape, then "End Edit?" answered with Return.
+  ASSERT_TRUE(s.WaitForRow(14, "ESCAPE (Esc)"));
+  s.Press(Key::kEscape);
+  ASSERT_TRUE(s.WaitForRow(1, "End Edit?"));
+  EXPECT_EQ(s.Text(1, 60, 14), "End Edit?     ");
+  s.Press(Key::kEnter);
+  ASSERT_TRUE(s.WaitForRow(10, "C L O S I N G  D O C U M E N T"));
+  s.Send(" ");
+
+  // The closing directory: the new document listed, selected, under the Standard Document.
+  const std::string new_row = "DEMO DOCUMENT" + std::string(25, ' ') + " 1     10-3-86   3:31p    10-3-86   3:03p";
+  ASSERT_TRUE(s.WaitForRow(10, new_row));
+  EXPECT_EQ(s.RowText(10), new_row);
+  EXPECT_TRUE(s.HasColours(10, 1, 79, TerminalColour(0), TerminalColour(6)));
+  EXPECT_EQ(s.RowText(8), kStandardRow);
+  EXPECT_TRUE(s.HasColours(8, 1, 79, TerminalColour(6), 0));
+  EXPECT_EQ(s.RowText(2), " 3:31pm   10-3-86                ZU RUZE VERADIDAZU      Version 1.3a (9/30/86)");
+  EXPECT_EQ(s.Text(4, 73, 7), "4% FULL");
+  EXPECT_TRUE(s.HasColours(4, 73, 7, TerminalColour(0), TerminalColour(6)));
+  EXPECT_EQ(s.RowText(21), kBar);
+  EXPECT_TRUE(s.HasColours(21, 2, 4, TerminalColour(0), TerminalColour(6)));
+  EXPECT_EQ(s.RowText(23), " Edit a document.");
+  s.Send("xx");  // what has changed, how to leave
+
+  // Leaving: Escape, then "Return to DOS?" answered with EXECUTE.
+  ASSERT_TRUE(s.WaitForRow(13, "Escape (Esc)"));
+  s.Press(Key::kEscape);
+  ASSERT_TRUE(s.WaitForRow(1, "Return to DOS?"));
+  s.Press(Key::kKeypadPlus);
+  // At the DOS prompt: the screen cleared, a note with the continue prompt.
+  ASSERT_TRUE(s.WaitUntil(
+      [&] { return s.RowText(1).empty() && s.RowText(19).find("Press any key") != std::string::npos; }));
+  s.Send("x");
+
+  ASSERT_TRUE(s.WaitForRow(10, "This completes Lesson One."));
+  EXPECT_EQ(s.Text(10, 27, 26), "This completes Lesson One.");
+  EXPECT_EQ(s.Text(13, 15, 50), "Press any key to return to the Tutorial Directory.");
+  s.Send("x");
+  EXPECT_EQ(s.WaitForExit(), ExitStatus::Exited(0));
+  EXPECT_EQ(s.ScreenText(), std::string(25, '\n'));
+  EXPECT_TRUE(MenuReceived(run.bin, BlockHandedToMenu()));
 }
 
 }  // namespace

@@ -215,7 +215,8 @@ void PlayTheLessonMainPart(PtySession& s, const std::string& typed_name, const s
   ASSERT_TRUE(s.WaitForRow(1, "Opening document"));
   s.Send("x");
 
-  ASSERT_TRUE(s.WaitForRow(1, "Editing:   " + stored_name));
+  // The name starts in column 11, on the third blank after "Editing:".
+  ASSERT_TRUE(s.WaitForRow(1, "Editing:  " + stored_name));
   s.Send("x ");  // the first note, the plain keyboard's pause
   ASSERT_TRUE(s.WaitForRow(21, "Type your name"));
   s.Send("Walk");

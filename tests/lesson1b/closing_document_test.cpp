@@ -190,12 +190,13 @@ TEST(ClosingDocument, IndicatorReturnsToStatusColourAndTheNoteNamesTheDosPrompts
   ExpectColours(screen, 4, 73, 7, 14, 0);
   ExpectBoxSides(screen, 11, 19);
   EXPECT_NE(screen.at(14, 13).character, ' ');
-  ExpectText(screen, 16, 13, "Always go back to the DOS prompt, A> or C>,");
+  // The prompts stand at the end of the row, nothing after them.
+  ExpectText(screen, 16, 13, "Always go back to the DOS prompt, A> or C>");
+  ExpectText(screen, 16, 55, std::string(13, ' '));
   ExpectColours(screen, 16, 13, 34, 3, 0);
   ExpectColours(screen, 16, 47, 2, 15, 0);
   ExpectColours(screen, 16, 49, 4, 3, 0);
   ExpectColours(screen, 16, 53, 2, 15, 0);
-  ExpectColours(screen, 16, 55, 1, 3, 0);
   EXPECT_NE(screen.at(17, 13).character, ' ');
 }
 

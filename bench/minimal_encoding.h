@@ -1,0 +1,50 @@
+// The yardstick for the bytes the programs send: a writer that brings the terminal from one screen
+// to the next with the fewest bytes it can find. It sends only the cells that changed, each with
+// the shortest cursor move to it (absolute, relative, carriage return, line feed, backspace, the
+// autowrap after the last column, or rewriting the unchanged cells in between when that is
+// shorter and needs no attribute change), the shortest SGR change from the attributes last sent
+// (only what differs, or a reset and what is set), and the glyph's UTF-8 bytes; then the cursor
+// where the screen shows it, when it is shown, and its visibility when that changed.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "screen_snapshot.h"
+
+namespace zewp::bench {
+
+class MinimalWriter {
+ public:
+  // The bytes that turn `from` (what the terminal shows) into `to`, on a terminal that has seen
+  // only this writer's bytes so far.
+  std::string Update(const ScreenSnapshot& from, const ScreenSnapshot& to);
+
+  struct Rendition {
+    int foreground = e2e::kDefaultColour;
+    int background = e2e::kDefaultColour;
+    bool bold = false;
+    bool blink = false;
+    bool reverse = false;
+    bool underline = false;
+    friend bool operator==(const Rendition&, const Rendition&) = default;
+  };
+
+ private:
+  std::string MoveTo(int row, int column, bool for_writing) const;
+  std::string BridgeTo(const ScreenSnapshot& to, int row, int column) const;
+
+  // A new terminal: default attributes, the cursor shown at the top left.
+  Rendition rendition_;
+  int row_ = 1;
+  int column_ = 1;
+  bool pending_wrap_ = false;  // the last column was just written: the next glyph goes to the next row
+  bool cursor_visible_ = true;
+};
+
+// The shortest SGR sequence from one rendition to the other; empty when they are the same.
+std::string ShortestSgrChange(const MinimalWriter::Rendition& from, const MinimalWriter::Rendition& to);
+
+MinimalWriter::Rendition RenditionOf(const e2e::Cell& cell);
+
+}  // namespace zewp::bench
