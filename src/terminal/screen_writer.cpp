@@ -96,6 +96,8 @@ std::string GlyphOf(std::uint8_t cp437_byte, bool utf8) {
   return glyph;
 }
 
+int CursorStyleOf(toolkit::CursorShape shape) { return shape.start >= 4 ? 3 : 1; }
+
 std::string DrawScreen(TerminalPicture& shown, const TextScreen& wanted, const TerminalCapabilities& terminal) {
   std::string out;
   const int rows = std::min(toolkit::kScreenRows, terminal.rows);
@@ -142,6 +144,13 @@ std::string DrawScreen(TerminalPicture& shown, const TextScreen& wanted, const T
   const int cursor_column = std::min(wanted.cursor_column(), columns);
   if (shown.cursor_row != cursor_row || shown.cursor_column != cursor_column) move(cursor_row, cursor_column);
   const bool cursor_shown = wanted.cursor_shown();
+  if (cursor_shown && terminal.set_cursor_style) {
+    const int style = CursorStyleOf(wanted.cursor_shape());
+    if (shown.cursor_style != style) {
+      out += terminal.set_cursor_style(style);
+      shown.cursor_style = style;
+    }
+  }
   if (shown.cursor_shown != cursor_shown) {
     out += cursor_shown ? terminal.show_cursor : terminal.hide_cursor;
     shown.cursor_shown = cursor_shown;

@@ -47,7 +47,14 @@ struct TerminalCapabilities {
   std::function<std::string(int row, int column)> move_cursor;
   std::string hide_cursor = "\x1b[?25l";
   std::string show_cursor = "\x1b[?25h";
+  // The terminal's Ss: sets the cursor style (1 blinking block, 3 blinking underline); empty
+  // when the terminal cannot, and the cursor then keeps the terminal's own look.
+  std::function<std::string(int style)> set_cursor_style;
 };
+
+// The terminal cursor style that looks like a PC cursor shape: a shape in the lower half of the
+// cell is an underline, a taller one a block; both blink, as the PC's cursor does.
+int CursorStyleOf(toolkit::CursorShape shape);
 
 // What the terminal shows, as far as the writer knows.
 struct TerminalPicture {
@@ -57,6 +64,7 @@ struct TerminalPicture {
   std::optional<int> cursor_row;       // where the terminal's cursor is, when known
   std::optional<int> cursor_column;
   std::optional<bool> cursor_shown;
+  std::optional<int> cursor_style;
 };
 
 // The bytes that make the terminal show the screen; the picture is brought up to date. Rows and

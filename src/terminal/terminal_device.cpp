@@ -136,6 +136,15 @@ TerminalDevice::TerminalDevice(const char* program_name, const char* argv0)
     capabilities_.show_cursor = show;
   }
 
+  // The cursor's look follows the PC cursor shape where the terminal can set it, and is given back.
+  const std::string set_style = terminfo::String("Ss");
+  strings_.reset_cursor_style = terminfo::String("Se");
+  if (!set_style.empty() && !strings_.reset_cursor_style.empty()) {
+    capabilities_.set_cursor_style = [set_style](int style) { return terminfo::Format(set_style, style, 0); };
+  } else {
+    strings_.reset_cursor_style.clear();
+  }
+
   for (const DatabaseKey& key : kDatabaseKeys) {
     const std::string bytes = terminfo::String(key.capability);
     if (!bytes.empty()) decoder_.AddSequence(bytes, key.character ? toolkit::Key(1, key.character) : ExtendedKey(key.scan_code));
@@ -185,7 +194,7 @@ void TerminalDevice::ReadTerminalSize() {
 }
 
 void TerminalDevice::UpdateRestoreBytes() {
-  std::string bytes = strings_.reset_attributes + capabilities_.show_cursor;
+  std::string bytes = strings_.reset_attributes + strings_.reset_cursor_style + capabilities_.show_cursor;
   if (alternate_screen_) {
     bytes += strings_.leave_alternate;
   } else {

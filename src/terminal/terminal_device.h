@@ -43,6 +43,7 @@ class TerminalDevice : public toolkit::Device {
     std::string leave_alternate;  // rmcup
     std::string clear;
     std::string reset_attributes;
+    std::string reset_cursor_style;  // the terminal's Se, when it can set the cursor style
   };
 
   TerminalDevice(const char* program_name, const char* argv0);

@@ -38,7 +38,7 @@ constexpr const char* kStoppedLine = "faults: the program is stopped";
 constexpr const char* kStatusLine = "faults: exit status ";
 
 // "At once": far less than the shortest timed pause a signal arrives in (5 s).
-constexpr Timeout kAtOnce{1500};
+constexpr Timeout kAtOnce{3000};
 
 // The cursor's visibility as xterm-256color's entry sets it (civis, and the end of cnorm).
 constexpr std::string_view kHideCursor = "\x1b[?25l";

@@ -233,5 +233,24 @@ TEST(ScreenWriter, CursorIsShownAsTheScreenSays) {
   EXPECT_EQ(terminal.Draw(screen), "");
 }
 
+TEST(ScreenWriter, CursorStyleFollowsTheShapeWhereTheTerminalCanSetIt) {
+  TerminalCapabilities capabilities = Terminal();
+  capabilities.set_cursor_style = [](int style) { return "<style " + std::to_string(style) + ">"; };
+  TextScreen screen;
+  Shown terminal(capabilities, screen);
+  screen.set_cursor_shape(toolkit::kTypingCursor);  // lines 5-6: an underline
+  EXPECT_EQ(terminal.Draw(screen), "<style 3><show>");
+  screen.set_cursor_shape(toolkit::CursorShape{0, 7});  // the whole cell: a block
+  EXPECT_EQ(terminal.Draw(screen), "<style 1>");
+  EXPECT_EQ(terminal.Draw(screen), "");
+  // A hidden cursor needs no style.
+  screen.set_cursor_shape(toolkit::kHiddenCursor);
+  EXPECT_EQ(terminal.Draw(screen), "<hide>");
+  // Without Ss the terminal's own cursor look stays.
+  Shown plain(Terminal(), screen);
+  screen.set_cursor_shape(toolkit::kTypingCursor);
+  EXPECT_EQ(plain.Draw(screen), "<show>");
+}
+
 }  // namespace
 }  // namespace zewp::terminal

@@ -1,0 +1,76 @@
+// What zewp_bench measures. Each measurement starts the programs it needs afresh and throws
+// MeasureFailure, with what went wrong, when a program does not get where it should.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "harness/pty_session.h"
+#include "output_breakdown.h"
+#include "process_counters.h"
+#include "waiting_places.h"
+
+namespace zewp::bench {
+
+struct MeasureFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// ZEWP_TUTORIAL_SOUND for the programs; none: their own default.
+using SoundSetting = std::optional<std::string>;
+
+// Milliseconds from the start to the first full screen, one figure per start.
+std::vector<double> StartUpTimes(std::string_view program, int starts, const SoundSetting& sound);
+
+struct WaitingCost {
+  double seconds = 0;  // measured, over all windows
+  double cpu_ms = 0;
+  long wakeups = 0;
+  int windows = 0;  // a timed pause is measured in several starts to fill the time asked for
+};
+
+// Leaves the program waiting at the place for `seconds` (a timed pause: in as many starts as it
+// takes, each within the pause) and counts what the wait costs. Fails when the program writes
+// anything or moves on meanwhile.
+WaitingCost MeasureWaiting(const WaitingPlace& place, double seconds, const SoundSetting& sound);
+
+struct KeyAnswers {
+  std::string key;                       // in words
+  std::vector<double> first_byte_us;     // from the key to the first byte of the answer
+  std::vector<double> whole_answer_us;   // to the whole answer on the screen; empty where not taken
+};
+
+// Keys that the program answers without moving on: "lsn1x-wrong-key" (a wrong key in the
+// type-along, answered by the bell) or "lsn1b-right-arrow" (RIGHT ARROW in the Main Menu tour).
+KeyAnswers MeasureKeyAnswers(std::string_view which, int presses, e2e::Timeout gap);
+
+// Milliseconds from the key that ends the program to the next program's first full screen.
+// `from`: tutor, LSN1X, logo, LSN1B or menu.
+std::vector<double> HandOverTimes(std::string_view from, int runs, const SoundSetting& sound);
+
+struct ProgramBytes {
+  std::string program;
+  int frames = 0;       // screens sent: the first, and one answer per key
+  long peak_kib = -1;   // VmHWM at the last wait, before the hand-over
+  OutputBreakdown written;    // what the program wrote
+  OutputBreakdown yardstick;  // the minimal encoding of the same screens
+};
+
+// Lesson One as the learner meets it: menu hands over to LSN1X, which is played to its hand-over;
+// logo hands over to LSN1B, which is played to its hand-over. Each program's bytes are what came
+// after the key that ended the program before it.
+std::vector<ProgramBytes> MeasureLessonOneBytes(const SoundSetting& sound);
+
+struct MemoryUse {
+  long peak_kib = -1;
+  std::vector<ResidentShare> resident;  // at the same moment
+};
+
+// At the program's last wait before its hand-over (tutor's question, logo's card, menu's
+// choice, the last key wait of LSN1X and of LSN1B).
+MemoryUse MeasureMemory(std::string_view program, const SoundSetting& sound);
+
+}  // namespace zewp::bench
