@@ -4,6 +4,7 @@
 #include <string>
 
 #include "harness/exit_status.h"
+#include "program_run.h"
 
 namespace zewp::bench {
 namespace {
@@ -113,9 +114,7 @@ const ScriptStep kLsn1b[] = {
 };
 
 [[noreturn]] void Fail(const e2e::PtySession& session, const ScriptStep& step, const std::string& what) {
-  std::string message = what + " (step for \"" + std::string(step.text) + "\")\nThe screen:\n";
-  for (int row = 1; row <= session.rows(); ++row) message += session.RowText(row) + "\n";
-  throw std::runtime_error(message);
+  FailWithScreen(session, what + " (the step for \"" + std::string(step.text) + "\")");
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // What zewp_bench measures. Each measurement starts the programs it needs afresh and throws
-// MeasureFailure, with what went wrong, when a program does not get where it should.
+// std::runtime_error, with the screen, when a program does not get where it should.
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +13,6 @@
 #include "waiting_places.h"
 
 namespace zewp::bench {
-
-struct MeasureFailure : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // ZEWP_TUTORIAL_SOUND for the programs; none: their own default.
 using SoundSetting = std::optional<std::string>;

@@ -68,16 +68,17 @@ Rendition RenditionOf(const e2e::Cell& cell) {
   return Rendition{cell.foreground, cell.background, cell.bold, cell.blink, cell.reverse, cell.underline};
 }
 
-std::string ShortestSgrChange(const Rendition& from, const Rendition& to) {
-  if (from == to) return {};
-  std::vector<std::string> changes;
-  if (from.bold != to.bold) changes.push_back(to.bold ? "1" : "22");
-  if (from.underline != to.underline) changes.push_back(to.underline ? "4" : "24");
-  if (from.blink != to.blink) changes.push_back(to.blink ? "5" : "25");
-  if (from.reverse != to.reverse) changes.push_back(to.reverse ? "7" : "27");
-  if (from.foreground != to.foreground) changes.push_back(ForegroundCode(to.foreground));
-  if (from.background != to.background) changes.push_back(BackgroundCode(to.background));
-  const std::string delta = Sgr(changes);
+MinimalWriter::MinimalWriter(Start start) {
+  if (start == Start::kNewTerminal) {
+    rendition_ = Rendition{};
+    row_ = 1;
+    column_ = 1;
+    cursor_visible_ = true;
+  }
+}
+
+std::string ShortestSgrChange(const std::optional<Rendition>& known, const Rendition& to) {
+  if (known && *known == to) return {};
 
   std::vector<std::string> from_reset{"0"};
   if (to.bold) from_reset.push_back("1");
@@ -87,11 +88,23 @@ std::string ShortestSgrChange(const Rendition& from, const Rendition& to) {
   if (to.foreground >= 0) from_reset.push_back(ForegroundCode(to.foreground));
   if (to.background >= 0) from_reset.push_back(BackgroundCode(to.background));
   const std::string reset = from_reset.size() == 1 ? std::string("\x1b[m") : Sgr(from_reset);
+  if (!known) return reset;
+
+  const Rendition& from = *known;
+  std::vector<std::string> changes;
+  if (from.bold != to.bold) changes.push_back(to.bold ? "1" : "22");
+  if (from.underline != to.underline) changes.push_back(to.underline ? "4" : "24");
+  if (from.blink != to.blink) changes.push_back(to.blink ? "5" : "25");
+  if (from.reverse != to.reverse) changes.push_back(to.reverse ? "7" : "27");
+  if (from.foreground != to.foreground) changes.push_back(ForegroundCode(to.foreground));
+  if (from.background != to.background) changes.push_back(BackgroundCode(to.background));
+  const std::string delta = Sgr(changes);
   return Shortest({&delta, &reset});
 }
 
 std::string MinimalWriter::MoveTo(int row, int column, bool for_writing) const {
   const std::string absolute = AbsoluteMove(row, column);
+  if (row_ == 0) return absolute;
   if (pending_wrap_) {
     // Only a glyph takes the wrap; a carriage return leaves it cleanly on the same row.
     if (for_writing && row == row_ + 1 && column == 1) return {};
@@ -106,11 +119,11 @@ std::string MinimalWriter::MoveTo(int row, int column, bool for_writing) const {
 // Rewriting the unchanged cells between the cursor and the next changed cell, when that is
 // shorter than moving over them and needs no attribute change; empty otherwise.
 std::string MinimalWriter::BridgeTo(const ScreenSnapshot& to, int row, int column) const {
-  if (pending_wrap_ || row != row_ || column <= column_) return {};
+  if (row_ == 0 || pending_wrap_ || row != row_ || column <= column_ || !rendition_) return {};
   std::string glyphs;
   for (int at = column_; at < column; ++at) {
     const e2e::Cell& cell = to.at(row, at);
-    if (RenditionOf(cell) != rendition_) return {};
+    if (RenditionOf(cell) != *rendition_) return {};
     glyphs += e2e::Utf8(cell.character);
   }
   return glyphs;
@@ -135,7 +148,7 @@ std::string MinimalWriter::Update(const ScreenSnapshot& from, const ScreenSnapsh
     }
   }
   if (to.cursor_visible) {
-    const bool there = !pending_wrap_ && row_ == to.cursor.row && column_ == to.cursor.column;
+    const bool there = row_ != 0 && !pending_wrap_ && row_ == to.cursor.row && column_ == to.cursor.column;
     if (!there) {
       out += MoveTo(to.cursor.row, to.cursor.column, false);
       row_ = to.cursor.row;

@@ -16,6 +16,12 @@ namespace zewp::bench {
 
 class MinimalWriter {
  public:
+  // On a new terminal the writer knows the attributes (the terminal's own), the cursor (shown, at
+  // the top left); on one taken over from another program it knows nothing, and starts with an
+  // absolute move, a reset of the attributes and the cursor's visibility, as a program must.
+  enum class Start { kNewTerminal, kTakenOver };
+  explicit MinimalWriter(Start start = Start::kNewTerminal);
+
   // The bytes that turn `from` (what the terminal shows) into `to`, on a terminal that has seen
   // only this writer's bytes so far.
   std::string Update(const ScreenSnapshot& from, const ScreenSnapshot& to);
@@ -34,16 +40,16 @@ class MinimalWriter {
   std::string MoveTo(int row, int column, bool for_writing) const;
   std::string BridgeTo(const ScreenSnapshot& to, int row, int column) const;
 
-  // A new terminal: default attributes, the cursor shown at the top left.
-  Rendition rendition_;
-  int row_ = 1;
-  int column_ = 1;
+  std::optional<Rendition> rendition_;  // none: not known
+  int row_ = 0;                         // 0: the cursor's place is not known
+  int column_ = 0;
   bool pending_wrap_ = false;  // the last column was just written: the next glyph goes to the next row
-  bool cursor_visible_ = true;
+  std::optional<bool> cursor_visible_;
 };
 
-// The shortest SGR sequence from one rendition to the other; empty when they are the same.
-std::string ShortestSgrChange(const MinimalWriter::Rendition& from, const MinimalWriter::Rendition& to);
+// The shortest SGR sequence from one rendition (none: not known) to the other; empty when they
+// are the same.
+std::string ShortestSgrChange(const std::optional<MinimalWriter::Rendition>& from, const MinimalWriter::Rendition& to);
 
 MinimalWriter::Rendition RenditionOf(const e2e::Cell& cell);
 

@@ -1,6 +1,7 @@
 #include "program_run.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace zewp::bench {
 namespace {
@@ -17,6 +18,7 @@ ProgramRun::ProgramRun(std::string_view program, const RunOptions& options) {
       bin_.CopyProgram(other);
     } else {
       bin_.AddStandIn(other);
+      stand_ins_.push_back(other);
     }
   }
   if (options.state) pty.environment[toolkit::kStateVariable] = toolkit::EncodeState(*options.state);
@@ -24,6 +26,36 @@ ProgramRun::ProgramRun(std::string_view program, const RunOptions& options) {
   if (options.sound) pty.environment["ZEWP_TUTORIAL_SOUND"] = *options.sound;
   started_ = Clock::now();
   session_ = std::make_unique<e2e::PtySession>(std::move(pty));
+}
+
+bool ProgramRun::ReachedAStandIn() const {
+  return std::any_of(stand_ins_.begin(), stand_ins_.end(),
+                     [&](std::string_view name) { return bin_.ReceivedState(name).has_value(); });
+}
+
+Clock::time_point AwaitScreen(e2e::PtySession& session, std::span<const ScreenMark> marks, e2e::Timeout timeout) {
+  Clock::time_point shown;
+  const bool seen = session.WaitUntil(
+      [&] {
+        if (!Shows(session, marks)) return false;
+        shown = Clock::now();
+        return true;
+      },
+      timeout);
+  if (!seen) {
+    std::string wanted;
+    for (const ScreenMark& mark : marks) wanted += " row " + std::to_string(mark.row) + " \"" + std::string(mark.text) + "\"";
+    FailWithScreen(session, "the screen did not show" + wanted);
+  }
+  return shown;
+}
+
+void FailWithScreen(const e2e::PtySession& session, const std::string& what) {
+  std::string message = what + "\nThe screen, rows numbered:\n";
+  for (int row = 1; row <= session.rows(); ++row) {
+    message += (row < 10 ? " " : "") + std::to_string(row) + "|" + session.RowText(row) + "\n";
+  }
+  throw std::runtime_error(message);
 }
 
 double MsBetween(Clock::time_point from, Clock::time_point to) {

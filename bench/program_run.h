@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "first_screens.h"
 #include "harness/pty_session.h"
 #include "harness/scratch_bin.h"
 #include "toolkit/shared_state.h"
@@ -32,12 +33,25 @@ class ProgramRun {
   e2e::ScratchBin& bin() { return bin_; }
   // Just before the program was started.
   Clock::time_point started() const { return started_; }
+  // Whether one of the stand-ins has been started.
+  bool ReachedAStandIn() const;
 
  private:
   e2e::ScratchBin bin_;
+  std::vector<std::string_view> stand_ins_;
   Clock::time_point started_;
   std::unique_ptr<e2e::PtySession> session_;
 };
+
+inline constexpr e2e::Timeout kScreenTimeout{5000};
+
+// Waits until the screen shows the marks and returns the moment it first did; throws
+// std::runtime_error, with the screen, when it does not within the timeout.
+Clock::time_point AwaitScreen(e2e::PtySession& session, std::span<const ScreenMark> marks,
+                              e2e::Timeout timeout = kScreenTimeout);
+
+// Throws std::runtime_error with the message and the screen as it is.
+[[noreturn]] void FailWithScreen(const e2e::PtySession& session, const std::string& what);
 
 // Milliseconds and microseconds between two moments.
 double MsBetween(Clock::time_point from, Clock::time_point to);
