@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all packages build run test test-unit test-sanitize pictures clean
+.PHONY: all packages build run test test-unit test-sanitize fuzz fuzz-smoke pictures clean
 
 all: build
 
@@ -19,8 +19,9 @@ build: $(BUILD_DIR)/CMakeCache.txt
 run: build
 	$(BUILD_DIR)/bin/tutor
 
-# Every test: unit, scene and end-to-end; then the unit and scene tests again under the sanitizers.
-test: test-unit test-sanitize
+# Every test: unit, scene and end-to-end; the unit and scene tests again under the sanitizers;
+# and a few seconds of each fuzz target from its committed corpus.
+test: test-unit test-sanitize fuzz-smoke
 
 test-unit: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -32,6 +33,13 @@ test-sanitize: $(SANITIZE_DIR)/CMakeCache.txt
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz target for a minute from its committed corpus; new inputs and faults go to build-fuzz/.
+fuzz: | packages
+	fuzz/run-fuzzers 60
+
+fuzz-smoke: | packages
+	fuzz/run-fuzzers 5
 
 # The lesson screens shown in the README, from scripted runs of the programs.
 pictures: build

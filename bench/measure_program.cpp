@@ -1,166 +1,149 @@
-// The measuring helper of bench/run: starts one built program in a pseudo-terminal (from a
-// scratch copy, with stand-ins for the programs it could hand over to), times it to its first
-// full screen, then lets it wait for the learner and counts what the wait costs.
+// zewp_bench, the measuring helper of bench/run: one measurement of the built programs per call,
+// printed as one tab-separated line (several for "bytes"), for bench/run to put in its report.
 //
-// Prints one line, tab-separated: start-up ms (median of the starts), CPU ms while waiting,
-// wake-ups while waiting, peak memory KiB, bytes written while waiting.
-#include <unistd.h>
-
+//   zewp_bench startup PROGRAM [--starts N]      median, fastest, slowest ms to the first full screen
+//   zewp_bench wait PLACE [--seconds S]          seconds, CPU ms, wake-ups, windows
+//   zewp_bench answer KEY [--presses N] [--gap MS]
+//                                                presses, first byte median/p90/max us, whole answer median us
+//   zewp_bench handover FROM [--runs N]          next program, median, fastest, slowest ms
+//   zewp_bench bytes [--screens yes]             per lesson program: screens, bytes, minimal, peak KiB,
+//                                                the two breakdowns; with --screens each screen's bytes and minimal
+//   zewp_bench memory PROGRAM                    peak KiB, resident KiB by mapping
+//   zewp_bench places                            the waiting places: name, program, kind, what
+// Every command takes --sound MODE for ZEWP_TUTORIAL_SOUND (default: the programs' own).
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <optional>
-#include <sstream>
-#include <stdexcept>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "harness/pty_session.h"
-#include "harness/scratch_bin.h"
+#include "measurements.h"
+#include "waiting_places.h"
 
 namespace {
 
-using namespace zewp::e2e;
-namespace fs = std::filesystem;
+using namespace zewp::bench;
 
-struct Request {
-  std::string program;
-  int row = 0;
-  std::string text;
-  std::optional<std::string> state;
-  std::optional<std::string> sound;  // none: the program's own default
-  int idle_seconds = 10;
-  int starts = 5;
+struct Command {
+  std::string name;
+  std::string subject;
+  std::map<std::string, std::string> options;
+
+  int Number(const std::string& option, int fallback) const {
+    const auto found = options.find(option);
+    return found == options.end() ? fallback : std::max(1, std::atoi(found->second.c_str()));
+  }
+  SoundSetting Sound() const {
+    const auto found = options.find("--sound");
+    return found == options.end() ? SoundSetting{} : SoundSetting{found->second};
+  }
 };
 
-// What the kernel has counted for a process, over all its threads.
-struct Counters {
-  double cpu_ms = 0;
-  long wakeups = 0;  // voluntary and involuntary context switches
-};
-
-std::optional<long> StatusField(const fs::path& status_file, const std::string& field) {
-  std::ifstream in(status_file);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind(field + ":", 0) == 0) return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
-  }
-  return std::nullopt;
-}
-
-// Run time from schedstat (nanoseconds); from the clock ticks of stat where there is none.
-double TaskCpuMs(const fs::path& task) {
-  std::ifstream schedstat(task / "schedstat");
-  double nanoseconds = 0;
-  if (schedstat >> nanoseconds) return nanoseconds / 1e6;
-  std::ifstream stat_file(task / "stat");
-  std::string stat;
-  std::getline(stat_file, stat);
-  std::istringstream fields(stat.substr(stat.rfind(')') + 2));  // after the command's name
-  std::string field;
-  long ticks = 0;
-  for (int index = 3; fields >> field; ++index) {
-    if (index == 14 || index == 15) ticks += std::stol(field);  // utime, stime
-  }
-  return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-Counters ReadCounters(pid_t pid) {
-  Counters counters;
-  for (const auto& task : fs::directory_iterator(fs::path("/proc") / std::to_string(pid) / "task")) {
-    counters.cpu_ms += TaskCpuMs(task.path());
-    counters.wakeups += StatusField(task.path() / "status", "voluntary_ctxt_switches").value_or(0) +
-                        StatusField(task.path() / "status", "nonvoluntary_ctxt_switches").value_or(0);
-  }
-  return counters;
-}
-
-PtyOptions OptionsFor(ScratchBin& bin, const Request& request) {
-  PtyOptions options{.program = bin.CopyProgram(request.program)};
-  if (request.state) options.environment["ZEWP_TUTORIAL_STATE"] = *request.state;
-  options.environment.erase("ZEWP_TUTORIAL_SOUND");
-  if (request.sound) options.environment["ZEWP_TUTORIAL_SOUND"] = *request.sound;
-  return options;
-}
-
-// Thrown so that the program under test is killed and the scratch copy removed on the way out.
-struct Failure : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-void Usage() {
-  std::cerr << "usage: zewp_bench PROGRAM ROW TEXT [--state HEX] [--sound MODE] [--idle SECONDS] [--starts N]\n"
-               "  starts the built PROGRAM until ROW shows TEXT (its first full screen), N times,\n"
-               "  and lets the last start wait for SECONDS\n";
+[[noreturn]] void Usage() {
+  std::cerr << "usage: zewp_bench startup PROGRAM [--starts N]\n"
+               "       zewp_bench wait PLACE [--seconds S]\n"
+               "       zewp_bench answer lsn1x-wrong-key|lsn1b-right-arrow [--presses N] [--gap MS]\n"
+               "       zewp_bench handover tutor|LSN1X|logo|LSN1B|menu [--runs N]\n"
+               "       zewp_bench bytes [--screens yes]\n"
+               "       zewp_bench memory PROGRAM\n"
+               "       zewp_bench places\n"
+               "  each also takes --sound MODE (ZEWP_TUTORIAL_SOUND for the programs)\n";
   std::exit(2);
 }
 
-Request ParseRequest(int argc, char** argv) {
-  if (argc < 4) Usage();
-  Request request;
-  request.program = argv[1];
-  request.row = std::atoi(argv[2]);
-  request.text = argv[3];
-  for (int i = 4; i < argc; i += 2) {
-    const std::string option = argv[i];
-    if (i + 1 >= argc) Usage();
-    const std::string value = argv[i + 1];
-    if (option == "--state") {
-      request.state = value;
-    } else if (option == "--sound") {
-      request.sound = value;
-    } else if (option == "--idle") {
-      request.idle_seconds = std::atoi(value.c_str());
-    } else if (option == "--starts") {
-      request.starts = std::max(1, std::atoi(value.c_str()));
-    } else {
-      Usage();
-    }
+Command ParseCommand(int argc, char** argv) {
+  if (argc < 2) Usage();
+  Command command{.name = argv[1]};
+  int at = 2;
+  const bool needs_subject = command.name != "bytes" && command.name != "places";
+  if (needs_subject) {
+    if (argc < 3) Usage();
+    command.subject = argv[at++];
   }
-  if (request.row < 1 || request.row > 25 || request.idle_seconds < 0) Usage();
-  return request;
+  for (; at < argc; at += 2) {
+    if (at + 1 >= argc || std::string(argv[at]).rfind("--", 0) != 0) Usage();
+    command.options[argv[at]] = argv[at + 1];
+  }
+  return command;
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+  std::sort(values.begin(), values.end());
+  const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+  return values[std::min(index, values.size() - 1)];
+}
+
+double Median(const std::vector<double>& values) { return Percentile(values, 0.5); }
+
+void PrintBreakdown(const OutputBreakdown& counts) {
+  std::printf("\t%ld\t%ld\t%ld\t%ld\t%ld\t%ld", counts.glyphs, counts.moves, counts.sgr, counts.modes, counts.bells,
+              counts.other);
+}
+
+void Run(const Command& command) {
+  const SoundSetting sound = command.Sound();
+  if (command.name == "startup") {
+    const std::vector<double> times = StartUpTimes(command.subject, command.Number("--starts", 9), sound);
+    std::printf("%.2f\t%.2f\t%.2f\n", Median(times), Percentile(times, 0), Percentile(times, 1));
+  } else if (command.name == "wait") {
+    const WaitingPlace& place = FindWaitingPlace(command.subject);
+    const double seconds = std::atof(command.options.count("--seconds") ? command.options.at("--seconds").c_str() : "10");
+    const WaitingCost cost = MeasureWaiting(place, std::max(seconds, 0.5), sound);
+    std::printf("%.2f\t%.3f\t%ld\t%d\n", cost.seconds, cost.cpu_ms, cost.wakeups, cost.windows);
+  } else if (command.name == "answer") {
+    const KeyAnswers answers =
+        MeasureKeyAnswers(command.subject, command.Number("--presses", 200), zewp::e2e::Timeout(command.Number("--gap", 20)));
+    std::printf("%zu\t%.1f\t%.1f\t%.1f\t", answers.first_byte_us.size(), Median(answers.first_byte_us),
+                Percentile(answers.first_byte_us, 0.9), Percentile(answers.first_byte_us, 1));
+    if (answers.whole_answer_us.empty()) {
+      std::printf("-");
+    } else {
+      std::printf("%.1f", Median(answers.whole_answer_us));
+    }
+    std::printf("\t%s\n", answers.key.c_str());
+  } else if (command.name == "handover") {
+    const std::vector<double> times = HandOverTimes(command.subject, command.Number("--runs", 5), sound);
+    std::printf("%.2f\t%.2f\t%.2f\n", Median(times), Percentile(times, 0), Percentile(times, 1));
+  } else if (command.name == "bytes") {
+    for (const ProgramBytes& program : MeasureLessonOneBytes(sound)) {
+      std::printf("%s\t%zu\t%ld\t%ld\t%ld", program.program.c_str(), program.screens.size(), program.written.total(),
+                  program.yardstick.total(), program.peak_kib);
+      PrintBreakdown(program.written);
+      PrintBreakdown(program.yardstick);
+      std::printf("\n");
+      if (command.options.count("--screens")) {
+        for (const ScreenBytes& screen : program.screens) std::printf("\t%ld\t%ld\n", screen.written, screen.minimal);
+      }
+    }
+  } else if (command.name == "memory") {
+    const MemoryUse use = MeasureMemory(command.subject, sound);
+    std::printf("%ld\t", use.peak_kib);
+    for (std::size_t i = 0; i < use.resident.size(); ++i) {
+      std::printf("%s%s %ld", i ? ", " : "", use.resident[i].what.c_str(), use.resident[i].kib);
+    }
+    std::printf("\n");
+  } else if (command.name == "places") {
+    for (const WaitingPlace& place : WaitingPlaces()) {
+      std::printf("%.*s\t%.*s\t%s\t%.*s\n", static_cast<int>(place.name.size()), place.name.data(),
+                  static_cast<int>(place.program.size()), place.program.data(),
+                  place.pause_seconds > 0 ? "timed pause" : "key wait", static_cast<int>(place.what.size()),
+                  place.what.data());
+    }
+  } else {
+    Usage();
+  }
 }
 
 }  // namespace
 
-void Measure(const Request& request) {
-  std::vector<double> start_ms;
-  for (int run = 1; run <= request.starts; ++run) {
-    ScratchBin bin;
-    bin.AddStandIn("logo");
-    bin.AddStandIn("menu");
-    PtyOptions options = OptionsFor(bin, request);
-    const auto started = std::chrono::steady_clock::now();
-    PtySession session(std::move(options));
-    const ::testing::AssertionResult shown = session.WaitForRow(request.row, request.text);
-    if (!shown) throw Failure(request.program + ": " + shown.message());
-    start_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
-    if (run < request.starts) continue;
-
-    // The last start waits for the learner; nothing is sent to it meanwhile.
-    const Counters before = ReadCounters(session.pid());
-    const std::size_t bytes_before = session.Output().size();
-    session.ReadFor(std::chrono::seconds(request.idle_seconds));
-    if (!session.WaitForExit(Timeout(0)).running()) throw Failure(request.program + " ended while it should have waited");
-    const Counters after = ReadCounters(session.pid());
-    const long peak_kib = StatusField(fs::path("/proc") / std::to_string(session.pid()) / "status", "VmHWM").value_or(-1);
-
-    std::sort(start_ms.begin(), start_ms.end());
-    std::printf("%.1f\t%.2f\t%ld\t%ld\t%zu\n", start_ms[start_ms.size() / 2], after.cpu_ms - before.cpu_ms,
-                after.wakeups - before.wakeups, peak_kib, session.Output().size() - bytes_before);
-  }
-}
-
 int main(int argc, char** argv) {
-  const Request request = ParseRequest(argc, argv);
+  const Command command = ParseCommand(argc, argv);
   try {
-    Measure(request);
+    Run(command);
   } catch (const std::exception& failure) {
-    std::cerr << "zewp_bench: " << failure.what() << "\n";
+    std::cerr << "zewp_bench " << command.name << " " << command.subject << ": " << failure.what() << "\n";
     return 1;
   }
   return 0;

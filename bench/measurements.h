@@ -46,9 +46,14 @@ KeyAnswers MeasureKeyAnswers(std::string_view which, int presses, e2e::Timeout g
 // `from`: tutor, LSN1X, logo, LSN1B or menu.
 std::vector<double> HandOverTimes(std::string_view from, int runs, const SoundSetting& sound);
 
+struct ScreenBytes {
+  long written = 0;
+  long minimal = 0;
+};
+
 struct ProgramBytes {
   std::string program;
-  int frames = 0;       // screens sent: the first, and one answer per key
+  std::vector<ScreenBytes> screens;  // each screen sent, in order
   long peak_kib = -1;   // VmHWM at the last wait, before the hand-over
   OutputBreakdown written;    // what the program wrote
   OutputBreakdown yardstick;  // the minimal encoding of the same screens

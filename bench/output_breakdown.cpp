@@ -1,5 +1,6 @@
 #include "output_breakdown.h"
 
+#include <algorithm>
 #include <string>
 
 namespace zewp::bench {

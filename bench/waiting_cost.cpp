@@ -1,7 +1,5 @@
 // What a program costs while it waits for the learner: CPU time and wake-ups over a window in
 // which nothing is sent to it.
-#include <thread>
-
 #include "arrival_states.h"
 #include "measurements.h"
 #include "program_run.h"

@@ -1,6 +1,6 @@
 // Key specs are written in the scripts, but the reader is kept safe for any text: no overflow in
-// NumericValue (checked against the standard library's own number reading), and a spec read with
-// its beep marker means the same as the spec without it.
+// NumericValue (checked against the standard library's own number reading), and a key spec read with
+// its beep marker means the same as the key spec without it.
 #include <charconv>
 #include <climits>
 #include <cstddef>
@@ -57,7 +57,7 @@ void CheckKeySpec(std::string_view spec) {
   }
 }
 
-// A spec written the way the scripts write them, from numbers the fuzzer picks: it must read back.
+// A key spec written the way the scripts write them, from numbers the fuzzer picks: it must read back.
 void CheckComposedSpec(FuzzedDataProvider& input) {
   const int length = input.ConsumeIntegral<int>();
   const int code = input.ConsumeIntegral<int>();

@@ -27,7 +27,7 @@ int HexDigit(char ch) {
 
 std::string EncodeStateBytes(const SharedState& state) {
   // The name's length field is 16 bits; a longer name cannot travel and is cut.
-  std::string name = state.ProgramName.substr(0, 0xFFFF - kStateBlockBytes);
+  std::string name = state.ProgramName.substr(0, 0xFFFF);
   std::string bytes(kStateBlockBytes, '\0');
   for (std::size_t i = 0; i < 4; ++i) bytes[i] = static_cast<char>(state.Reserved1[i]);
   PutInt16(bytes, 4, state.LessonFlag);

@@ -58,6 +58,16 @@ TEST(SharedState, RoundTripsEveryField) {
   EXPECT_EQ(*DecodeState(upper).state, state);
 }
 
+TEST(SharedState, TheLongestNameTheLengthFieldHoldsTravelsWholeAndALongerOneIsCut) {
+  SharedState state;
+  state.ProgramName = std::string(0xFFFF, 'n');
+  auto decoded = DecodeState(EncodeState(state));
+  ASSERT_TRUE(decoded.state) << decoded.fault;
+  EXPECT_EQ(*decoded.state, state);
+  state.ProgramName += "more";
+  EXPECT_EQ(DecodeState(EncodeState(state)).state->ProgramName, std::string(0xFFFF, 'n'));
+}
+
 TEST(SharedState, MalformedTextsAreReportedNotRead) {
   const std::string zero_block(48, '0');
   struct Case {

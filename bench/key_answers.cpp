@@ -1,0 +1,101 @@
+// The time from a key press to the screen's answer, for keys that the program answers without
+// moving on, so that one start gives many presses.
+#include <stdexcept>
+
+#include "arrival_states.h"
+#include "lesson_one_script.h"
+#include "measurements.h"
+#include "program_run.h"
+
+namespace zewp::bench {
+namespace {
+
+constexpr e2e::Timeout kAnswerTimeout{1000};
+
+// The steps of the LSN1X script up to the type-along of "cd\zewp", and of the LSN1B script up to
+// the Main Menu tour with the selector on Edit.
+constexpr std::size_t kLsn1xStepsToTheTypeAlong = 7;
+constexpr std::size_t kLsn1bStepsToTheTour = 12;
+constexpr std::size_t kTourItems = 10;
+
+// The type-along answers a wrong key with the wrong-key tone, here the bell: one BEL, nothing else.
+KeyAnswers WrongKeysInTheTypeAlong(int presses, e2e::Timeout gap) {
+  ProgramRun run("LSN1X", {.state = ArrivalState("LSN1X"), .sound = "bell"});
+  e2e::PtySession& session = run.session();
+  AwaitScreen(session, FirstScreen("LSN1X"));
+  PlaySteps(session, Lsn1xScript().first(kLsn1xStepsToTheTypeAlong));
+
+  KeyAnswers answers{.key = "a wrong key in LSN1X's type-along (the bell)"};
+  const std::size_t start = session.Output().size();
+  for (int press = 0; press < presses; ++press) {
+    session.ReadFor(gap);  // the program is asleep in its wait again
+    const std::size_t before = session.Output().size();
+    const Clock::time_point sent = Clock::now();
+    session.Send("q");
+    Clock::time_point answered;
+    if (!session.WaitUntil(
+            [&] {
+              if (session.Output().size() == before) return false;
+              answered = Clock::now();
+              return true;
+            },
+            kAnswerTimeout)) {
+      FailWithScreen(session, "no answer to a wrong key in the type-along");
+    }
+    answers.first_byte_us.push_back(UsBetween(sent, answered));
+  }
+  session.ReadFor(gap);
+  if (session.Output().substr(start) != std::string(static_cast<std::size_t>(presses), '\a')) {
+    FailWithScreen(session, "the answers to the wrong keys were not one bell each");
+  }
+  return answers;
+}
+
+// The tour answers RIGHT ARROW by moving the selector and showing the item's message.
+KeyAnswers RightArrowsInTheTour(int presses, e2e::Timeout gap) {
+  ProgramRun run("LSN1B", {.state = ArrivalState("LSN1B"), .sound = "off"});
+  e2e::PtySession& session = run.session();
+  AwaitScreen(session, FirstScreen("LSN1B"));
+  const std::span<const ScriptStep> script = Lsn1bScript();
+  PlaySteps(session, script.first(kLsn1bStepsToTheTour));
+  // The messages of Print, Create, ... Utilities and Edit, as the script's tour steps show them.
+  const std::span<const ScriptStep> tour = script.subspan(kLsn1bStepsToTheTour, kTourItems);
+
+  KeyAnswers answers{.key = "RIGHT ARROW in LSN1B's Main Menu tour (the selector moves)"};
+  for (int press = 0; press < presses; ++press) {
+    const std::string_view message = tour[static_cast<std::size_t>(press) % kTourItems].text;
+    session.ReadFor(gap);
+    const std::size_t before = session.Output().size();
+    const Clock::time_point sent = Clock::now();
+    session.Press(e2e::Key::kRight);
+    Clock::time_point first_byte;
+    Clock::time_point whole;
+    bool got_first = false;
+    if (!session.WaitUntil(
+            [&] {
+              if (!got_first && session.Output().size() > before) {
+                first_byte = Clock::now();
+                got_first = true;
+              }
+              if (!got_first || session.RowText(23) != message) return false;
+              whole = Clock::now();
+              return true;
+            },
+            kAnswerTimeout)) {
+      FailWithScreen(session, "RIGHT ARROW did not bring \"" + std::string(message) + "\"");
+    }
+    answers.first_byte_us.push_back(UsBetween(sent, first_byte));
+    answers.whole_answer_us.push_back(UsBetween(sent, whole));
+  }
+  return answers;
+}
+
+}  // namespace
+
+KeyAnswers MeasureKeyAnswers(std::string_view which, int presses, e2e::Timeout gap) {
+  if (which == "lsn1x-wrong-key") return WrongKeysInTheTypeAlong(presses, gap);
+  if (which == "lsn1b-right-arrow") return RightArrowsInTheTour(presses, gap);
+  throw std::invalid_argument("no key answer named " + std::string(which));
+}
+
+}  // namespace zewp::bench

@@ -1,0 +1,176 @@
+// The yardstick must be right before its byte counts mean anything: its bytes, fed to a real
+// terminal emulator, must give exactly the screen they encode, from a new terminal and from one
+// left in an unknown state by another program; and it must spend nothing where nothing changed.
+#include "minimal_encoding.h"
+
+#include <gtest/gtest.h>
+#include <vterm.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include "output_breakdown.h"
+
+namespace zewp::bench {
+namespace {
+
+using e2e::Cell;
+
+class Emulator {
+ public:
+  Emulator() : terminal_(vterm_new(kRows, kColumns), vterm_free) {
+    vterm_set_utf8(terminal_.get(), 1);
+    screen_ = vterm_obtain_screen(terminal_.get());
+    static const VTermScreenCallbacks callbacks = {.settermprop = SetProperty};
+    vterm_screen_set_callbacks(screen_, &callbacks, this);
+    vterm_screen_reset(screen_, 1);
+  }
+
+  void Feed(const std::string& bytes) {
+    vterm_input_write(terminal_.get(), bytes.data(), bytes.size());
+    vterm_screen_flush_damage(screen_);
+  }
+
+  ScreenSnapshot Snapshot() const {
+    ScreenSnapshot snapshot;
+    for (int row = 1; row <= kRows; ++row) {
+      for (int column = 1; column <= kColumns; ++column) {
+        VTermScreenCell cell;
+        vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+        Cell& copy = snapshot.at(row, column);
+        copy.character = cell.chars[0] == 0 ? U' ' : static_cast<char32_t>(cell.chars[0]);
+        copy.foreground = VTERM_COLOR_IS_DEFAULT_FG(&cell.fg) ? e2e::kDefaultColour : cell.fg.indexed.idx;
+        copy.background = VTERM_COLOR_IS_DEFAULT_BG(&cell.bg) ? e2e::kDefaultColour : cell.bg.indexed.idx;
+        copy.bold = cell.attrs.bold;
+        copy.blink = cell.attrs.blink;
+        copy.reverse = cell.attrs.reverse;
+        copy.underline = cell.attrs.underline != VTERM_UNDERLINE_OFF;
+      }
+    }
+    VTermPos cursor;
+    vterm_state_get_cursorpos(vterm_obtain_state(terminal_.get()), &cursor);
+    snapshot.cursor = {cursor.row + 1, cursor.col + 1};
+    snapshot.cursor_visible = cursor_visible_;
+    return snapshot;
+  }
+
+ private:
+  static int SetProperty(VTermProp property, VTermValue* value, void* user) {
+    if (property == VTERM_PROP_CURSORVISIBLE) static_cast<Emulator*>(user)->cursor_visible_ = value->boolean;
+    return 1;
+  }
+
+  std::unique_ptr<VTerm, void (*)(VTerm*)> terminal_;
+  VTermScreen* screen_;
+  bool cursor_visible_ = true;
+};
+
+::testing::AssertionResult SameScreen(const ScreenSnapshot& shown, const ScreenSnapshot& wanted) {
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      if (!SameCell(shown.at(row, column), wanted.at(row, column))) {
+        return ::testing::AssertionFailure() << "row " << row << ", column " << column << " differs";
+      }
+    }
+  }
+  if (shown.cursor_visible != wanted.cursor_visible) return ::testing::AssertionFailure() << "cursor visibility";
+  if (wanted.cursor_visible && !(shown.cursor == wanted.cursor)) {
+    return ::testing::AssertionFailure() << "cursor at " << shown.cursor << ", wanted " << wanted.cursor;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Screens like the lessons' and worse: runs of text and blanks in every colour and attribute,
+// glyphs of one to three bytes, single changed cells, the last column and the last cell, cursor
+// anywhere, shown or hidden.
+class ScreenChanger {
+ public:
+  explicit ScreenChanger(unsigned seed) : random_(seed) {}
+
+  ScreenSnapshot Change(ScreenSnapshot screen) {
+    static constexpr char32_t kGlyphs[] = {U' ', U'a', U'Z', U'.', U'═', U'║', U'╔', U'■', U'◄', U'é', U'·'};
+    const int runs = Pick(1, 40);
+    for (int run = 0; run < runs; ++run) {
+      Cell cell{.character = kGlyphs[Pick(0, std::size(kGlyphs) - 1)],
+                .foreground = Pick(-1, 15),
+                .background = Pick(-1, 7),
+                .bold = Pick(0, 3) == 0,
+                .blink = Pick(0, 5) == 0,
+                .reverse = Pick(0, 7) == 0,
+                .underline = Pick(0, 9) == 0};
+      const int row = Pick(1, kRows);
+      const int column = Pick(0, 3) == 0 ? kColumns - Pick(0, 2) : Pick(1, kColumns);
+      const int length = Pick(0, 2) == 0 ? 1 : Pick(1, 200);
+      for (int i = 0; i < length; ++i) {
+        const int at = (row - 1) * kColumns + column - 1 + i;
+        if (at >= kRows * kColumns) break;
+        if (Pick(0, 6) == 0) cell.character = kGlyphs[Pick(0, std::size(kGlyphs) - 1)];
+        screen.cells[at / kColumns][at % kColumns] = cell;
+      }
+    }
+    screen.cursor = {Pick(1, kRows), Pick(1, kColumns)};
+    screen.cursor_visible = Pick(0, 1) == 0;
+    return screen;
+  }
+
+ private:
+  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  std::mt19937 random_;
+};
+
+TEST(MinimalEncoding, GivesExactlyTheScreensItEncodes) {
+  struct Case {
+    const char* terminal;
+    MinimalWriter::Start start;
+    const char* left_behind;  // by the program before
+  } cases[] = {
+      {"a new terminal", MinimalWriter::Start::kNewTerminal, ""},
+      {"one taken over", MinimalWriter::Start::kTakenOver, "\x1b[1;5;7;4;93;45mleft\x1b[?25l\x1b[17;33H"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.terminal);
+    Emulator emulator;
+    emulator.Feed(c.left_behind);
+    MinimalWriter writer(c.start);
+    ScreenChanger changer(20240601);
+    ScreenSnapshot shown = emulator.Snapshot();
+    for (int screen = 1; screen <= 300; ++screen) {
+      const ScreenSnapshot wanted = changer.Change(shown);
+      emulator.Feed(writer.Update(shown, wanted));
+      shown = emulator.Snapshot();
+      ASSERT_TRUE(SameScreen(shown, wanted)) << "screen " << screen;
+    }
+  }
+}
+
+TEST(MinimalEncoding, SpendsOnlyWhatTheChangedCellsNeed) {
+  Emulator emulator;
+  MinimalWriter writer;
+  ScreenSnapshot before = emulator.Snapshot();
+  before.cursor_visible = false;
+  emulator.Feed(writer.Update(emulator.Snapshot(), before));
+  EXPECT_EQ(writer.Update(before, before), "") << "nothing changed";
+
+  ScreenSnapshot after = before;
+  after.at(12, 40).character = U'x';
+  after.at(12, 43).character = U'y';  // two unchanged blanks in between: cheaper to rewrite
+  after.at(12, 80).character = U'z';
+  after.at(13, 1) = Cell{.character = U'═', .foreground = 11, .background = 0};  // straight after the wrap
+  EXPECT_EQ(writer.Update(before, after), "\x1b[12;40Hx  y\x1b[36Cz\x1b[93;40m═");
+}
+
+TEST(OutputBreakdown, SortsEveryByteByWhatItDoes) {
+  const std::string bytes = "\x1b[?25l\x1b[3;7H\x1b[0;93;40mab═\r\n\a\x1b[2 q\x1b" "7";
+  const OutputBreakdown counts = BreakDown(bytes);
+  EXPECT_EQ(counts.modes, 6);
+  EXPECT_EQ(counts.moves, 6 + 2);
+  EXPECT_EQ(counts.sgr, 10);
+  EXPECT_EQ(counts.glyphs, 2 + 3);
+  EXPECT_EQ(counts.bells, 1);
+  EXPECT_EQ(counts.other, 5 + 2);
+  EXPECT_EQ(counts.total(), static_cast<long>(bytes.size())) << "every byte once";
+}
+
+}  // namespace
+}  // namespace zewp::bench

@@ -1,0 +1,747 @@
+// What the built programs do when things go wrong around them on a real terminal: signals and
+// Ctrl-C at a timed pause and at a key wait, a suspend and resume, a window made too small, a
+// flood of pasted bytes and a burst of keys, and the start-up errors. Each program runs under a
+// job-control shell in the pseudo-terminal, which notes the terminal's modes before and after,
+// so a test sees the terminal given back exactly as it was found.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "harness/pty_session.h"
+#include "harness/scratch_bin.h"
+#include "toolkit/shared_state.h"
+
+namespace zewp::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Lines the shell leaves on the terminal's own screen, so that a test can tell it from the
+// program's and see it come back.
+constexpr const char* kOwnScreenLine = "faults: the terminal's own screen";
+constexpr const char* kStoppedLine = "faults: the program is stopped";
+constexpr const char* kStatusLine = "faults: exit status ";
+
+// "At once": far less than the shortest timed pause a signal arrives in (5 s).
+constexpr Timeout kAtOnce{3000};
+
+// The cursor's visibility as xterm-256color's entry sets it (civis, and the end of cnorm).
+constexpr std::string_view kHideCursor = "\x1b[?25l";
+constexpr std::string_view kShowCursor = "\x1b[?25h";
+
+// The parameters of the last SGR sequence (ESC [ ... m) in the bytes; none when there is none.
+std::optional<std::string> LastSgrParameters(std::string_view bytes) {
+  std::optional<std::string> last;
+  for (std::size_t at = bytes.find("\x1b["); at != std::string_view::npos; at = bytes.find("\x1b[", at + 1)) {
+    std::size_t end = at + 2;
+    while (end < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[end])) || bytes[end] == ';')) ++end;
+    if (end < bytes.size() && bytes[end] == 'm') last = std::string(bytes.substr(at + 2, end - at - 2));
+  }
+  return last;
+}
+
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+  std::ifstream in(path);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The programs, and how a test brings each to its waits.
+
+struct Program {
+  std::string name;
+  std::string next;  // the program it hands over to
+  std::optional<toolkit::SharedState> state;
+  // From the start to a wait for a key (the answer or any key), then past it to the next screen.
+  std::function<::testing::AssertionResult(PtySession&)> to_key_wait;
+  std::function<::testing::AssertionResult(PtySession&)> past_key_wait;
+  // From the start into a timed pause; none for a program without one.
+  std::function<::testing::AssertionResult(PtySession&)> to_timed_pause;
+};
+
+toolkit::SharedState ColourBlock(std::string_view from) {
+  toolkit::SharedState state;
+  state.ProgramName = std::string(from);
+  state.ColorMonitor = 1;
+  state.ColorAdapter = 1;
+  state.TutorFlag = 1;
+  return state;
+}
+
+const std::string kLsn1bTitle = " 3:00pm   10-3-86                ZU RUZE VERADIDAZU      Version 1.3a (9/30/86)";
+
+Program Tutor() {
+  return Program{
+      .name = "tutor",
+      .next = "logo",
+      .state = std::nullopt,
+      .to_key_wait = [](PtySession& s) { return s.WaitForRow(14, "Are you using a color monitor? "); },
+      .past_key_wait =
+          [](PtySession& s) {
+            s.Send("y\r");
+            // The hand-over to logo is the next step; the shell reports its status.
+            return s.WaitForText(std::string(kStatusLine) + "0");
+          },
+      .to_timed_pause = nullptr,
+  };
+}
+
+::testing::AssertionResult Lsn1xTitle(PtySession& s) { return s.WaitForRow(23, "Press any key to continue."); }
+::testing::AssertionResult Lsn1xPastTitle(PtySession& s) {
+  s.Send("x");
+  return s.WaitForRow(9, "When you started the Tutorial, you");
+}
+
+Program Lsn1x() {
+  return Program{
+      .name = "LSN1X",
+      .next = "logo",
+      .state = ColourBlock("logo"),
+      .to_key_wait = Lsn1xTitle,
+      .past_key_wait = Lsn1xPastTitle,
+      // The recap's pause of 8 seconds, after the title's any-key wait.
+      .to_timed_pause =
+          [](PtySession& s) {
+            if (auto title = Lsn1xTitle(s); !title) return title;
+            return Lsn1xPastTitle(s);
+          },
+  };
+}
+
+Program Lsn1b() {
+  return Program{
+      .name = "LSN1B",
+      .next = "menu",
+      .state = ColourBlock("menu"),
+      // The Status Line's any-key wait, after two pauses cut short.
+      .to_key_wait =
+          [](PtySession& s) {
+            if (auto title = s.WaitForRow(2, kLsn1bTitle); !title) return title;
+            s.Send("  ");
+            return s.WaitForRow(20, "Press any key to continue.");
+          },
+      .past_key_wait =
+          [](PtySession& s) {
+            s.Send("x");
+            return s.WaitForText("The names of your documents.");
+          },
+      // The Document Directory's first pause of 5 seconds.
+      .to_timed_pause = [](PtySession& s) { return s.WaitForRow(2, kLsn1bTitle); },
+  };
+}
+
+std::vector<Program> AllPrograms() { return {Tutor(), Lsn1x(), Lsn1b()}; }
+
+bool IsBuilt(const Program& program) { return fs::exists(BuiltProgram(program.name)); }
+
+// ---------------------------------------------------------------------------------------------
+// A program run by a job-control shell in the pseudo-terminal. The shell notes `stty -g` before
+// the program, while it is stopped and after it; writes the program's pid; resumes a stopped
+// program with `fg` once it is sent a line; and exits with the program's status.
+
+struct RunOptions {
+  // Shell redirections after the program's command, e.g. "< /dev/null".
+  std::string redirections;
+  // Changes to the environment of the default set-up; an empty value removes the variable.
+  Environment environment;
+  bool stand_in_next = true;
+};
+
+class ShellRun {
+ public:
+  ShellRun(const Program& program, const RunOptions& options = {}) {
+    bin_.CopyProgram(program.name);
+    if (options.stand_in_next) bin_.AddStandIn(program.next);
+    const std::string report = ShellQuoted(bin_.directory().string());
+    const fs::path script = bin_.directory() / "run-under-shell";
+    {
+      std::ofstream out(script);
+      out << "#!/bin/bash\n"
+          << "set -m\n"
+          << "stty -g > " << report << "/modes-before\n"
+          << "echo \"" << kOwnScreenLine << "\"\n"
+          << "bash -c 'echo $$ > \"$0\"/pid; exec \"$0\"/" << program.name << "' " << report << " "
+          << options.redirections << "\n"
+          << "status=$?\n"
+          // 147-150: stopped by SIGSTOP, SIGTSTP, SIGTTIN or SIGTTOU.
+          << "while [ $status -ge 147 ] && [ $status -le 150 ]; do\n"
+          << "  stty -g > " << report << "/modes-stopped\n"
+          << "  echo \"" << kStoppedLine << "\"\n"
+          << "  read -r _\n"
+          << "  fg > /dev/null\n"
+          << "  status=$?\n"
+          << "done\n"
+          << "stty -g > " << report << "/modes-after\n"
+          << "echo \"" << kStatusLine << "$status\"\n"
+          << "exit $status\n";
+    }
+    fs::permissions(script, fs::perms::owner_all);
+
+    PtyOptions pty{.program = script.string()};
+    if (program.state) pty.environment[toolkit::kStateVariable] = toolkit::EncodeState(*program.state);
+    for (const auto& [name, value] : options.environment) {
+      if (value.empty()) {
+        pty.environment.erase(name);
+      } else {
+        pty.environment[name] = value;
+      }
+    }
+    terminal_ = std::make_unique<PtySession>(pty);
+  }
+
+  PtySession& terminal() { return *terminal_; }
+  ScratchBin& bin() { return bin_; }
+
+  // The program's own pid, once the shell has started it.
+  pid_t ProgramPid() {
+    std::optional<std::string> pid;
+    terminal_->WaitUntil([&] { return (pid = ReadWholeFile(bin_.directory() / "pid")).has_value() && !pid->empty(); });
+    return pid && !pid->empty() ? static_cast<pid_t>(std::stol(*pid)) : -1;
+  }
+  void SignalProgram(int signal_number) {
+    const pid_t pid = ProgramPid();
+    ASSERT_GT(pid, 0) << "the shell wrote no pid";
+    ASSERT_EQ(kill(pid, signal_number), 0) << std::strerror(errno);
+  }
+
+  std::optional<std::string> Modes(const char* when) const { return ReadWholeFile(bin_.directory() / (std::string("modes-") + when)); }
+
+  // The terminal as the program found it: its own screen with the shell's line, the cursor
+  // shown, attributes reset (the shell's last line in the terminal's own colours), and the input
+  // modes the shell noted before the program.
+  ::testing::AssertionResult GivenBack(const char* when = "after") {
+    PtySession& s = *terminal_;
+    if (s.AlternateScreen()) return ::testing::AssertionFailure() << "the alternate screen is still shown";
+    if (s.RowText(1) != kOwnScreenLine) return ::testing::AssertionFailure() << "row 1 is \"" << s.RowText(1) << "\"";
+    if (!s.CursorVisible()) return ::testing::AssertionFailure() << "the cursor is hidden";
+    const auto before = Modes("before");
+    const auto now = Modes(when);
+    if (!before || !now) return ::testing::AssertionFailure() << "the shell noted no terminal modes";
+    if (*before != *now) {
+      return ::testing::AssertionFailure() << "the terminal's modes were " << *before << " and are " << *now;
+    }
+    const bool stopped = std::string(when) == "stopped";
+    const std::string last_line = stopped ? kStoppedLine : kStatusLine;
+    // The emulator brings back the cursor and the pen with its own screen, as a real terminal
+    // need not: the bytes show whether the program showed the cursor and reset the attributes.
+    const std::string written = ProgramOutput(last_line);
+    const std::size_t hidden = written.rfind(kHideCursor);
+    if (hidden != std::string::npos && written.find(kShowCursor, hidden) == std::string::npos) {
+      return ::testing::AssertionFailure() << "the cursor hidden last was never shown again";
+    }
+    if (const std::optional<std::string> sgr = LastSgrParameters(written); sgr && *sgr != "" && *sgr != "0") {
+      return ::testing::AssertionFailure() << "the last attributes set were ESC[" << *sgr << "m, not a reset";
+    }
+    for (int row = 2; row <= s.rows(); ++row) {
+      if (s.RowText(row).rfind(last_line, 0) != 0) continue;
+      for (int column = 1; column <= static_cast<int>(last_line.size()); ++column) {
+        const Cell cell = s.CellAt(row, column);
+        if (cell.foreground != kDefaultColour || cell.background != kDefaultColour || cell.bold || cell.blink ||
+            cell.reverse || cell.underline) {
+          return ::testing::AssertionFailure() << "the attributes were not reset: row " << row << ", column "
+                                               << column << " of the shell's line";
+        }
+      }
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the shell's line \"" << last_line << "\" is not on the screen";
+  }
+
+  // What the program wrote to the terminal between the shell's first line and the one given.
+  std::string ProgramOutput(std::string_view until = kStatusLine) const {
+    const std::string& output = terminal_->Output();
+    const std::string start = std::string(kOwnScreenLine) + "\r\n";
+    const std::size_t from = output.find(start);
+    if (from == std::string::npos) return output;
+    const std::size_t begin = from + start.size();
+    const std::size_t end = output.find(until, begin);
+    return output.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+  }
+
+ private:
+  ScratchBin bin_;
+  std::unique_ptr<PtySession> terminal_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The whole screen as the terminal shows it, to compare before and after.
+
+struct ScreenShot {
+  std::vector<Cell> cells;
+  bool cursor_visible = false;
+  CursorPosition cursor;
+};
+
+ScreenShot TakeShot(const PtySession& s) {
+  ScreenShot shot;
+  for (int row = 1; row <= s.rows(); ++row) {
+    for (int column = 1; column <= s.columns(); ++column) shot.cells.push_back(s.CellAt(row, column));
+  }
+  shot.cursor_visible = s.CursorVisible();
+  shot.cursor = s.Cursor();
+  return shot;
+}
+
+bool SameCell(const Cell& a, const Cell& b) {
+  return a.character == b.character && a.foreground == b.foreground && a.background == b.background &&
+         a.bold == b.bold && a.blink == b.blink && a.reverse == b.reverse && a.underline == b.underline;
+}
+
+// Empty when the terminal shows the shot; else the first difference.
+std::string Difference(const PtySession& s, const ScreenShot& shot) {
+  if (static_cast<int>(shot.cells.size()) != s.rows() * s.columns()) return "the window has another size";
+  for (int row = 1; row <= s.rows(); ++row) {
+    for (int column = 1; column <= s.columns(); ++column) {
+      const Cell& was = shot.cells[(row - 1) * s.columns() + (column - 1)];
+      const Cell now = s.CellAt(row, column);
+      if (!SameCell(was, now)) {
+        std::ostringstream what;
+        what << "row " << row << ", column " << column << " was '" << Utf8(was.character) << "' " << was.foreground
+             << " on " << was.background << (was.blink ? " blinking" : "") << ", is '" << Utf8(now.character)
+             << "' " << now.foreground << " on " << now.background << (now.blink ? " blinking" : "");
+        return what.str();
+      }
+    }
+  }
+  if (shot.cursor_visible != s.CursorVisible()) return "the cursor's visibility differs";
+  if (shot.cursor_visible && !(shot.cursor == s.Cursor())) return "the cursor has moved";
+  return "";
+}
+
+::testing::AssertionResult ShowsAgain(PtySession& s, const ScreenShot& shot) {
+  if (s.WaitUntil([&] { return Difference(s, shot).empty(); })) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the screen did not come back: " << Difference(s, shot) << "\nIt shows:\n"
+                                       << s.ScreenText();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Signals and Ctrl-C
+
+struct Ending {
+  const char* what;
+  int signal_number;  // 0: the byte Ctrl-C typed instead
+  int status;
+};
+
+constexpr Ending kEndings[] = {
+    {"SIGINT", SIGINT, 130},
+    {"SIGTERM", SIGTERM, 143},
+    {"SIGHUP", SIGHUP, 129},
+    {"Ctrl-C", 0, 130},
+};
+
+TEST(FaultsE2e, SignalsAndCtrlCEndTheProgramAtOnceAndGiveTheTerminalBack) {
+  for (const Program& program : AllPrograms()) {
+    if (!IsBuilt(program)) {
+      ADD_FAILURE() << program.name << " is not built";
+      continue;
+    }
+    for (const bool at_pause : {false, true}) {
+      const auto& reach = at_pause ? program.to_timed_pause : program.to_key_wait;
+      if (!reach) continue;
+      for (const Ending& ending : kEndings) {
+        SCOPED_TRACE(program.name + (at_pause ? " at a timed pause, " : " at a key wait, ") + ending.what);
+        ShellRun run(program);
+        PtySession& s = run.terminal();
+        ASSERT_TRUE(reach(s));
+        if (ending.signal_number != 0) {
+          run.SignalProgram(ending.signal_number);
+        } else {
+          s.Send("\x03");
+        }
+        EXPECT_EQ(s.WaitForExit(kAtOnce), ExitStatus::Exited(ending.status));
+        EXPECT_TRUE(run.GivenBack());
+        EXPECT_FALSE(run.bin().ReceivedState(program.next)) << program.next << " was started";
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Suspend and resume
+
+TEST(FaultsE2e, SuspendGivesTheTerminalBackAndResumeRedrawsTheScreenAndGoesOn) {
+  struct Way {
+    const char* what;
+    int signal_number;  // 0: Ctrl-Z typed
+  };
+  for (const Program& program : AllPrograms()) {
+    if (!IsBuilt(program)) {
+      ADD_FAILURE() << program.name << " is not built";
+      continue;
+    }
+    for (const Way& way : {Way{"Ctrl-Z", 0}, Way{"SIGTSTP", SIGTSTP}}) {
+      SCOPED_TRACE(program.name + ", " + way.what);
+      ShellRun run(program);
+      PtySession& s = run.terminal();
+      ASSERT_TRUE(program.to_key_wait(s));
+      ASSERT_TRUE(s.WaitUntilQuiet());
+      const ScreenShot shot = TakeShot(s);
+
+      if (way.signal_number != 0) {
+        run.SignalProgram(way.signal_number);
+      } else {
+        s.Send("\x1a");
+      }
+      ASSERT_TRUE(s.WaitForText(kStoppedLine));
+      EXPECT_TRUE(run.GivenBack("stopped"));
+
+      s.Send("\r");  // the shell resumes the program
+      EXPECT_TRUE(ShowsAgain(s, shot));
+      EXPECT_TRUE(program.past_key_wait(s));
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A window too small
+
+TEST(FaultsE2e, AWindowTooSmallAsksForALargerOneAndTheScreenComesBackWhole) {
+  for (const Program& program : AllPrograms()) {
+    if (!IsBuilt(program)) {
+      ADD_FAILURE() << program.name << " is not built";
+      continue;
+    }
+    SCOPED_TRACE(program.name);
+    ShellRun run(program);
+    PtySession& s = run.terminal();
+    ASSERT_TRUE(program.to_key_wait(s));
+    ASSERT_TRUE(s.WaitUntilQuiet());
+    const ScreenShot shot = TakeShot(s);
+
+    s.Resize(20, 60);
+    // One line that gives the size needed and the size now.
+    EXPECT_TRUE(s.WaitForText("60x20"));
+    const std::string note = s.ScreenText();
+    EXPECT_TRUE(note.find("80x24") != std::string::npos || note.find("80x25") != std::string::npos) << note;
+    int lines = 0;
+    for (int row = 1; row <= s.rows(); ++row) lines += s.RowText(row).empty() ? 0 : 1;
+    EXPECT_EQ(lines, 1) << note;
+
+    s.Resize(25, 80);
+    EXPECT_TRUE(ShowsAgain(s, shot));
+    EXPECT_TRUE(program.past_key_wait(s));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pasted bytes and bursts of keys
+
+// Random bytes, without those given: the keys that would end the wait, and Ctrl-C and Ctrl-Z,
+// which are commands, not keys. Each left-out byte becomes 'x'.
+std::string RandomBytes(std::size_t count, std::string_view left_out) {
+  std::mt19937 random(20240611);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::string bytes;
+  bytes.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    char ch = static_cast<char>(byte(random));
+    if (ch == '\x03' || ch == '\x1a' || left_out.find(ch) != std::string_view::npos) ch = 'x';
+    bytes += ch;
+  }
+  return bytes;
+}
+
+void SendInPieces(PtySession& s, std::string_view bytes) {
+  constexpr std::size_t kPiece = 4096;
+  for (std::size_t at = 0; at < bytes.size(); at += kPiece) s.Send(bytes.substr(at, kPiece));
+}
+
+constexpr std::size_t kPasteBytes = 64 * 1024;
+
+// The keys from LSN1B's start up to the first wait of the Create scene (RIGHT ARROW to Create):
+// the Document Directory tour and the Main Menu tour, with Space for every pause.
+void LSN1BToTheCreateScene(PtySession& s) { s.Send("  x   xx x" "xxxx"); }
+
+TEST(FaultsE2e, SixtyFourKibibytesPastedAtAWaitAreReadAndTheLessonGoesOn) {
+  {
+    SCOPED_TRACE("tutor at the monitor question, with no Return in the paste");
+    ShellRun run(Tutor());
+    PtySession& s = run.terminal();
+    ASSERT_TRUE(Tutor().to_key_wait(s));
+    // Keypad Enter (SS3 M) is a Return too.
+    SendInPieces(s, RandomBytes(kPasteBytes, "\r\nM"));
+    ASSERT_TRUE(s.WaitUntilQuiet(Timeout(300), Timeout(20000)));
+    EXPECT_EQ(s.Text(14, 1, 31), "Are you using a color monitor? ");
+    // The answer so far rubbed out, then "n".
+    s.Send(std::string(60, '\x7f') + "n\r");
+    EXPECT_EQ(s.WaitForExit(), ExitStatus::Exited(0));
+    const auto handed = run.bin().ReceivedState("logo");
+    ASSERT_TRUE(handed) << "logo was not started";
+    const auto block = toolkit::DecodeState(*handed);
+    ASSERT_TRUE(block.state) << block.fault;
+    EXPECT_EQ(block.state->ColorMonitor, 0);
+  }
+  if (IsBuilt(Lsn1x())) {
+    SCOPED_TRACE("LSN1X at the DOS prompt, with none of the command's characters in the paste");
+    ShellRun run(Lsn1x());
+    PtySession& s = run.terminal();
+    ASSERT_TRUE(s.WaitForRow(23, "Press any key to continue."));
+    s.Send("x     x");
+    ASSERT_TRUE(s.WaitForRow(21, "C>"));
+    SendInPieces(s, RandomBytes(kPasteBytes, "cd\\zewp"));
+    ASSERT_TRUE(s.WaitUntilQuiet(Timeout(300), Timeout(20000)));
+    EXPECT_EQ(s.RowText(21), "C>");
+    s.Send("cd\\zewp\r");
+    ASSERT_TRUE(s.WaitForRow(21, "C>cd\\zewp"));
+    s.Send("ze c c\r");
+    EXPECT_EQ(s.WaitForExit(), ExitStatus::Exited(0));
+    EXPECT_TRUE(run.bin().ReceivedState("logo")) << "logo was not started";
+  } else {
+    ADD_FAILURE() << "LSN1X is not built";
+  }
+  if (IsBuilt(Lsn1b())) {
+    SCOPED_TRACE("LSN1B at RIGHT ARROW to Create, with no RIGHT ARROW in the paste");
+    ShellRun run(Lsn1b());
+    PtySession& s = run.terminal();
+    ASSERT_TRUE(s.WaitForRow(2, kLsn1bTitle));
+    LSN1BToTheCreateScene(s);
+    ASSERT_TRUE(s.WaitForText("to Create."));
+    // Every form of RIGHT ARROW ends in "C".
+    SendInPieces(s, RandomBytes(kPasteBytes, "C"));
+    ASSERT_TRUE(s.WaitUntilQuiet(Timeout(300), Timeout(20000)));
+    EXPECT_TRUE(s.WaitForText("to Create.", Timeout(0)));
+    s.Press(Key::kRight);
+    s.Press(Key::kRight);
+    s.Press(Key::kEnter);
+    EXPECT_TRUE(s.WaitForText("Enter Document Name: "));
+  } else {
+    ADD_FAILURE() << "LSN1B is not built";
+  }
+}
+
+TEST(FaultsE2e, ABurstOfTwoHundredKeysArrivesWholeAndInOrder) {
+  {
+    // Each letter rubbed out again: a key lost, doubled or put out of order leaves a letter or
+    // rubs out the "y", and the answer is no longer yes.
+    SCOPED_TRACE("tutor");
+    ShellRun run(Tutor());
+    PtySession& s = run.terminal();
+    ASSERT_TRUE(Tutor().to_key_wait(s));
+    std::string burst = "y";
+    for (int i = 0; i < 99; ++i) burst += std::string(1, static_cast<char>('a' + i % 24)) + "\x7f";
+    burst += "\r";
+    ASSERT_EQ(burst.size(), 200u);
+    s.Send(burst);
+    EXPECT_EQ(s.WaitForExit(), ExitStatus::Exited(0));
+    const auto handed = run.bin().ReceivedState("logo");
+    ASSERT_TRUE(handed) << "logo was not started; the screen:\n" << s.ScreenText();
+    const auto block = toolkit::DecodeState(*handed);
+    ASSERT_TRUE(block.state) << block.fault;
+    EXPECT_EQ(block.state->ColorMonitor, 1);
+  }
+  if (IsBuilt(Lsn1x())) {
+    // The two commands with wrong keys between their characters: each wrong key rings once.
+    SCOPED_TRACE("LSN1X");
+    ShellRun run(Lsn1x(), {.environment = {{"ZEWP_TUTORIAL_SOUND", "bell"}}});
+    PtySession& s = run.terminal();
+    ASSERT_TRUE(s.WaitForRow(23, "Press any key to continue."));
+    s.Send("x     x");
+    ASSERT_TRUE(s.WaitForRow(21, "C>"));
+    const std::string typed = "cd\\zewp\rze c c\r";
+    const int wrong = 200 - static_cast<int>(typed.size());
+    std::string burst;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+      const std::size_t before = wrong / typed.size() + (i < wrong % typed.size() ? 1 : 0);
+      burst += std::string(before, 'x') + typed[i];
+    }
+    ASSERT_EQ(burst.size(), 200u);
+    const int bells_before = s.BellCount();
+    s.Send(burst);
+    EXPECT_EQ(s.WaitForExit(), ExitStatus::Exited(0));
+    EXPECT_TRUE(run.bin().ReceivedState("logo")) << "logo was not started; the screen:\n" << s.ScreenText();
+    EXPECT_EQ(s.BellCount() - bells_before, wrong);
+    // The screen stays for logo; the shell's last line follows the command on row 23.
+    EXPECT_EQ(s.RowText(21), "C>cd\\zewp");
+    EXPECT_EQ(s.Text(23, 1, 8), "C>ze c c");
+  } else {
+    ADD_FAILURE() << "LSN1X is not built";
+  }
+  if (IsBuilt(Lsn1b())) {
+    // The typing step shows the printable keys of the first 79 and beeps for the others; the
+    // 80th key ends it, the 81st the wait after it, and the rest fall into the next pause.
+    SCOPED_TRACE("LSN1B");
+    ShellRun run(Lsn1b(), {.environment = {{"ZEWP_TUTORIAL_SOUND", "bell"}}});
+    PtySession& s = run.terminal();
+    ASSERT_TRUE(s.WaitForRow(2, kLsn1bTitle));
+    LSN1BToTheCreateScene(s);
+    s.Press(Key::kRight);
+    s.Press(Key::kRight);
+    s.Press(Key::kEnter);
+    s.Send("kim\r" "x" "x ");  // the name, the opening note, the first note, the keyboard's pause
+    ASSERT_TRUE(s.WaitForText("Type your name and press"));
+    ASSERT_TRUE(s.WaitUntilQuiet());
+
+    std::string shown;
+    std::string burst;
+    int keys = 0;
+    int beeps = 0;
+    const std::string letters = "The quick brown fox jumps over the lazy dog 0123456789 !\"#$%&'()";
+    for (int i = 0; keys < 79; ++i) {
+      if (i % 9 == 4) {
+        burst += "\t";  // no typewriter key
+        ++beeps;
+      } else {
+        const char ch = letters[i % letters.size()];
+        burst += ch;
+        shown += ch;
+      }
+      ++keys;
+    }
+    burst += "ZW";
+    burst += std::string(200 - 81, 'q');
+    const int bells_before = s.BellCount();
+    s.Send(burst);
+    ASSERT_TRUE(s.WaitForText("The name of your document."));
+    EXPECT_EQ(s.RowText(5), shown + "■");
+    EXPECT_EQ(s.BellCount() - bells_before, beeps);
+  } else {
+    ADD_FAILURE() << "LSN1B is not built";
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up errors: one clear line, and the terminal untouched
+
+// The terminal untouched: the program wrote only its one line, and the modes are as they were.
+void ExpectOneLineAndNothingElse(ShellRun& run, const std::string& starts_with) {
+  const std::string written = run.ProgramOutput();
+  EXPECT_EQ(written.rfind(starts_with, 0), 0u) << written;
+  EXPECT_TRUE(written.ends_with("\r\n")) << written;
+  EXPECT_EQ(written.find('\n'), written.size() - 1) << "more than one line: " << written;
+  EXPECT_EQ(written.find('\x1b'), std::string::npos) << "the terminal was written to: " << written;
+  EXPECT_TRUE(run.GivenBack());
+}
+
+TEST(FaultsE2e, WithoutATerminalOnStdinOrStdoutSaysSoAndTouchesNothing) {
+  for (const Program& program : AllPrograms()) {
+    if (!IsBuilt(program)) {
+      ADD_FAILURE() << program.name << " is not built";
+      continue;
+    }
+    for (const char* redirection : {"< /dev/null", "> /dev/null"}) {
+      SCOPED_TRACE(program.name + " " + redirection);
+      ShellRun run(program, {.redirections = redirection});
+      EXPECT_EQ(run.terminal().WaitForExit(), ExitStatus::Exited(2));
+      ExpectOneLineAndNothingElse(run, program.name + ": needs an interactive terminal\r\n");
+    }
+  }
+}
+
+TEST(FaultsE2e, AnUnusableTermSaysWhyAndTouchesNothing) {
+  struct Case {
+    const char* what;
+    const char* term;  // empty: unset
+    const char* named; // what the line names
+  };
+  const Case cases[] = {
+      {"TERM unset", "", "TERM"},
+      {"TERM unknown", "zewp-no-such-terminal", "zewp-no-such-terminal"},
+      {"TERM without cursor addressing", "dumb", "dumb"},
+  };
+  for (const Program& program : AllPrograms()) {
+    if (!IsBuilt(program)) {
+      ADD_FAILURE() << program.name << " is not built";
+      continue;
+    }
+    for (const Case& c : cases) {
+      SCOPED_TRACE(program.name + ", " + c.what);
+      ShellRun run(program, {.environment = {{"TERM", c.term}}});
+      EXPECT_EQ(run.terminal().WaitForExit(), ExitStatus::Exited(2));
+      const std::string written = run.ProgramOutput();
+      EXPECT_NE(written.find(c.named), std::string::npos) << written;
+      ExpectOneLineAndNothingElse(run, program.name + ": ");
+    }
+  }
+}
+
+TEST(FaultsE2e, AMalformedStateBlockIsNamedAndTouchesNothing) {
+  for (Program program : AllPrograms()) {
+    if (!IsBuilt(program)) {
+      ADD_FAILURE() << program.name << " is not built";
+      continue;
+    }
+    SCOPED_TRACE(program.name);
+    ShellRun run(program, {.environment = {{toolkit::kStateVariable, "0g"}}});
+    EXPECT_EQ(run.terminal().WaitForExit(), ExitStatus::Exited(2));
+    ExpectOneLineAndNothingElse(run, program.name + ": ZEWP_TUTORIAL_STATE is malformed: ");
+    EXPECT_FALSE(run.bin().ReceivedState(program.next));
+  }
+}
+
+// The way from the start to each program's hand-over, with Space for every pause.
+void ToTheHandOver(const Program& program, PtySession& s) {
+  if (program.name == "tutor") {
+    ASSERT_TRUE(program.to_key_wait(s));
+    s.Send("n\r");
+  } else if (program.name == "LSN1X") {
+    ASSERT_TRUE(program.to_key_wait(s));
+    s.Send("x     x" "cd\\zewp\r" "ze c c\r");
+  } else {
+    // Yes in the end-lesson prompt at the first pause.
+    ASSERT_TRUE(program.to_timed_pause(s));
+    s.Press(Key::kEscape);
+    ASSERT_TRUE(s.WaitForRow(1, "Do you want to end this lesson?"));
+    s.Send("+");
+  }
+}
+
+TEST(FaultsE2e, ANextProgramThatCannotBeStartedIsReportedAfterTheTerminalIsGivenBack) {
+  struct Case {
+    const char* what;
+    bool present;
+    int fault;
+  };
+  for (const Program& program : AllPrograms()) {
+    if (!IsBuilt(program)) {
+      ADD_FAILURE() << program.name << " is not built";
+      continue;
+    }
+    for (const Case& c : {Case{"missing", false, ENOENT}, Case{"not executable", true, EACCES}}) {
+      SCOPED_TRACE(program.name + ", " + program.next + " " + c.what);
+      ShellRun run(program, {.stand_in_next = false});
+      if (c.present) {
+        std::ofstream(run.bin().Path(program.next)) << "#!/bin/sh\nexit 0\n";
+        chmod(run.bin().Path(program.next).c_str(), 0644);
+      }
+      PtySession& s = run.terminal();
+      ToTheHandOver(program, s);
+      EXPECT_EQ(s.WaitForExit(), ExitStatus::Exited(127));
+      EXPECT_TRUE(run.GivenBack());
+      const std::string line = program.name + ": cannot start " + program.next + ": " + std::strerror(c.fault);
+      EXPECT_TRUE(s.WaitForText(line, Timeout(0)));
+      // The line comes after the terminal's own screen is back, so it stays there to be read.
+      const std::string written = run.ProgramOutput();
+      const std::size_t at = written.find(line);
+      ASSERT_NE(at, std::string::npos) << written;
+      EXPECT_EQ(written.find('\x1b', at), std::string::npos) << "written after the line: " << written.substr(at);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zewp::e2e
