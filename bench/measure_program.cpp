@@ -6,8 +6,13 @@
 //   zewp_bench answer KEY [--presses N] [--gap MS]
 //                                                presses, first byte median/p90/max us, whole answer median us
 //   zewp_bench handover FROM [--runs N]          next program, median, fastest, slowest ms
-//   zewp_bench bytes [--screens yes]             per lesson program: screens, bytes, minimal, peak KiB,
-//                                                the two breakdowns; with --screens each screen's bytes and minimal
+//   zewp_bench bytes [--screens yes]             per lesson program: screens, bytes, minimal, the same two
+//                                                for the first screen alone, peak KiB, and
+//                                                the breakdowns of the program's bytes and the minimal ones
+//                                                (glyphs, moves, SGR, modes, bells, other, then count and bytes
+//                                                of the absolute moves to the next row after the last column,
+//                                                over 1-3 cells, over 4 or more, elsewhere); with --screens
+//                                                each screen's bytes and minimal bytes after it
 //   zewp_bench memory PROGRAM                    peak KiB, resident KiB by mapping
 //   zewp_bench places                            the waiting places: name, program, kind, what
 // Every command takes --sound MODE for ZEWP_TUTORIAL_SOUND (default: the programs' own).
@@ -80,6 +85,10 @@ double Median(const std::vector<double>& values) { return Percentile(values, 0.5
 void PrintBreakdown(const OutputBreakdown& counts) {
   std::printf("\t%ld\t%ld\t%ld\t%ld\t%ld\t%ld", counts.glyphs, counts.moves, counts.sgr, counts.modes, counts.bells,
               counts.other);
+  for (const MoveCount& kind : {counts.to_next_row_after_last_column, counts.over_one_to_three_cells,
+                                counts.over_four_or_more_cells, counts.elsewhere}) {
+    std::printf("\t%ld\t%ld", kind.moves, kind.bytes);
+  }
 }
 
 void Run(const Command& command) {
@@ -108,8 +117,9 @@ void Run(const Command& command) {
     std::printf("%.2f\t%.2f\t%.2f\n", Median(times), Percentile(times, 0), Percentile(times, 1));
   } else if (command.name == "bytes") {
     for (const ProgramBytes& program : MeasureLessonOneBytes(sound)) {
-      std::printf("%s\t%zu\t%ld\t%ld\t%ld", program.program.c_str(), program.screens.size(), program.written.total(),
-                  program.yardstick.total(), program.peak_kib);
+      const ScreenBytes first = program.screens.empty() ? ScreenBytes{} : program.screens.front();
+      std::printf("%s\t%zu\t%ld\t%ld\t%ld\t%ld\t%ld", program.program.c_str(), program.screens.size(),
+                  program.written.total(), program.yardstick.total(), first.written, first.minimal, program.peak_kib);
       PrintBreakdown(program.written);
       PrintBreakdown(program.yardstick);
       std::printf("\n");

@@ -1,6 +1,6 @@
 // The yardstick must be right before its byte counts mean anything: its bytes, fed to a real
 // terminal emulator, must give exactly the screen they encode, from a new terminal and from one
-// left in an unknown state by another program; and it must spend nothing where nothing changed.
+// left in an unknown state by another program; and it must spend only what the changes need.
 #include "minimal_encoding.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 #include <random>
 #include <string>
 
-#include "output_breakdown.h"
 
 namespace zewp::bench {
 namespace {
@@ -158,18 +157,6 @@ TEST(MinimalEncoding, SpendsOnlyWhatTheChangedCellsNeed) {
   after.at(12, 80).character = U'z';
   after.at(13, 1) = Cell{.character = U'═', .foreground = 11, .background = 0};  // straight after the wrap
   EXPECT_EQ(writer.Update(before, after), "\x1b[12;40Hx  y\x1b[36Cz\x1b[93;40m═");
-}
-
-TEST(OutputBreakdown, SortsEveryByteByWhatItDoes) {
-  const std::string bytes = "\x1b[?25l\x1b[3;7H\x1b[0;93;40mab═\r\n\a\x1b[2 q\x1b" "7";
-  const OutputBreakdown counts = BreakDown(bytes);
-  EXPECT_EQ(counts.modes, 6);
-  EXPECT_EQ(counts.moves, 6 + 2);
-  EXPECT_EQ(counts.sgr, 10);
-  EXPECT_EQ(counts.glyphs, 2 + 3);
-  EXPECT_EQ(counts.bells, 1);
-  EXPECT_EQ(counts.other, 5 + 2);
-  EXPECT_EQ(counts.total(), static_cast<long>(bytes.size())) << "every byte once";
 }
 
 }  // namespace

@@ -4,16 +4,14 @@
 #include <string>
 
 #include "scenes.h"
-#include "toolkit/cp437.h"
+#include "toolkit/key_caps.h"
 #include "wpscreen.h"
 
 namespace zewp::lesson1b {
 namespace {
 
-using toolkit::operator""_cp437;
-
-constexpr std::string_view kReturnLabel = "RETURN (◄─┘)"_cp437;
-constexpr std::string_view kExecuteLabel = "EXECUTE (+)";
+using toolkit::kExecuteKeyCap;
+using toolkit::kReturnKeyCap;
 
 constexpr int kMessageColumn = 60;
 // On the editing screen the notes start in column 14, in the directory in column 13.
@@ -28,8 +26,6 @@ constexpr std::string_view kClosingFullness = "4% FULL";
 
 constexpr ColourPair kDosPromptColour{15, 0};
 
-void Use(Lesson& lesson, ColourPair colours) { lesson.SetColor(colours.foreground, colours.background); }
-
 void EscapeOnTheEditingScreen(Lesson& lesson) {
   DrawNoteBox(lesson, 10, 8);
   WriteNoteLine(lesson, 11, kEditingNoteColumn, {{"When you have finished working on a document, you"}});
@@ -41,7 +37,7 @@ void EscapeOnTheEditingScreen(Lesson& lesson) {
 }
 
 void EndEditQuestion(Lesson& lesson) {
-  Use(lesson, kStatusColour);
+  UseColours(lesson, kStatusColour);
   lesson.Locate(1, kMessageColumn);
   lesson.PrintLine("End Edit?     ");
   DrawNoteBox(lesson, 10, 8);
@@ -49,7 +45,7 @@ void EndEditQuestion(Lesson& lesson) {
   WriteNoteLine(lesson, 14, kEditingNoteColumn,
                 {{"screen asks you a question: "}, {"End Edit?", kHighlightColour}});
   WriteNoteLine(lesson, 16, kEditingNoteColumn,
-                {{"Press the "}, {kReturnLabel, kHighlightColour}, {" or "}, {kExecuteLabel, kHighlightColour},
+                {{"Press the "}, {kReturnKeyCap, kHighlightColour}, {" or "}, {kExecuteKeyCap, kHighlightColour},
                  {" key on"}});
   WriteNoteLine(lesson, 17, kEditingNoteColumn, {{"the right side of the keyboard to say Yes."}});
   lesson.ExpectKey(" 1,43\\B");
@@ -57,7 +53,7 @@ void EndEditQuestion(Lesson& lesson) {
 
 void ClosingScreen(Lesson& lesson) {
   lesson.console().ClearScreen();
-  Use(lesson, kHighlightColour);
+  UseColours(lesson, kHighlightColour);
   lesson.Locate(10, 26);
   lesson.PrintLine("C L O S I N G  D O C U M E N T");
   lesson.TimedPause(5);
@@ -67,10 +63,10 @@ void ClosingDirectory(Lesson& lesson, const std::string& doc_name) {
   lesson.console().ClearScreen();
   PaintTitleLine(lesson, "3:31pm", false);
   PaintRuleLine(lesson, 3, kFrameColour.foreground);
-  Use(lesson, kStatusColour);
+  UseColours(lesson, kStatusColour);
   lesson.Locate(4, 1);
   lesson.Print(kClosingStatusText);
-  Use(lesson, kSelectorColours);
+  UseColours(lesson, kSelectorColours);
   lesson.Print(kClosingFullness);
   PaintRuleLine(lesson, 5, kFrameColour.foreground);
   PaintColumnHeadings(lesson);
@@ -114,19 +110,19 @@ void EscapeInTheDirectory(Lesson& lesson) {
 }
 
 void ReturnToDosQuestion(Lesson& lesson) {
-  Use(lesson, kStatusColour);
+  UseColours(lesson, kStatusColour);
   lesson.Locate(1, kMessageColumn);
   lesson.Print("Return to DOS?");
   WriteNoteLine(lesson, 15, kNoteColumn, {{"         The message in the upper right corner of"}});
   // The question ends the note without a line end.
-  Use(lesson, kNoteColour);
+  UseColours(lesson, kNoteColour);
   lesson.Locate(16, kNoteColumn);
   lesson.Print("         the screen asks you a question: ");
-  Use(lesson, kHighlightColour);
+  UseColours(lesson, kHighlightColour);
   lesson.Print("Return to DOS?");
   WriteNoteLine(lesson, 17, kNoteColumn,
-                {{"     2.  Press the "}, {kReturnLabel, kHighlightColour}, {" or "},
-                 {kExecuteLabel, kHighlightColour}});
+                {{"     2.  Press the "}, {kReturnKeyCap, kHighlightColour}, {" or "},
+                 {kExecuteKeyCap, kHighlightColour}});
   WriteNoteLine(lesson, 18, 22, {{"key to say Yes."}});
   lesson.ExpectKey(" 1,43\\B");
 }
@@ -146,10 +142,10 @@ void AtTheDosPrompt(Lesson& lesson) {
 
 void EndOfTheLesson(Lesson& lesson) {
   lesson.console().ClearScreen();
-  Use(lesson, kNoteColour);
+  UseColours(lesson, kNoteColour);
   lesson.Locate(10, 27);
   lesson.PrintLine("This completes Lesson One.");
-  Use(lesson, kHighlightColour);
+  UseColours(lesson, kHighlightColour);
   lesson.Locate(13, 15);
   lesson.Print("Press any key to return to the Tutorial Directory.");
   lesson.SetColor(7, 0);

@@ -4,15 +4,17 @@
 
 #include "scenes.h"
 #include "toolkit/cp437.h"
+#include "toolkit/key_caps.h"
 #include "wpscreen.h"
 
 namespace zewp::lesson1b {
 namespace {
 
+using toolkit::kExecuteKeyCap;
+using toolkit::kReturnKeyCap;
+using toolkit::kRightArrowKeyCap;
 using toolkit::operator""_cp437;
 
-constexpr std::string_view kReturnLabel = "RETURN (◄─┘)"_cp437;
-constexpr std::string_view kExecuteLabel = "EXECUTE (+)";
 constexpr std::string_view kBlockMarker = "█"_cp437;
 
 constexpr int kNoteColumn = 13;
@@ -33,7 +35,7 @@ void TowardsCreate(Lesson& lesson) {
   WriteNoteLine(lesson, 11, kNoteColumn, {{"Main Menu, you are ready to create your first"}});
   WriteNoteLine(lesson, 12, kNoteColumn, {{"document."}});
   WriteNoteLine(lesson, 14, kNoteColumn,
-                {{"Press the "}, {"RIGHT ARROW (→)"_cp437, kHighlightColour}, {" key to move the selector"}});
+                {{"Press the "}, {kRightArrowKeyCap, kHighlightColour}, {" key to move the selector"}});
   WriteNoteLine(lesson, 15, kNoteColumn, {{"to "}, {"Create", kSelectorColours}, {"."}});
   lesson.ExpectKey(" 2,77\\B");
 }
@@ -46,14 +48,14 @@ void SelectorOnPrint(Lesson& lesson) {
 void SelectorOnCreate(Lesson& lesson) {
   MoveSelector(lesson, 3);
   WriteNoteLine(lesson, 17, kNoteColumn,
-                {{"Press the "}, {kReturnLabel, kHighlightColour}, {" or "}, {kExecuteLabel, kHighlightColour},
+                {{"Press the "}, {kReturnKeyCap, kHighlightColour}, {" or "}, {kExecuteKeyCap, kHighlightColour},
                  {" key on the"}});
   WriteNoteLine(lesson, 18, kNoteColumn, {{"right side of the keyboard."}});
   lesson.ExpectKey(" 1,43\\B");
 }
 
 void ShowNamePrompt(Lesson& lesson) {
-  lesson.SetColor(kHighlightColour.foreground, kHighlightColour.background);
+  UseColours(lesson, kHighlightColour);
   lesson.Locate(kPromptRow, 2);
   lesson.PrintLine("Enter Document Name: ");
   DrawNoteBox(lesson, kBoxTop, kBoxRows);
@@ -64,11 +66,11 @@ void ShowNamePrompt(Lesson& lesson) {
   WriteNoteLine(lesson, 14, kNoteColumn, {{"initials. Don't worry about typing errors."}});
   WriteNoteLine(lesson, 16, kNoteColumn, {{"When the name is complete, press the"}});
   WriteNoteLine(lesson, 17, kNoteColumn,
-                {{kReturnLabel, kHighlightColour}, {" or "}, {kExecuteLabel, kHighlightColour}, {" key."}});
-  lesson.SetColor(kMarkerColour.foreground, kMarkerColour.background);
+                {{kReturnKeyCap, kHighlightColour}, {" or "}, {kExecuteKeyCap, kHighlightColour}, {" key."}});
+  UseColours(lesson, kMarkerColour);
   lesson.Locate(kPromptRow, kFirstNameColumn);
   lesson.PrintLine(kBlockMarker);
-  lesson.SetColor(kHighlightColour.foreground, kHighlightColour.background);
+  UseColours(lesson, kHighlightColour);
 }
 
 // A name takes single characters from blank to "~", except the wildcards "*" and "?". The whole
@@ -96,9 +98,9 @@ std::string EnterName(Lesson& lesson) {
       continue;
     }
     lesson.Print(lesson.LastKey);
-    lesson.SetColor(kMarkerColour.foreground, kMarkerColour.background);
+    UseColours(lesson, kMarkerColour);
     lesson.Print(kBlockMarker);
-    lesson.SetColor(kHighlightColour.foreground, kHighlightColour.background);
+    UseColours(lesson, kHighlightColour);
     doc_name += StoredForm(lesson.LastKey[0]);
     ++column;
   }
@@ -106,7 +108,7 @@ std::string EnterName(Lesson& lesson) {
 }
 
 void OpeningDocument(Lesson& lesson) {
-  lesson.SetColor(kStatusColour.foreground, kStatusColour.background);
+  UseColours(lesson, kStatusColour);
   lesson.Locate(1, 63);
   lesson.PrintLine("Opening document");
   PaintItemMessage(lesson, 3, 78);

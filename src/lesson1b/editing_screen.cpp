@@ -6,15 +6,16 @@
 #include "keyboard_picture.h"
 #include "scenes.h"
 #include "toolkit/cp437.h"
+#include "toolkit/key_caps.h"
 #include "wpscreen.h"
 
 namespace zewp::lesson1b {
 namespace {
 
+using toolkit::kExecuteKeyCap;
+using toolkit::kReturnKeyCap;
 using toolkit::operator""_cp437;
 
-constexpr std::string_view kReturnLabel = "RETURN (◄─┘)"_cp437;
-constexpr std::string_view kExecuteLabel = "EXECUTE (+)";
 constexpr std::string_view kEndMark = "■"_cp437;
 constexpr char kRulerDot = "·"_cp437[0];
 constexpr int kRulerDots = 77;
@@ -49,12 +50,10 @@ constexpr int kInstructionRow = 21;
 constexpr ColourPair kTextColour{7, 0};
 constexpr ColourPair kPageLineColour = kFrameColour;
 
-void Use(Lesson& lesson, ColourPair colours) { lesson.SetColor(colours.foreground, colours.background); }
-
 std::string PositionNumber(int position) { return " " + std::to_string(position) + " "; }
 
 void PaintNameLine(Lesson& lesson, const std::string& doc_name, ColourPair colours) {
-  Use(lesson, colours);
+  UseColours(lesson, colours);
   lesson.Locate(1, 1);
   lesson.PrintLine(kNameLabel);
   lesson.Locate(1, kNameColumn);
@@ -62,23 +61,23 @@ void PaintNameLine(Lesson& lesson, const std::string& doc_name, ColourPair colou
 }
 
 void PaintOvertypeMode(Lesson& lesson, ColourPair colours) {
-  Use(lesson, colours);
+  UseColours(lesson, colours);
   lesson.Locate(1, kMessageColumn);
   lesson.Print(kOvertypeMode);
 }
 
 void PaintRuler(Lesson& lesson, ColourPair margins) {
   lesson.Locate(kRulerRow, 1);
-  Use(lesson, margins);
+  UseColours(lesson, margins);
   lesson.Print("L");
-  Use(lesson, kTextColour);
+  UseColours(lesson, kTextColour);
   lesson.Print(std::string(kRulerDots, kRulerDot));
-  Use(lesson, margins);
+  UseColours(lesson, margins);
   lesson.PrintLine("R");
 }
 
 void PaintPageLine(Lesson& lesson, std::string_view text, int position, ColourPair colours) {
-  Use(lesson, colours);
+  UseColours(lesson, colours);
   lesson.Locate(kPageRow, 1);
   lesson.Print(text);
   lesson.Locate(kPageRow, kPositionNumberColumn);
@@ -90,10 +89,10 @@ void TheEditingScreen(Lesson& lesson, const std::string& doc_name) {
   PaintNameLine(lesson, doc_name, kFrameColour);
   PaintOvertypeMode(lesson, kStatusColour);
   // Too long for the rest of row 1, the page line starts on row 2 by itself.
-  Use(lesson, kPageLineColour);
+  UseColours(lesson, kPageLineColour);
   lesson.PrintLine(kPageLine);
   PaintRuler(lesson, kTextColour);
-  Use(lesson, kTextColour);
+  UseColours(lesson, kTextColour);
   lesson.Locate(kTypingRow, 1);
   lesson.PrintLine(kEndMark);
   lesson.PrintLine(std::string(79, '-'));
@@ -109,7 +108,7 @@ void FirstNote(Lesson& lesson) {
 }
 
 void BlankRows(Lesson& lesson, int first_row, int rows, int width) {
-  Use(lesson, kTextColour);
+  UseColours(lesson, kTextColour);
   lesson.Locate(first_row, 1);
   for (int i = 0; i < rows; ++i) lesson.PrintLine(std::string(width, ' '));
 }
@@ -117,7 +116,7 @@ void BlankRows(Lesson& lesson, int first_row, int rows, int width) {
 void TheKeyboard(Lesson& lesson) {
   BlankRows(lesson, kKeyboardTopRow, 10, 74);
   PaintKeyboardPicture(lesson, false);
-  Use(lesson, kNoteColour);
+  UseColours(lesson, kNoteColour);
   lesson.Locate(kInstructionRow, 34);
   lesson.PrintLine("THE KEYBOARD");
   lesson.Locate(3, 1);
@@ -125,14 +124,14 @@ void TheKeyboard(Lesson& lesson) {
 }
 
 void TheTypewriterKeys(Lesson& lesson) {
-  Use(lesson, kNoteColour);
+  UseColours(lesson, kNoteColour);
   lesson.Locate(kInstructionRow, 34);
   lesson.PrintLine(std::string(12, ' '));
   PaintKeyboardPicture(lesson, true);
   lesson.PrintLine();  // row 20 stays empty
   WriteNoteLine(lesson, kInstructionRow, 1,
-                {{"         Type your name and press "}, {kReturnLabel, kHighlightColour}, {" or "},
-                 {kExecuteLabel, kHighlightColour}, {"."}});
+                {{"         Type your name and press "}, {kReturnKeyCap, kHighlightColour}, {" or "},
+                 {kExecuteKeyCap, kHighlightColour}, {"."}});
   WriteNoteLine(lesson, kInstructionRow + 1, 1,
                 {{"         Use the highlighted keys that work like the keys on a typewriter."}});
   WriteNoteLine(lesson, kInstructionRow + 2, 1, {{"         Don't worry if you make a mistake."}});
@@ -144,7 +143,7 @@ bool IsTypeable(const toolkit::Key& key) { return key.size() == 1 && key[0] >= '
 // the end mark.
 int TypingStep(Lesson& lesson) {
   lesson.console().SetCursor({.row = kTypingRow, .column = 1, .start_line = 5, .stop_line = 6});
-  Use(lesson, kTextColour);
+  UseColours(lesson, kTextColour);
   int position = 1;
   int key_count = 0;
   for (;;) {
@@ -157,11 +156,11 @@ int TypingStep(Lesson& lesson) {
     } else {
       lesson.console().Beep();
     }
-    Use(lesson, kPageLineColour);
+    UseColours(lesson, kPageLineColour);
     lesson.Locate(kPageRow, kPositionNumberColumn);
     if (typed) ++position;
     lesson.PrintLine(PositionNumber(position));
-    Use(lesson, kTextColour);
+    UseColours(lesson, kTextColour);
     lesson.Locate(kTypingRow, position);
   }
   return position;

@@ -2,11 +2,13 @@
 // and the learner moves the selector along the items with RIGHT ARROW until another key ends it.
 #include "scenes.h"
 #include "toolkit/cp437.h"
+#include "toolkit/key_caps.h"
 #include "wpscreen.h"
 
 namespace zewp::lesson1b {
 namespace {
 
+using toolkit::kRightArrowKeyCap;
 using toolkit::operator""_cp437;
 
 constexpr int kNoteColumn = 13;
@@ -22,7 +24,6 @@ constexpr int kClosingBoxTop = 11;
 constexpr int kClosingBoxRows = 6;
 constexpr int kClosingBoxBottom = kClosingBoxTop + kClosingBoxRows + 1;
 
-constexpr std::string_view kRightArrowName = "RIGHT ARROW (→)"_cp437;
 constexpr std::string_view kRightArrowSpec = " 2,77";
 constexpr std::string_view kFinishedLine = "Press any other key when you've finished.";
 constexpr int kFinishedColumn = 20;
@@ -49,8 +50,6 @@ constexpr KeypadRow kKeypad[] = {
     {18, " └────┘└────┘└─┘"_cp437, "", ""},
 };
 
-void Use(Lesson& lesson, ColourPair colours) { lesson.SetColor(colours.foreground, colours.background); }
-
 // The bar with Edit selected, the empty row 22 passed over, and Edit's message.
 void PaintMenuWithEdit(Lesson& lesson, int message_width) {
   PaintMenuBar(lesson, false);
@@ -61,12 +60,12 @@ void PaintMenuWithEdit(Lesson& lesson, int message_width) {
 void PaintKeypad(Lesson& lesson) {
   for (const KeypadRow& keypad_row : kKeypad) {
     lesson.Locate(keypad_row.row, kKeypadColumn);
-    Use(lesson, kKeypadColour);
+    UseColours(lesson, kKeypadColour);
     lesson.Print(keypad_row.before);
     if (!keypad_row.right_arrow.empty()) {
-      Use(lesson, kRightArrowColour);
+      UseColours(lesson, kRightArrowColour);
       lesson.Print(keypad_row.right_arrow);
-      Use(lesson, kKeypadColour);
+      UseColours(lesson, kKeypadColour);
     }
     lesson.PrintLine(keypad_row.after);
   }
@@ -109,7 +108,7 @@ void TheSelector(Lesson& lesson) {
 void HowToMoveTheSelector(Lesson& lesson) {
   DrawNoteBox(lesson, kBoxTop, kBoxRows);
   // The lines stop before column 50, where the keypad picture stands.
-  WriteNoteLine(lesson, 11, kNoteColumn, {{"Press the "}, {kRightArrowName, kHighlightColour}, {" key"}});
+  WriteNoteLine(lesson, 11, kNoteColumn, {{"Press the "}, {kRightArrowKeyCap, kHighlightColour}, {" key"}});
   WriteNoteLine(lesson, 12, kNoteColumn, {{"on the right side of the keyboard"}});
   WriteNoteLine(lesson, 13, kNoteColumn, {{"to move to other Main Menu items."}});
   WriteNoteLine(lesson, 14, kNoteColumn, {{"Each item comes with its own"}});
@@ -124,7 +123,7 @@ void TheTour(Lesson& lesson) {
     if (k == 1) {
       // Also the way back from Utilities, which has no leave text.
       PaintMenuWithEdit(lesson, 78);
-      Use(lesson, kHighlightColour);
+      UseColours(lesson, kHighlightColour);
       lesson.Locate(kBoxBottom, kFinishedColumn);
       lesson.PrintLine(kFinishedLine);
     } else {

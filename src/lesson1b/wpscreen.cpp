@@ -50,8 +50,6 @@ constexpr ColourPair kContinueColour{14, 0};
 constexpr ColourPair kBlankRowColour{7, 0};
 constexpr int kBlankRowWidth = 78;
 
-void Use(Lesson& lesson, ColourPair colours) { lesson.SetColor(colours.foreground, colours.background); }
-
 std::string Repeated(std::string_view glyph, int times) {
   std::string text;
   for (int i = 0; i < times; ++i) text += glyph;
@@ -68,6 +66,8 @@ const ColumnHeading& Heading(int k) { return kColumnHeadings[static_cast<std::si
 
 }  // namespace
 
+void UseColours(Lesson& lesson, ColourPair colours) { lesson.SetColor(colours.foreground, colours.background); }
+
 std::string StandardDocumentRow() { return std::string(kStandardDocumentRow); }
 
 std::string NewDocumentRow(std::string_view doc_name) {
@@ -78,7 +78,7 @@ std::string NewDocumentRow(std::string_view doc_name) {
 }
 
 void PaintTitleLine(Lesson& lesson, std::string_view clock, bool explained) {
-  Use(lesson, explained ? kSelectorColours : kFrameColour);
+  UseColours(lesson, explained ? kSelectorColours : kFrameColour);
   lesson.Locate(kTitleRow, 1);
   lesson.PrintLine(" " + std::string(clock) + std::string(kTitleAfterClock));
 }
@@ -93,22 +93,22 @@ void PaintStatusLine(Lesson& lesson, bool explained) {
   lesson.Locate(kStatusRow, 1);
   if (explained) {
     // The indicator keeps its place on the row, so the line is not ended.
-    Use(lesson, kSelectorColours);
+    UseColours(lesson, kSelectorColours);
     lesson.Print(kStatusLine);
   } else {
-    Use(lesson, kStatusColour);
+    UseColours(lesson, kStatusColour);
     lesson.PrintLine(kStatusLine);
   }
 }
 
 void PaintFullnessIndicator(Lesson& lesson, std::string_view indicator, bool explained) {
-  Use(lesson, explained ? kBlinkingSelectorColours : kStatusColour);
+  UseColours(lesson, explained ? kBlinkingSelectorColours : kStatusColour);
   lesson.Locate(kStatusRow, kIndicatorColumn);
   lesson.PrintLine(indicator);
 }
 
 void PaintColumnHeadings(Lesson& lesson) {
-  Use(lesson, kFrameColour);
+  UseColours(lesson, kFrameColour);
   lesson.Locate(kHeadingRow, 1);
   lesson.Print(kColumnHeadingLine);
 }
@@ -120,22 +120,22 @@ void HighlightColumnHeading(Lesson& lesson, int k) {
   } else {
     // The heading before returns to frame colour, blanks up to this heading included.
     lesson.Locate(kHeadingRow, Heading(k - 1).column);
-    Use(lesson, kFrameColour);
+    UseColours(lesson, kFrameColour);
     lesson.Print(Heading(k - 1).restore_text);
   }
-  Use(lesson, kSelectorColours);
+  UseColours(lesson, kSelectorColours);
   lesson.Print(Heading(k).text);
 }
 
 void RestoreLastColumnHeading(Lesson& lesson) {
   const ColumnHeading& last = kColumnHeadings.back();
-  Use(lesson, kFrameColour);
+  UseColours(lesson, kFrameColour);
   lesson.Locate(kHeadingRow, last.column);
   lesson.PrintLine(last.restore_text);
 }
 
 void PaintDirectoryRow(Lesson& lesson, int row, std::string_view text, bool selected) {
-  Use(lesson, selected ? kSelectorColours : kFrameColour);
+  UseColours(lesson, selected ? kSelectorColours : kFrameColour);
   lesson.Locate(row, 1);
   lesson.Print(text.substr(0, kLineWidth));
 }
@@ -143,16 +143,16 @@ void PaintDirectoryRow(Lesson& lesson, int row, std::string_view text, bool sele
 void PaintMenuBar(Lesson& lesson, bool whole_bar) {
   lesson.Locate(kMenuBarRow, 1);
   // The blank in column 1 belongs to no item: it stays black even when the whole bar is lit.
-  Use(lesson, kFrameColour);
+  UseColours(lesson, kFrameColour);
   lesson.Print(" ");
   std::string rest;
   for (int k = 2; k <= static_cast<int>(kMenuItems.size()); ++k) rest += "  " + std::string(Item(k).text);
-  Use(lesson, kSelectorColours);
+  UseColours(lesson, kSelectorColours);
   if (whole_bar) {
     lesson.PrintLine(std::string(Item(1).text) + rest);
   } else {
     lesson.Print(Item(1).text);
-    Use(lesson, kFrameColour);
+    UseColours(lesson, kFrameColour);
     lesson.PrintLine(rest);
   }
 }
@@ -161,9 +161,9 @@ void MoveSelector(Lesson& lesson, int k) {
   // Utilities has no leave text: its successor, Edit, comes by PaintMenuBar.
   if (k < 2 || !IsMenuItem(k)) return;
   lesson.Locate(kMenuBarRow, Item(k - 1).column);
-  Use(lesson, kFrameColour);
+  UseColours(lesson, kFrameColour);
   lesson.Print(Item(k - 1).leave_text);
-  Use(lesson, kSelectorColours);
+  UseColours(lesson, kSelectorColours);
   lesson.Print(Item(k).text);
   PaintItemMessage(lesson, k, kBlankRowWidth);
 }
@@ -174,13 +174,13 @@ void PaintItemMessage(Lesson& lesson, int k, int width) {
   // The fill wipes out a longer message before it; column 80 is never written.
   const std::size_t filled = static_cast<std::size_t>(std::clamp(width, 0, kLineWidth));
   if (message.size() < filled) message.resize(filled, ' ');
-  Use(lesson, kStatusColour);
+  UseColours(lesson, kStatusColour);
   lesson.Locate(kItemMessageRow, 1);
   lesson.PrintLine(message);
 }
 
 void DrawNoteBox(Lesson& lesson, int top_row, int inner_rows) {
-  Use(lesson, kBoxColour);
+  UseColours(lesson, kBoxColour);
   lesson.Locate(top_row, 1);
   lesson.PrintLine(BoxRow(kBoxTopLeft, kBoxEdge, kBoxTopRight));
   for (int i = 0; i < inner_rows; ++i) lesson.PrintLine(BoxRow(kBoxSide, " ", kBoxSide));
@@ -188,25 +188,25 @@ void DrawNoteBox(Lesson& lesson, int top_row, int inner_rows) {
 }
 
 void BlankNoteRow(Lesson& lesson, int row) {
-  Use(lesson, kBoxColour);
+  UseColours(lesson, kBoxColour);
   lesson.Locate(row, kBoxInnerColumn);
   lesson.Print(std::string(kBoxInnerWidth, ' '));
 }
 
 void BlankScreenRow(Lesson& lesson, int row) {
-  Use(lesson, kBlankRowColour);
+  UseColours(lesson, kBlankRowColour);
   lesson.Locate(row, 1);
   lesson.Print(std::string(kBlankRowWidth, ' '));
 }
 
 void ShowContinuePrompt(Lesson& lesson, int bottom_row) {
-  Use(lesson, kContinueColour);
+  UseColours(lesson, kContinueColour);
   lesson.Locate(bottom_row, kContinueColumn);
   lesson.Print(kContinuePrompt);
 }
 
 void MendBorder(Lesson& lesson, int bottom_row) {
-  Use(lesson, kBoxColour);
+  UseColours(lesson, kBoxColour);
   lesson.Locate(bottom_row, kContinueColumn);
   lesson.Print(Repeated(kBoxEdge, static_cast<int>(kContinuePrompt.size())));
 }
@@ -214,7 +214,7 @@ void MendBorder(Lesson& lesson, int bottom_row) {
 void WriteNoteLine(Lesson& lesson, int row, int column, std::initializer_list<NotePiece> pieces) {
   lesson.Locate(row, column);
   for (const NotePiece& piece : pieces) {
-    Use(lesson, piece.colours);
+    UseColours(lesson, piece.colours);
     lesson.Print(piece.text);
   }
   lesson.PrintLine();

@@ -28,6 +28,9 @@ inline constexpr ColourPair kNoteColour{3, 0};
 inline constexpr ColourPair kHighlightColour{14, 0};
 inline constexpr ColourPair kExampleColour{11, 0};
 
+// Sets the colours of what is printed next: SetColor with one of the pairs.
+void UseColours(Lesson& lesson, ColourPair colours);
+
 // Rows of the Main Menu and of the selected item's message.
 inline constexpr int kMenuBarRow = 21;
 inline constexpr int kItemMessageRow = 23;

@@ -6,10 +6,12 @@
 
 #include "scenes.h"
 #include "toolkit/cp437.h"
+#include "toolkit/key_caps.h"
 
 namespace zewp::lesson1x {
 namespace {
 
+using toolkit::kReturnKeyCap;
 using toolkit::operator""_cp437;
 
 constexpr int kCyan = 3;
@@ -21,7 +23,6 @@ constexpr std::string_view kBoxIndent = "               ";  // the box starts at
 constexpr std::string_view kBoxTop = "╔═════════════════════════════════════╗"_cp437;
 constexpr std::string_view kBoxSide = "║                                     ║"_cp437;
 constexpr std::string_view kBoxBottom = "╚═════════════════════════════════════╝"_cp437;
-constexpr std::string_view kReturnKeyCap = "RETURN (◄─┘)"_cp437;
 
 constexpr std::string_view kReturnKeySpec = " 1,13\\B";
 

@@ -108,31 +108,66 @@ std::string DrawScreen(TerminalPicture& shown, const TextScreen& wanted, const T
     shown.cursor_column = column;
   };
   const bool skip_last_cell = terminal.last_cell_scrolls && rows == terminal.rows && columns == terminal.columns;
+  // The row whose last column was written last: with automatic margins the next character
+  // lands at column 1 of the row below.
+  std::optional<int> wrapped_from_row;
 
-  bool drawing = false;
+  // Brings the terminal's cursor to a cell in the cheapest way: on along the row by writing the
+  // unchanged cells between when that is shortest, else by a move right, else by an absolute move.
+  const auto reach = [&](int row, int column) {
+    if (shown.cursor_row == row && shown.cursor_column == column) return;
+    if (wrapped_from_row && *wrapped_from_row + 1 == row && column == 1 && terminal.auto_margins) {
+      shown.cursor_row = row;
+      shown.cursor_column = 1;
+      return;
+    }
+    if (shown.known && shown.cursor_row == row && shown.cursor_column && *shown.cursor_column < column) {
+      const int from = *shown.cursor_column;
+      const std::string right = "\x1b[" + std::to_string(column - from) + "C";
+      std::string rewrite;
+      bool same_look = true;
+      for (int c = from; c < column && same_look; ++c) {
+        const Cell& between = shown.cells.at(row, c);
+        same_look = shown.rendition && RenditionOf(between.attribute, terminal.colour_mode) == *shown.rendition;
+        rewrite += GlyphOf(between.character, terminal.utf8);
+      }
+      const std::string absolute = terminal.move_cursor ? terminal.move_cursor(row, column) : AnsiMove(row, column);
+      const std::string& shortest = absolute.size() < right.size() ? absolute : right;
+      out += same_look && rewrite.size() <= shortest.size() ? rewrite : shortest;
+      shown.cursor_column = column;
+      return;
+    }
+    move(row, column);
+  };
+
   for (int row = 1; row <= rows; ++row) {
     for (int column = 1; column <= columns; ++column) {
       const Cell& cell = wanted.at(row, column);
       if (shown.known && shown.cells.at(row, column) == cell) continue;
-      shown.cells.at(row, column) = cell;
-      if (skip_last_cell && row == rows && column == columns) continue;
-      if (!drawing) {
-        // A visible cursor hopping over the changed cells would flicker.
+      if (skip_last_cell && row == rows && column == columns) {
+        shown.cells.at(row, column) = cell;
+        continue;
+      }
+      // A visible cursor jumping about over the changed cells would flicker; one that only runs
+      // along behind the characters, as in typing, may stay.
+      if (shown.cursor_row != row || shown.cursor_column != column) {
         if (shown.cursor_shown.value_or(true)) {
           out += terminal.hide_cursor;
           shown.cursor_shown = false;
         }
-        drawing = true;
+        reach(row, column);
       }
-      if (shown.cursor_row != row || shown.cursor_column != column) move(row, column);
+      shown.cells.at(row, column) = cell;
       const Rendition rendition = RenditionOf(cell.attribute, terminal.colour_mode);
       out += SgrChange(shown.rendition, rendition);
       shown.rendition = rendition;
       out += GlyphOf(cell.character, terminal.utf8);
+      wrapped_from_row.reset();
       if (column == terminal.columns) {
         // At the right margin the terminal may or may not have wrapped yet.
         shown.cursor_row.reset();
         shown.cursor_column.reset();
+        if (row < terminal.rows) wrapped_from_row = row;
       } else {
         shown.cursor_column = column + 1;
       }

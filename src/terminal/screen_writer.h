@@ -43,6 +43,9 @@ struct TerminalCapabilities {
   // A character written in the terminal's last cell scrolls the screen (automatic margins
   // without the deferred wrap), so that cell is left alone.
   bool last_cell_scrolls = false;
+  // Automatic margins: a character after the last column goes to column 1 of the next row, so
+  // drawing on from the end of a row needs no cursor move.
+  bool auto_margins = false;
   // 1-based row and column; the terminal's cup. The default is the ANSI form.
   std::function<std::string(int row, int column)> move_cursor;
   std::string hide_cursor = "\x1b[?25l";

@@ -127,6 +127,7 @@ TerminalDevice::TerminalDevice(const char* program_name, const char* argv0)
   capabilities_.colour_mode = monochrome_ ? ColourMode::kMonochrome : colours >= 16 ? ColourMode::kSixteen : ColourMode::kEight;
   capabilities_.utf8 = LocaleIsUtf8();
   capabilities_.last_cell_scrolls = terminfo::Flag("am") && !terminfo::Flag("xenl");
+  capabilities_.auto_margins = terminfo::Flag("am");
   const std::string cup = strings_.cup;
   capabilities_.move_cursor = [cup](int row, int column) { return terminfo::Format(cup, row - 1, column - 1); };
   const std::string hide = terminfo::String("civis");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lesson1b/scenes.h"
+#include "lesson1b_fixture.h"
 #include "support/scripted_device.h"
 #include "support/screen_expect.h"
 
@@ -12,35 +13,20 @@ namespace zewp::lesson1b {
 namespace {
 
 using testing::Key;
-using testing::ScriptedDevice;
 using testing::Stop;
 namespace keys = zewp::testing;
 
-const std::string kThirtyCharacterName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";
-const std::string kRule = [] {
-  std::string rule;
-  for (int i = 0; i < 79; ++i) rule += "─";
-  return rule;
-}();
 const std::string kTail = " 1     10-3-86   3:31p    10-3-86   3:03p";
 
+// More in the block than the colours, so that the hand-over to menu shows it passed on whole.
 toolkit::SharedState ColourState() {
-  toolkit::SharedState state;
+  toolkit::SharedState state = SceneState();
   state.Reserved1 = {1, 2, 3, 4};
   state.LessonFlag = 1;
-  state.PacingFactor = 1;
   state.LessonValue = 5;
   state.ProgramName = "LSN1B";
-  state.ColorMonitor = 1;
-  state.ColorAdapter = 1;
   state.TutorFlag = 1;
   return state;
-}
-
-std::vector<Key> Keys(std::initializer_list<std::vector<Key>> parts) {
-  std::vector<Key> all;
-  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
 }
 
 // The editing scene from start to end with "Hi" typed.
@@ -53,31 +39,19 @@ const std::vector<Key> kToEscapeInDirectory = Keys({kToDirectory, {Key("x"), Key
 const std::vector<Key> kToDosPrompt = Keys({kToEscapeInDirectory, {keys::kEscape, Key("+")}});
 const std::vector<Key> kToEnd = Keys({kToDosPrompt, {Key("x")}});
 
-struct ClosingFixture {
-  explicit ClosingFixture(std::string name = "DEMO DOCUMENT")
-      : doc_name(std::move(name)), lesson(device, ColourState(), toolkit::kLsn1bEndLesson) {}
+// The scene played on the editing screen that the scene before leaves, with "Hi" typed.
+struct ClosingFixture : SceneLesson<> {
+  explicit ClosingFixture(std::string name = "DEMO DOCUMENT") : SceneLesson(ColourState()), doc_name(std::move(name)) {}
 
   Stop Play(const std::vector<Key>& keys) {
-    for (const Key& key : kEditing) device.Press(key);
-    for (const Key& key : keys) device.Press(key);
-    return testing::RunScript(lesson, [this](toolkit::Lesson& l) {
+    return SceneLesson::Play(Keys({kEditing, keys}), [this](toolkit::Lesson& l) {
       EditingScreen(l, doc_name);
       ClosingDocument(l, doc_name);
     });
   }
-  const toolkit::TextScreen& screen() { return lesson.screen(); }
 
   std::string doc_name;
-  ScriptedDevice device;
-  toolkit::Lesson lesson;
 };
-
-void ExpectBoxSides(const toolkit::TextScreen& screen, int top, int bottom) {
-  for (int row = top + 1; row < bottom; ++row) {
-    ExpectText(screen, row, 10, "║");
-    ExpectText(screen, row, 68, "║");
-  }
-}
 
 TEST(ClosingDocument, BeepWaitsTakeOnlyTheirKeysAndChangeNothingElse) {
   struct Case {
@@ -120,9 +94,7 @@ TEST(ClosingDocument, EscapeThenEndEditOnTheEditingScreen) {
   ExpectText(screen, 1, 60, "End Edit?     ");
   ExpectColours(screen, 1, 60, 14, 14, 0);
   ExpectText(screen, 16, 14, "Press the RETURN (◄─┘) or EXECUTE (+) key on");
-  ExpectColours(screen, 16, 24, 12, 14, 0);
-  ExpectColours(screen, 16, 36, 4, 3, 0);
-  ExpectColours(screen, 16, 40, 11, 14, 0);
+  ExpectReturnOrExecuteColours(screen, 16, 24);
   ExpectText(screen, 17, 14, "the right side of the keyboard to say Yes.");
   ExpectBoxSides(screen, 10, 19);
   // The question in the note is written as it stands in the message area, in its colour.
@@ -219,9 +191,7 @@ TEST(ClosingDocument, LeavingTakesEscapeThenReturnToDos) {
   ExpectText(screen, 16, 54, "Return to DOS?");
   ExpectColours(screen, 16, 54, 14, 14, 0);
   ExpectText(screen, 17, 13, "     2.  Press the RETURN (◄─┘) or EXECUTE (+)");
-  ExpectColours(screen, 17, 32, 12, 14, 0);
-  ExpectColours(screen, 17, 44, 4, 3, 0);
-  ExpectColours(screen, 17, 48, 11, 14, 0);
+  ExpectReturnOrExecuteColours(screen, 17, 32);
   ExpectText(screen, 18, 22, "key to say Yes.");
   ExpectText(screen, 15, 13, "         ");
   EXPECT_NE(screen.at(15, 22).character, ' ');

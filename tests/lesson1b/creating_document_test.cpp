@@ -7,6 +7,7 @@
 
 #include "lesson1b/scenes.h"
 #include "lesson1b/wpscreen.h"
+#include "lesson1b_fixture.h"
 #include "support/scripted_device.h"
 #include "support/screen_expect.h"
 
@@ -14,21 +15,12 @@ namespace zewp::lesson1b {
 namespace {
 
 using testing::Key;
-using testing::ScriptedDevice;
 using testing::Stop;
 namespace keys = zewp::testing;
 
-toolkit::SharedState ColourState() {
-  toolkit::SharedState state;
-  state.PacingFactor = 1;
-  state.ColorMonitor = 1;
-  state.ColorAdapter = 1;
-  return state;
-}
-
 // The scene played on the directory and menu as the Main Menu tour leaves them.
-struct CreatingFixture {
-  CreatingFixture() : lesson(device, ColourState(), toolkit::kLsn1bEndLesson) {
+struct CreatingFixture : SceneLesson<> {
+  CreatingFixture() {
     PaintDirectoryRow(lesson, 8, StandardDocumentRow(), true);
     PaintRuleLine(lesson, 20, 14);
     PaintMenuBar(lesson, false);
@@ -36,37 +28,14 @@ struct CreatingFixture {
   }
 
   Stop Play(const std::vector<Key>& keys) {
-    for (const Key& key : keys) device.Press(key);
-    return testing::RunScript(lesson, [this](toolkit::Lesson& l) { doc_name = CreatingDocument(l); });
+    return SceneLesson::Play(keys, [this](toolkit::Lesson& l) { doc_name = CreatingDocument(l); });
   }
-  const toolkit::TextScreen& screen() { return lesson.screen(); }
 
-  ScriptedDevice device;
-  toolkit::Lesson lesson;
   std::string doc_name = "(not returned)";
 };
 
 // The keys that bring the scene to the name entry.
 const std::vector<Key> kToNameEntry = {keys::kRightArrow, keys::kRightArrow, keys::kReturn};
-
-std::vector<Key> Keys(std::initializer_list<std::vector<Key>> parts) {
-  std::vector<Key> all;
-  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-std::vector<Key> Typed(std::string_view text) {
-  std::vector<Key> all;
-  for (char ch : text) all.push_back(Key(1, ch));
-  return all;
-}
-
-// Each row strictly between top and bottom still has the box's sides: no note ran over them.
-void ExpectBoxSides(const toolkit::TextScreen& screen, int top, int bottom) {
-  for (int row = top + 1; row < bottom; ++row) {
-    ExpectText(screen, row, 10, "║");
-    ExpectText(screen, row, 68, "║");
-  }
-}
 
 TEST(CreatingDocument, WrongKeysAtTheBeepWaitsSoundTheToneAndChangeNothing) {
   struct Case {
@@ -136,9 +105,7 @@ TEST(CreatingDocument, NotesOfTheMovesNameTheKeysInTheirColours) {
   ExpectColours(screen, 15, 16, 6, 0, 6);
   ExpectColours(screen, 15, 22, 1, 3, 0);
   ExpectText(screen, 17, 13, "Press the RETURN (◄─┘) or EXECUTE (+) key on the");
-  ExpectColours(screen, 17, 23, 12, 14, 0);
-  ExpectColours(screen, 17, 35, 4, 3, 0);
-  ExpectColours(screen, 17, 39, 11, 14, 0);
+  ExpectReturnOrExecuteColours(screen, 17, 23);
   ExpectRow(screen, 23, " Create a document.");
   ExpectBoxSides(screen, 9, 19);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lesson1b/scenes.h"
+#include "lesson1b_fixture.h"
 #include "support/screen_expect.h"
 #include "support/scripted_device.h"
 
@@ -18,14 +19,8 @@ using testing::RunScript;
 using testing::ScriptedDevice;
 using testing::Stop;
 using toolkit::Lesson;
-using toolkit::SharedState;
 using toolkit::TextScreen;
 
-const std::string kTitle = " 3:00pm   10-3-86                ZU RUZE VERADIDAZU      Version 1.3a (9/30/86)";
-const std::string kStatus = "CURRENT FOLDER: INITIAL DOCUMENT FOLDER              CURRENT DRAWER: B";
-const std::string kHeadings = "         Document Name               Pages  Last Date  Time   Create Date  Time";
-const std::string kStandardRow = "Standard Document                      1     10-3-86   3:00p    10-1-86   3:00p";
-const std::string kRule = "───────────────────────────────────────────────────────────────────────────────";
 const std::string kEndLessonQuestion = "Do you want to end this lesson?";
 
 // How each of the ten steps waits: a timed pause, or an any-key wait.
@@ -38,22 +33,12 @@ std::string KeysThrough(int steps) {
   return keys;
 }
 
-struct TourRun {
-  ScriptedDevice device;
-  Lesson lesson;
+struct TourRun : SceneLesson<> {
   Stop stop;
-  TourRun(bool colour, std::string_view keys) : lesson(device, State(colour), toolkit::kLsn1bEndLesson) {
+  TourRun(bool colour, std::string_view keys) : SceneLesson(SceneState(colour)) {
     device.Type(keys);
     stop = RunScript(lesson, DocumentDirectoryTour);
   }
-  static SharedState State(bool colour) {
-    SharedState state;
-    state.ColorMonitor = colour ? 1 : 0;
-    state.ColorAdapter = colour ? 1 : 0;
-    state.PacingFactor = 1;
-    return state;
-  }
-  const TextScreen& screen() { return lesson.screen(); }
 };
 
 // The tour stopped at the wait of a step. At a pause it is held by Escape in the end-lesson prompt,
@@ -79,16 +64,6 @@ bool SameFromRow2(const TextScreen& a, const TextScreen& b) {
 }
 
 bool IsBoxGlyph(unsigned char ch) { return ch == 186 || ch == 205 || ch == 201 || ch == 187 || ch == 200 || ch == 188; }
-
-// One inner row of the note box with a note line from a column.
-std::string BoxLine(const std::string& text = "", int column = 13) {
-  std::string inside = std::string(static_cast<std::size_t>(column - 11), ' ') + text;
-  inside.resize(57, ' ');
-  return "         ║" + inside + "║";
-}
-const std::string kBoxTop = "         ╔═════════════════════════════════════════════════════════╗";
-const std::string kBoxBottom = "         ╚═════════════════════════════════════════════════════════╝";
-const std::string kBoxBottomWithPrompt = "         ╚═══════════════Press any key to continue.════════════════╝";
 
 TEST(DocumentDirectoryTour, TheScreenAtTheEndIsAsListed) {
   const std::vector<std::string> text = {
@@ -255,7 +230,7 @@ TEST(DocumentDirectoryTour, PausesLastFiveAndTwoSeconds) {
   // Each any-key wait gets its key half a second after the pauses before it should have ended;
   // a pause that ran longer would swallow that key and the tour would not finish.
   ScriptedDevice device;
-  Lesson lesson(device, TourRun::State(true), toolkit::kLsn1bEndLesson);
+  Lesson lesson(device, SceneState(), toolkit::kLsn1bEndLesson);
   device.PressAt(10.5, "x").PressAt(25.5, "x").PressAt(26, "x").PressAt(28.5, "x");
   EXPECT_EQ(RunScript(lesson, DocumentDirectoryTour), Stop::kReturned);
   EXPECT_EQ(device.key_times(), (std::vector<double>{10.5, 25.5, 26, 28.5}));

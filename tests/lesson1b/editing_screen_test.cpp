@@ -7,6 +7,7 @@
 
 #include "lesson1b/keyboard_picture.h"
 #include "lesson1b/scenes.h"
+#include "lesson1b_fixture.h"
 #include "support/scripted_device.h"
 #include "support/screen_expect.h"
 
@@ -18,7 +19,6 @@ using testing::ScriptedDevice;
 using testing::Stop;
 namespace keys = zewp::testing;
 
-const std::string kThirtyCharacterName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";
 const std::string kPageLine = "3:31pm   10-3-86                     Page    1    Line   1 /   53   Position 1";
 const std::string kPageLineUpToPosition =
     "3:31pm   10-3-86                     Page    1    Line   1 /   53   Position";
@@ -30,25 +30,6 @@ const std::string kRuler = [] {
   for (int i = 0; i < 77; ++i) ruler += "·";
   return ruler + "R";
 }();
-
-toolkit::SharedState ColourState() {
-  toolkit::SharedState state;
-  state.PacingFactor = 1;
-  state.ColorMonitor = 1;
-  state.ColorAdapter = 1;
-  return state;
-}
-
-std::vector<Key> Keys(std::initializer_list<std::vector<Key>> parts) {
-  std::vector<Key> all;
-  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-std::vector<Key> Typed(std::string_view text) {
-  std::vector<Key> all;
-  for (char ch : text) all.push_back(Key(1, ch));
-  return all;
-}
 
 // The first note's wait, then Space to cut the keyboard picture's pause short.
 const std::vector<Key> kToTyping = {Key("x"), keys::kSpace};
@@ -78,22 +59,17 @@ class PauseWatchingDevice : public ScriptedDevice {
 // The scene's timed pauses in order.
 enum Pause { kKeyboardPause, kNameLinePause, kMessageAreaPause, kPageLinePause, kPauses };
 
-struct EditingFixture {
-  explicit EditingFixture(std::string name = "DEMO DOCUMENT")
-      : doc_name(std::move(name)), lesson(device, ColourState(), toolkit::kLsn1bEndLesson) {
+struct EditingFixture : SceneLesson<PauseWatchingDevice> {
+  explicit EditingFixture(std::string name = "DEMO DOCUMENT") : doc_name(std::move(name)) {
     // Left over from the scene before: the editing screen starts by clearing it.
     lesson.Locate(23, 2);
     lesson.PrintLine("Enter Document Name: ");
   }
   Stop Play(const std::vector<Key>& keys) {
-    for (const Key& key : keys) device.Press(key);
-    return testing::RunScript(lesson, [this](toolkit::Lesson& l) { EditingScreen(l, doc_name); });
+    return SceneLesson::Play(keys, [this](toolkit::Lesson& l) { EditingScreen(l, doc_name); });
   }
-  const toolkit::TextScreen& screen() { return lesson.screen(); }
 
   std::string doc_name;
-  PauseWatchingDevice device;
-  toolkit::Lesson lesson;
 };
 
 TEST(EditingScreen, TopLinesShowTheNameThePageLineAndTheRuler) {
@@ -153,9 +129,7 @@ TEST(EditingScreen, KeyboardPictureThenTheTypewriterKeysAndTheInstructions) {
   EXPECT_TRUE(screen.RowIsBlank(20));
   ExpectRow(screen, 21, "         Type your name and press RETURN (◄─┘) or EXECUTE (+).");
   ExpectColours(screen, 21, 10, 25, 3, 0);
-  ExpectColours(screen, 21, 35, 12, 14, 0);
-  ExpectColours(screen, 21, 47, 4, 3, 0);
-  ExpectColours(screen, 21, 51, 11, 14, 0);
+  ExpectReturnOrExecuteColours(screen, 21, 35);
   ExpectColours(screen, 21, 62, 1, 3, 0);
   ExpectRow(screen, 22, "         Use the highlighted keys that work like the keys on a typewriter.");
   ExpectRow(screen, 23, "         Don't worry if you make a mistake.");
@@ -306,10 +280,7 @@ TEST(EditingScreen, SceneEndsWithTheTypedTextTheCaptionsAndThePlainRuler) {
   ExpectText(screen, 13, 14, "Screen messages.");
   ExpectText(screen, 15, 14, "The time, date, and your current page and line number.");
   ExpectText(screen, 17, 14, "Left and right margins.");
-  for (int row = 11; row <= 18; ++row) {
-    ExpectText(screen, row, 10, "║");
-    ExpectText(screen, row, 68, "║");
-  }
+  ExpectBoxSides(screen, 10, 19);
   EXPECT_EQ(screen.cursor_shape(), toolkit::kHiddenCursor);
 }
 
@@ -317,10 +288,7 @@ TEST(EditingScreen, NoteOnTheTopLinesStaysInsideTheBoxAndEndsWithAColon) {
   EditingFixture fixture;
   ASSERT_EQ(fixture.Play(Keys({kToTyping, {keys::kReturn}})), Stop::kWaitingForKey);
   const auto& screen = fixture.screen();
-  for (int row = 11; row <= 18; ++row) {
-    ExpectText(screen, row, 10, "║");
-    ExpectText(screen, row, 68, "║");
-  }
+  ExpectBoxSides(screen, 10, 19);
   for (int row = 12; row <= 15; ++row) {
     EXPECT_NE(screen.at(row, 14).character, ' ') << "row " << row;
     EXPECT_EQ(screen.at(row, 13).character, ' ') << "row " << row;

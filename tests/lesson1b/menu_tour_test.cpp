@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lesson1b/scenes.h"
+#include "lesson1b_fixture.h"
 #include "support/screen_expect.h"
 #include "support/scripted_device.h"
 
@@ -18,53 +19,25 @@ using testing::kF1;
 using testing::kLeftArrow;
 using testing::kReturn;
 using testing::kRightArrow;
-using testing::RunScript;
-using testing::ScriptedDevice;
 using testing::Stop;
 using toolkit::Key;
 using toolkit::Lesson;
-using toolkit::SharedState;
 using toolkit::TextScreen;
 
-const std::string kTitle = " 3:00pm   10-3-86                ZU RUZE VERADIDAZU      Version 1.3a (9/30/86)";
-const std::string kStatus = "CURRENT FOLDER: INITIAL DOCUMENT FOLDER              CURRENT DRAWER: B";
-const std::string kHeadings = "         Document Name               Pages  Last Date  Time   Create Date  Time";
-const std::string kStandardRow = "Standard Document                      1     10-3-86   3:00p    10-1-86   3:00p";
-const std::string kRule = "───────────────────────────────────────────────────────────────────────────────";
-const std::string kBar = " Edit  Print  Create  Delete  Copy  Rename  Move  Archive  Folder  Utilities";
-const std::string kBoxTop = "         ╔═════════════════════════════════════════════════════════╗";
-const std::string kBoxBottomWithPrompt = "         ╚═══════════════Press any key to continue.════════════════╝";
 const std::string kBoxBottomWithTourLine = "         ╚═════════Press any other key when you've finished.═══════╝";
-
-std::string BoxLine(const std::string& text = "") {
-  std::string inside = "  " + text;
-  inside.resize(57, ' ');
-  return "         ║" + inside + "║";
-}
 
 // Keys that take the Document Directory tour to its end: Space for its pauses, x for its waits.
 const std::string kThroughDirectoryTour = "  x   xx x";
 
-struct MenuRun {
-  ScriptedDevice device;
-  Lesson lesson;
+struct MenuRun : SceneLesson<> {
   Stop stop;
-  MenuRun(bool colour, const std::vector<Key>& keys) : lesson(device, State(colour), toolkit::kLsn1bEndLesson) {
+  MenuRun(bool colour, const std::vector<Key>& keys) : SceneLesson(SceneState(colour)) {
     device.Type(kThroughDirectoryTour);
-    for (const Key& key : keys) device.Press(key);
-    stop = RunScript(lesson, [](Lesson& l) {
+    stop = Play(keys, [](Lesson& l) {
       DocumentDirectoryTour(l);
       MainMenuTour(l);
     });
   }
-  static SharedState State(bool colour) {
-    SharedState state;
-    state.ColorMonitor = colour ? 1 : 0;
-    state.ColorAdapter = colour ? 1 : 0;
-    state.PacingFactor = 1;
-    return state;
-  }
-  const TextScreen& screen() { return lesson.screen(); }
 };
 
 std::unique_ptr<MenuRun> PlayMenu(const std::vector<Key>& keys, bool colour = true) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lesson1b_fixture.h"
 #include "support/screen_expect.h"
 #include "support/scripted_device.h"
 #include "toolkit/cp437.h"
@@ -20,16 +21,7 @@ using toolkit::SharedState;
 using toolkit::TextScreen;
 using toolkit::operator""_cp437;
 
-const std::string kTitle300 = " 3:00pm   10-3-86                ZU RUZE VERADIDAZU      Version 1.3a (9/30/86)";
 const std::string kTitle331 = " 3:31pm   10-3-86                ZU RUZE VERADIDAZU      Version 1.3a (9/30/86)";
-const std::string kStatus = "CURRENT FOLDER: INITIAL DOCUMENT FOLDER              CURRENT DRAWER: B";
-const std::string kHeadings = "         Document Name               Pages  Last Date  Time   Create Date  Time";
-const std::string kStandardRow = "Standard Document                      1     10-3-86   3:00p    10-1-86   3:00p";
-const std::string kBar = " Edit  Print  Create  Delete  Copy  Rename  Move  Archive  Folder  Utilities";
-const std::string kRule = "───────────────────────────────────────────────────────────────────────────────";
-const std::string kBoxTop = "         ╔═════════════════════════════════════════════════════════╗";
-const std::string kBoxInner = "         ║                                                         ║";
-const std::string kBoxBottom = "         ╚═════════════════════════════════════════════════════════╝";
 
 // A colour pair as requested, and as shown in colour and through the monochrome mapping.
 struct Shown {
@@ -104,8 +96,8 @@ struct ElementCase {
 
 std::vector<ElementCase> ElementCases() {
   return {
-      {"title at rest", [](Lesson& l) { PaintTitleLine(l, "3:00pm", false); }, 2, 1, kTitle300, kFrame, true},
-      {"title explained", [](Lesson& l) { PaintTitleLine(l, "3:00pm", true); }, 2, 1, kTitle300, kSelector, true},
+      {"title at rest", [](Lesson& l) { PaintTitleLine(l, "3:00pm", false); }, 2, 1, kTitle, kFrame, true},
+      {"title explained", [](Lesson& l) { PaintTitleLine(l, "3:00pm", true); }, 2, 1, kTitle, kSelector, true},
       {"title later", [](Lesson& l) { PaintTitleLine(l, "3:31pm", false); }, 2, 1, kTitle331, kFrame, true},
       {"upper rule", [](Lesson& l) { PaintRuleLine(l, 3, 6); }, 3, 1, kRule, kFrame, true},
       {"lower rule yellow", [](Lesson& l) { PaintRuleLine(l, 20, 14); }, 20, 1, kRule, kYellow, true},
@@ -326,7 +318,7 @@ TEST(WpScreen, NoteBoxFrameAndRowsEndingTheLine) {
     Screen s(colour);
     DrawNoteBox(s.lesson, 9, 10);
     ExpectRow(s.text(), 9, kBoxTop);
-    for (int row = 10; row <= 19; ++row) ExpectRow(s.text(), row, kBoxInner);
+    for (int row = 10; row <= 19; ++row) ExpectRow(s.text(), row, BoxLine());
     ExpectRow(s.text(), 20, kBoxBottom);
     for (int row = 9; row <= 20; ++row) EXPECT_TRUE(RunHas(s.text(), row, 1, 68, s.Of(kNote)));
     for (int row : {8, 21}) EXPECT_TRUE(s.text().RowIsBlank(row));
@@ -341,15 +333,15 @@ TEST(WpScreen, ABoxDrawnAgainErasesTheNoteAndBlankRowsSpareTheFrame) {
   WriteNoteLine(s.lesson, 12, 13, {{"a note"}});
   WriteNoteLine(s.lesson, 13, 13, {{"another"}});
   BlankNoteRow(s.lesson, 12);
-  ExpectRow(s.text(), 12, kBoxInner);
-  EXPECT_NE(s.text().RowText(13), kBoxInner);
+  ExpectRow(s.text(), 12, BoxLine());
+  EXPECT_NE(s.text().RowText(13), BoxLine());
   DrawNoteBox(s.lesson, 10, 8);
-  ExpectRow(s.text(), 13, kBoxInner);
+  ExpectRow(s.text(), 13, BoxLine());
 
   // A whole row blanked: 78 cells from column 1, box and all.
   BlankScreenRow(s.lesson, 10);
   EXPECT_TRUE(s.text().RowIsBlank(10));
-  ExpectRow(s.text(), 11, kBoxInner);
+  ExpectRow(s.text(), 11, BoxLine());
 }
 
 TEST(WpScreen, TheBorderIsUnbrokenAgainAfterTheContinuePrompt) {

@@ -135,7 +135,14 @@ TEST(ScreenWriter, OnlyChangedCellsGoOutAndTheCursorMovesOnlyWhenNeeded) {
   screen.MoveCursor(7, 4);
   screen.Print("b");
   screen.MoveCursor(1, 1);
-  EXPECT_EQ(terminal.Draw(screen), "<7,1>a<7,4>b<1,1>");
+  // Over two unchanged blanks in the same look it is shortest to write them again.
+  EXPECT_EQ(terminal.Draw(screen), "<7,1>a  b<1,1>");
+  screen.MoveCursor(7, 5);
+  EXPECT_EQ(terminal.Draw(screen), "<7,5>");
+  screen.MoveCursor(7, 40);
+  screen.Print("c");
+  // Further along the row a move to the right is shorter than an absolute move.
+  EXPECT_EQ(terminal.Draw(screen), "\x1b[35Cc");
 
   screen.MoveCursor(12, 40);
   EXPECT_EQ(terminal.Draw(screen), "<12,40>");
@@ -201,7 +208,7 @@ TEST(ScreenWriter, WiderTerminalGetsTheScreenAtItsTopLeft) {
   screen.MoveCursor(1, 80);
   screen.Print("z");
   Shown terminal(Terminal(50, 132));
-  EXPECT_EQ(terminal.Draw(screen), "<1,80>z<2,1>");
+  EXPECT_EQ(terminal.Draw(screen), "\x1b[79Cz<2,1>");
 }
 
 TEST(ScreenWriter, LastCellIsLeftAloneWhereWritingItWouldScroll) {
@@ -231,6 +238,20 @@ TEST(ScreenWriter, CursorIsShownAsTheScreenSays) {
   screen.set_cursor_visible(true);
   screen.set_cursor_shape(toolkit::kHiddenCursor);
   EXPECT_EQ(terminal.Draw(screen), "");
+}
+
+TEST(ScreenWriter, WithAutomaticMarginsARowDrawnToItsEndGoesOnToTheNextRow) {
+  TerminalCapabilities capabilities = Terminal();
+  TextScreen screen;
+  screen.MoveCursor(4, 79);
+  screen.Print("xy");
+  screen.Print("ab");  // 5,1 and 5,2
+  capabilities.auto_margins = true;
+  Shown wrapping(capabilities);
+  EXPECT_EQ(wrapping.Draw(screen).find("<5,1>"), std::string::npos);
+  capabilities.auto_margins = false;
+  Shown plain(capabilities);
+  EXPECT_NE(plain.Draw(screen).find("xy<5,1>ab"), std::string::npos);
 }
 
 TEST(ScreenWriter, CursorStyleFollowsTheShapeWhereTheTerminalCanSetIt) {
