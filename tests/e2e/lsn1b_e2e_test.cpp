@@ -3,10 +3,10 @@
 // and closed on the way to the end of the lesson, and the way out to menu.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "harness/pty_session.h"
+#include "harness/received_block.h"
 #include "harness/scratch_bin.h"
 #include "toolkit/shared_state.h"
 
@@ -48,18 +48,6 @@ toolkit::SharedState BlockHandedToMenu() {
   expected.ColorAdapter = 1;
   expected.TutorFlag = 1;
   return expected;
-}
-
-::testing::AssertionResult MenuReceived(const ScratchBin& bin, const toolkit::SharedState& expected) {
-  const std::optional<std::string> handed = bin.ReceivedState("menu");
-  if (!handed) return ::testing::AssertionFailure() << "menu was not started";
-  const toolkit::StateDecoding decoded = toolkit::DecodeState(*handed);
-  if (!decoded.state) return ::testing::AssertionFailure() << decoded.fault << " in " << *handed;
-  if (!(*decoded.state == expected)) {
-    return ::testing::AssertionFailure() << "handed over " << *handed << "\nexpected    "
-                                         << toolkit::EncodeState(expected);
-  }
-  return ::testing::AssertionSuccess();
 }
 
 // Waits until the cell shows the colours (PC numbers).
@@ -206,7 +194,7 @@ TEST(Lsn1bE2e, EscapeAndYesClearTheScreenAndHandTheBlockToMenu) {
   s.Press(Key::kEnter);
   EXPECT_EQ(s.WaitForExit(), ExitStatus::Exited(0));
   EXPECT_EQ(s.ScreenText(), std::string(25, '\n'));
-  EXPECT_TRUE(MenuReceived(run.bin, BlockHandedToMenu()));
+  EXPECT_TRUE(ReceivedBlock(run.bin, "menu", BlockHandedToMenu()));
 }
 
 // The whole lesson: the tours passed through, "demo document" created, a few characters typed on
@@ -297,7 +285,7 @@ TEST(Lsn1bE2e, ADocumentCreatedTypedInAndClosedThenTheBlockGoesToMenu) {
   s.Send("x");
   EXPECT_EQ(s.WaitForExit(), ExitStatus::Exited(0));
   EXPECT_EQ(s.ScreenText(), std::string(25, '\n'));
-  EXPECT_TRUE(MenuReceived(run.bin, BlockHandedToMenu()));
+  EXPECT_TRUE(ReceivedBlock(run.bin, "menu", BlockHandedToMenu()));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "harness/pty_session.h"
+#include "harness/received_block.h"
 #include "harness/scratch_bin.h"
 #include "toolkit/shared_state.h"
 
@@ -95,17 +96,13 @@ TEST(Lsn1xE2e, FromTheTitleToTheHandOverToLogo) {
   lsn1x.Press(Key::kEnter);
   EXPECT_EQ(lsn1x.WaitForExit(), ExitStatus::Exited(0));
 
-  const std::optional<std::string> handed = bin.ReceivedState("logo");
-  ASSERT_TRUE(handed) << "logo was not started";
-  const toolkit::StateDecoding decoded = toolkit::DecodeState(*handed);
-  ASSERT_TRUE(decoded.state) << decoded.fault << " in " << *handed;
   toolkit::SharedState expected = arriving;
   expected.ProgramName = "LSN1X";
   expected.PacingFactor = 1;
   expected.LessonValue = 5;
   expected.LessonFlag = 1;
   expected.ColorAdapter = 1;  // the terminal shows colours
-  EXPECT_EQ(*decoded.state, expected) << "handed over: " << *handed;
+  EXPECT_TRUE(ReceivedBlock(bin, "logo", expected));
   // The screen stays for logo, without a cursor.
   EXPECT_EQ(lsn1x.RowText(21), "C>cd\\zewp");
   EXPECT_FALSE(lsn1x.CursorVisible());

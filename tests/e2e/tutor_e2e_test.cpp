@@ -11,6 +11,7 @@
 
 #include "harness/captured_run.h"
 #include "harness/pty_session.h"
+#include "harness/received_block.h"
 #include "harness/scratch_bin.h"
 #include "toolkit/shared_state.h"
 
@@ -58,15 +59,11 @@ TEST(TutorE2e, ShowsTheNoteAndTheQuestionThenHandsTheYesToLogo) {
   tutor.Press(Key::kEnter);
   EXPECT_EQ(tutor.WaitForExit(), ExitStatus::Exited(0));
 
-  const std::optional<std::string> handed = bin.ReceivedState("logo");
-  ASSERT_TRUE(handed) << "logo was not started";
-  const toolkit::StateDecoding decoded = toolkit::DecodeState(*handed);
-  ASSERT_TRUE(decoded.state) << decoded.fault << " in " << *handed;
   toolkit::SharedState expected;
   expected.ProgramName = "tutor";
   expected.ColorMonitor = 1;
   expected.TutorFlag = 1;
-  EXPECT_EQ(*decoded.state, expected) << "handed over: " << *handed;
+  EXPECT_TRUE(ReceivedBlock(bin, "logo", expected));
 
   // The hand-over leaves the screen as it was for logo to draw over.
   EXPECT_EQ(tutor.Text(1, 38, 4), "NOTE");
