@@ -35,6 +35,19 @@ void AddCode(std::string& parameters, const std::string& code) {
   parameters += code;
 }
 
+// The look that most blank cells of the screen have, and how many have it.
+std::pair<Attribute, int> CommonestBlank(const TextScreen& screen) {
+  std::array<int, 256> counts{};
+  for (int row = 1; row <= toolkit::kScreenRows; ++row) {
+    for (int column = 1; column <= toolkit::kScreenColumns; ++column) {
+      const Cell& cell = screen.at(row, column);
+      if (cell.character == ' ') ++counts[cell.attribute.value];
+    }
+  }
+  const auto commonest = std::max_element(counts.begin(), counts.end());
+  return {Attribute{static_cast<std::uint8_t>(commonest - counts.begin())}, *commonest};
+}
+
 }  // namespace
 
 int AnsiColour(int pc_colour) {
@@ -108,6 +121,26 @@ std::string DrawScreen(TerminalPicture& shown, const TextScreen& wanted, const T
     shown.cursor_column = column;
   };
   const bool skip_last_cell = terminal.last_cell_scrolls && rows == terminal.rows && columns == terminal.columns;
+
+  // Over an unknown picture (the first screen, or one handed over by the program before), a
+  // clear in the look of most blanks leaves only the other cells to send.
+  if (!shown.known && !terminal.clear_screen.empty()) {
+    const auto [blank, count] = CommonestBlank(wanted);
+    const Rendition rendition = RenditionOf(blank, terminal.colour_mode);
+    // Erasing gives cells the background, not reverse video: a reversed blank is drawn as a cell.
+    if (count > toolkit::kScreenColumns && !rendition.reverse) {
+      out += SgrChange(shown.rendition, rendition) + terminal.clear_screen;
+      shown.rendition = rendition;
+      shown.cells = TextScreen();
+      for (int row = 1; row <= toolkit::kScreenRows; ++row) {
+        for (int column = 1; column <= toolkit::kScreenColumns; ++column) shown.cells.at(row, column) = Cell{' ', blank};
+      }
+      shown.known = true;
+      shown.cursor_row = 1;
+      shown.cursor_column = 1;
+    }
+  }
+
   // The row whose last column was written last: with automatic margins the next character
   // lands at column 1 of the row below.
   std::optional<int> wrapped_from_row;

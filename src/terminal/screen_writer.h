@@ -46,6 +46,10 @@ struct TerminalCapabilities {
   // Automatic margins: a character after the last column goes to column 1 of the next row, so
   // drawing on from the end of a row needs no cursor move.
   bool auto_margins = false;
+  // The terminal's clear, where erasing fills the cells with the current background (bce):
+  // a screen drawn over an unknown picture then starts from a clear instead of sending every
+  // blank. Empty when the terminal cannot.
+  std::string clear_screen;
   // 1-based row and column; the terminal's cup. The default is the ANSI form.
   std::function<std::string(int row, int column)> move_cursor;
   std::string hide_cursor = "\x1b[?25l";

@@ -128,6 +128,7 @@ TerminalDevice::TerminalDevice(const char* program_name, const char* argv0)
   capabilities_.utf8 = LocaleIsUtf8();
   capabilities_.last_cell_scrolls = terminfo::Flag("am") && !terminfo::Flag("xenl");
   capabilities_.auto_margins = terminfo::Flag("am");
+  if (terminfo::Flag("bce")) capabilities_.clear_screen = strings_.clear;
   const std::string cup = strings_.cup;
   capabilities_.move_cursor = [cup](int row, int column) { return terminfo::Format(cup, row - 1, column - 1); };
   const std::string hide = terminfo::String("civis");

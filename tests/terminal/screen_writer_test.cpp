@@ -240,6 +240,27 @@ TEST(ScreenWriter, CursorIsShownAsTheScreenSays) {
   EXPECT_EQ(terminal.Draw(screen), "");
 }
 
+TEST(ScreenWriter, OverAnUnknownPictureAClearInTheLookOfMostBlanksComesFirst) {
+  TerminalCapabilities capabilities = Terminal();
+  capabilities.clear_screen = "<clear>";
+  TextScreen screen;
+  screen.set_attribute(Attribute::From(14, 1));
+  screen.Clear();  // every blank yellow on blue
+  screen.MoveCursor(1, 1);
+  screen.Print("hi");
+  screen.set_attribute(Attribute::From(7, 0));
+  screen.Print(" ");
+  TerminalPicture picture;
+  // Only the cells that differ from a cleared screen follow the clear; then the cursor is hidden.
+  EXPECT_EQ(DrawScreen(picture, screen, capabilities), "\x1b[0;93;44m<clear>hi\x1b[37;40m <hide>");
+
+  // Reversed blanks cannot come from a clear: every cell is drawn.
+  TerminalCapabilities monochrome = Terminal(25, 80, ColourMode::kMonochrome);
+  monochrome.clear_screen = "<clear>";
+  TerminalPicture unknown;
+  EXPECT_EQ(DrawScreen(unknown, screen, monochrome).find("<clear>"), std::string::npos);
+}
+
 TEST(ScreenWriter, WithAutomaticMarginsARowDrawnToItsEndGoesOnToTheNextRow) {
   TerminalCapabilities capabilities = Terminal();
   TextScreen screen;
