@@ -19,9 +19,9 @@ build: $(BUILD_DIR)/CMakeCache.txt
 run: build
 	$(BUILD_DIR)/bin/tutor
 
-# Every test: unit, scene and end-to-end; the unit and scene tests again under the sanitizers;
-# and a few seconds of each fuzz target from its committed corpus.
-test: test-unit test-sanitize fuzz-smoke
+# Every test: unit, scene and end-to-end; a few seconds of each fuzz target from its committed
+# corpus; and the unit and scene tests again under the sanitizers.
+test: test-unit fuzz-smoke test-sanitize
 
 test-unit: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
