@@ -218,7 +218,7 @@ TEST(DocumentDirectoryTour, ExactlyOneColumnHeadingIsHighlightedWhileTheyAreExpl
       EXPECT_TRUE(testing::ColoursAre(run->screen(), 6, column, 1, lit ? 0 : 6, lit ? 6 : 0));
     }
   }
-  // Before step 4 there are no headings; the Standard Document comes with step 8, selected.
+  // Before the headings are explained there are none; the Standard Document comes after them, selected.
   EXPECT_TRUE(AtStep(3)->screen().RowIsBlank(6));
   EXPECT_TRUE(AtStep(7)->screen().RowIsBlank(8));
   auto step8 = AtStep(8);
