@@ -1,6 +1,6 @@
 // Key specs are written in the scripts, but the reader is kept safe for any text: no overflow in
-// NumericValue (checked against the standard library's own number reading), and a key spec read with
-// its beep marker means the same as the key spec without it.
+// NumericValue (checked against the standard library's own number reading), and a key written read with
+// its beep marker means the same as the key written without it.
 #include <charconv>
 #include <climits>
 #include <cstddef>
@@ -41,14 +41,14 @@ void CheckNumericValue(std::string_view text) {
   FUZZ_CHECK(NumericValue(" " + std::string(text)) == NumericValue(text));
 }
 
-void CheckKeySpec(std::string_view spec) {
-  const KeySpec read = ReadKeySpec(spec);
-  FUZZ_CHECK(read.beep_mode == HasBeepMarker(spec));
+void CheckKeySpec(std::string_view written) {
+  const KeySpec read = ReadKeySpec(written);
+  FUZZ_CHECK(read.beep_mode == HasBeepMarker(written));
   FUZZ_CHECK(read.count != 0);
   if (read.accepts_return) FUZZ_CHECK(read.code == 43);
 
-  const std::string_view bare = WithoutBeepMarker(spec);
-  FUZZ_CHECK(spec.starts_with(bare));
+  const std::string_view bare = WithoutBeepMarker(written);
+  FUZZ_CHECK(written.starts_with(bare));
   if (read.beep_mode && !HasBeepMarker(bare)) {
     const KeySpec without = ReadKeySpec(bare);
     FUZZ_CHECK(!without.beep_mode);
@@ -64,12 +64,12 @@ void CheckComposedSpec(FuzzedDataProvider& input) {
   const bool with_count = input.ConsumeBool();
   const int count = input.ConsumeIntegral<int>();
   const bool beep = input.ConsumeBool();
-  std::string spec = std::string(input.ConsumeIntegralInRange(0, 3), ' ') + std::to_string(length) + "," +
+  std::string written = std::string(input.ConsumeIntegralInRange(0, 3), ' ') + std::to_string(length) + "," +
                      std::to_string(code);
-  if (with_count) spec += "," + std::to_string(count);
-  if (beep) spec += "\\B" + std::string(input.ConsumeIntegralInRange(0, 2), ' ');
+  if (with_count) written += "," + std::to_string(count);
+  if (beep) written += "\\B" + std::string(input.ConsumeIntegralInRange(0, 2), ' ');
 
-  const KeySpec read = ReadKeySpec(spec);
+  const KeySpec read = ReadKeySpec(written);
   FUZZ_CHECK(read.beep_mode == beep);
   FUZZ_CHECK(read.length == length);
   FUZZ_CHECK(read.code == code);

@@ -1,5 +1,5 @@
 // The key spec of the expected-key checker: " 2,77" names RIGHT ARROW, " 1,43\B" EXECUTE or
-// Return with the wrong-key tone. Reading a spec is pure, so it can be tested and fuzzed alone.
+// Return with the wrong-key tone. Reading a key spec is pure, so it can be tested and fuzzed alone.
 #pragma once
 
 #include <string_view>
