@@ -1,6 +1,6 @@
 // Key specs are written in the scripts, but the reader is kept safe for any text: no overflow in
-// NumericValue (checked against the standard library's own number reading), and a key written read with
-// its beep marker means the same as the key written without it.
+// NumericValue (checked against the standard library's own number reading), and a key spec read
+// with its beep marker means the same as the key spec without it.
 #include <charconv>
 #include <climits>
 #include <cstddef>
