@@ -14,7 +14,7 @@ struct KeySpec {
   int count = 1;                 // presses wanted; below 1 no key is read
 };
 
-KeySpec ReadKeySpec(std::string_view spec);
+KeySpec ReadKeySpec(std::string_view text);
 
 // The numeric value of a text: leading blanks skipped, an optional sign and decimal digits read,
 // the first other character ending the number; no digits give 0. Saturates at the int range.
