@@ -3,18 +3,21 @@
 #include <string>
 
 #include "card_painting.h"
+#include "toolkit/painting.h"
 #include "programs/program_names.h"
 
 namespace zewp::standins {
 namespace {
 
+using namespace toolkit::colors;
+
 void PaintTitleCard(toolkit::Lesson& lesson) {
-  lesson.SetColor(3, 0);
-  PaintDoubleBox(lesson, 6, 17, 17, 64);
-  lesson.SetColor(11, 0);
+  lesson.SetColor(kCyan, kBlack);
+  toolkit::PaintDoubleBox(lesson, 6, 17, 17, 64);
+  lesson.SetColor(kLightCyan, kBlack);
   PrintCentred(lesson, 9, "Z E W P");
   PrintCentred(lesson, 11, "T U T O R I A L");
-  lesson.SetColor(3, 0);
+  lesson.SetColor(kCyan, kBlack);
   PrintCentred(lesson, 14, "Learn the word processor at the keyboard,");
   PrintCentred(lesson, 15, "one key at a time.");
 }
