@@ -53,7 +53,7 @@ TEST(LessonOneWalk, EachKeyShowsItsAnswerAndTheLastHandsOver) {
       const StepRun run = PlayThrough(walk, i);
       if (step.row == 0) {
         EXPECT_EQ(run.stop, Stop::kHandedOver);
-        EXPECT_EQ(run.handed_to, ProgramNamed(walk.program).next);
+        EXPECT_EQ(run.handed_to, walk.program == "LSN1X" ? "logo" : "menu");
         EXPECT_EQ(i + 1, walk.steps.size());  // only the last key hands over
       } else {
         ASSERT_EQ(run.stop, Stop::kWaitingForKey);
