@@ -1,29 +1,26 @@
 // The device of a real terminal: the one place that touches termios, the terminal database,
-// signals, poll and read, and exec. Keys are decoded by the KeyDecoder and the screen is drawn
-// by the screen writer; this class only moves their bytes and watches the terminal.
+// signals, poll and read, and exec. It assembles the parts that do each: the terminal's
+// settings (from the environment and the database), the input loop that feeds the KeyDecoder,
+// the signal and job-control handling, the hand-over, and the screen writer that draws.
 #pragma once
 
 #include <memory>
 #include <optional>
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 
-#include "key_decoder.h"
 #include "screen_writer.h"
 #include "sound.h"
+#include "terminal_input.h"
+#include "terminal_settings.h"
 #include "toolkit/device.h"
 #include "toolkit/program.h"
 
 namespace zewp::terminal {
 
-// Set in the environment of a program started by a hand-over: "alternate" while the terminal
-// shows the alternate screen, so that only the program that finally ends gives the terminal's own
-// back; "normal" on a terminal without one. Either way the screen is taken over as it is.
-inline constexpr const char* kScreenVariable = "ZEWP_TUTORIAL_SCREEN";
-
-class TerminalDevice : public toolkit::Device {
+class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
  public:
   // Takes over the terminal on stdin and stdout (both must be terminals), or says in one line
   // why it cannot: no TERM, a terminal type the database does not know, no cursor addressing.
@@ -39,21 +36,20 @@ class TerminalDevice : public toolkit::Device {
   toolkit::ClockTime TimeOfDay() override;
   void Tone(int frequency, int ticks) override;
   void Beep() override;
-  bool DisplayIsMonochrome() override { return monochrome_; }
+  bool DisplayIsMonochrome() override { return settings_.monochrome; }
   [[noreturn]] void HandOver(std::string_view program, const toolkit::SharedState& state) override;
   [[noreturn]] void EndProgram() override;
 
  private:
-  struct Strings {
-    std::string cup;
-    std::string enter_alternate;  // smcup
-    std::string leave_alternate;  // rmcup
-    std::string clear;
-    std::string reset_attributes;
-    std::string reset_cursor_style;  // the terminal's Se, when it can set the cursor style
-  };
+  TerminalDevice(std::string_view program_name, const char* argv0, std::span<const toolkit::Program> set,
+                 TerminalSettings settings);
 
-  TerminalDevice(std::string_view program_name, const char* argv0, std::span<const toolkit::Program> set);
+  // TerminalInput::Listener
+  void CheckSignals() override;
+  [[noreturn]] void CtrlC() override;
+  void CtrlZ() override { Stop(true); }
+  [[noreturn]] void TerminalGone() override;
+  bool HoldingKeys() override;
 
   void Write(std::string_view bytes);
   void ReadTerminalSize();
@@ -63,27 +59,16 @@ class TerminalDevice : public toolkit::Device {
   void Draw();
   void DrawTooSmallNote(int rows_needed);
   bool TooSmall() const;
-  void HandleSignals();
-  void Suspend();
-  // Waits in poll for the terminal, a signal, or the timeout (-1 for none) and reads a byte that
-  // came; false when the time ran out.
-  bool PollTerminal(int timeout_ms);
-  void ReadTerminal();
-  std::optional<toolkit::Key> TakeKey();
-  [[noreturn]] void TerminalGone();
+  // The terminal given back, the process (or its whole job) stopped; on resume, taken again.
+  void Stop(bool whole_job);
   [[noreturn]] void Finish(int status);
 
   std::string program_name_;
   std::string argv0_;
   std::span<const toolkit::Program> set_;
-  Strings strings_;
-  TerminalCapabilities capabilities_;
-  bool monochrome_ = false;
-  bool alternate_screen_ = false;  // the alternate screen is in use, by us or the program before
-  KeyDecoder decoder_;
+  TerminalSettings settings_;
   std::unique_ptr<Sound> sound_;
-  int wake_read_fd_ = -1;
-  int wake_write_fd_ = -1;
+  std::optional<TerminalInput> input_;  // made once the signals are caught
 
   std::optional<toolkit::TextScreen> wanted_;  // the screen as the script last showed it
   TerminalPicture picture_;

@@ -1,21 +1,22 @@
 #include "terminal_restore.h"
 
 #include <signal.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "byte_writer.h"
+
 namespace zewp::terminal::restore {
 namespace {
 
 int g_input_fd = -1;
 int g_output_fd = -1;
-int g_wake_fd = -1;
 termios g_saved_modes{};
 volatile sig_atomic_t g_have_modes = 0;
+volatile sig_atomic_t g_given_back = 0;
 
 // Two buffers, so that a handler never reads one that is being rewritten.
 constexpr std::size_t kRestoreBytesMax = 512;
@@ -23,44 +24,16 @@ char g_restore_bytes[2][kRestoreBytesMax];
 volatile sig_atomic_t g_restore_length[2] = {0, 0};
 volatile sig_atomic_t g_restore_current = 0;
 
-void WriteAllSafely(int fd, const char* bytes, std::size_t length) {
-  while (length > 0) {
-    const ssize_t written = write(fd, bytes, length);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    bytes += written;
-    length -= static_cast<std::size_t>(written);
-  }
-}
-
-void EndingSignal(int signal_number) { GiveBackAndExit(128 + signal_number); }
-
-void WakingSignal(int signal_number) {
-  const int saved_errno = errno;
-  const char byte = static_cast<char>(signal_number);
-  if (g_wake_fd >= 0) (void)!write(g_wake_fd, &byte, 1);
-  errno = saved_errno;
-}
-
-void Catch(int signal_number, void (*handler)(int)) {
-  struct sigaction action{};
-  action.sa_handler = handler;
-  sigfillset(&action.sa_mask);
-  action.sa_flags = 0;  // no SA_RESTART: a waiting poll must see the signal
-  sigaction(signal_number, &action, nullptr);
-}
-
 }  // namespace
 
-bool SaveModes(int input_fd, int output_fd) {
+void SaveModes(int input_fd, int output_fd, const termios& original) {
   g_input_fd = input_fd;
   g_output_fd = output_fd;
-  if (tcgetattr(input_fd, &g_saved_modes) != 0) return false;
+  g_saved_modes = original;
   g_have_modes = 1;
-  return true;
 }
+
+const termios& SavedModes() { return g_saved_modes; }
 
 bool EnterRawMode() {
   if (!g_have_modes) return false;
@@ -72,18 +45,13 @@ bool EnterRawMode() {
   raw.c_cflag |= CS8;
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
+  // TCSANOW keeps the typed-ahead input for whoever reads next, and never waits on a terminal
+  // that has stopped reading.
   while (tcsetattr(g_input_fd, TCSANOW, &raw) != 0) {
     if (errno != EINTR) return false;
   }
+  g_given_back = 0;
   return true;
-}
-
-void GiveBackModes() {
-  if (!g_have_modes) return;
-  // TCSANOW keeps the typed-ahead input for whoever reads next, and never waits on a terminal
-  // that has stopped reading.
-  while (tcsetattr(g_input_fd, TCSANOW, &g_saved_modes) != 0 && errno == EINTR) {
-  }
 }
 
 void SetRestoreBytes(std::string_view bytes) {
@@ -96,32 +64,16 @@ void SetRestoreBytes(std::string_view bytes) {
 
 void GiveBack() {
   const int current = g_restore_current;
-  if (g_output_fd >= 0) WriteAllSafely(g_output_fd, g_restore_bytes[current], static_cast<std::size_t>(g_restore_length[current]));
-  if (g_have_modes) tcsetattr(g_input_fd, TCSANOW, &g_saved_modes);
+  if (g_output_fd >= 0) {
+    WriteAll(g_output_fd, std::string_view(g_restore_bytes[current], static_cast<std::size_t>(g_restore_length[current])));
+  }
+  if (g_have_modes) {
+    while (tcsetattr(g_input_fd, TCSANOW, &g_saved_modes) != 0 && errno == EINTR) {
+    }
+  }
+  g_given_back = 1;
 }
 
-void GiveBackAndExit(int status) {
-  GiveBack();
-  _exit(status);
-}
-
-void InstallSignalHandlers(int wake_fd) {
-  g_wake_fd = wake_fd;
-  Catch(SIGINT, EndingSignal);
-  Catch(SIGTERM, EndingSignal);
-  Catch(SIGHUP, EndingSignal);
-  Catch(SIGWINCH, WakingSignal);
-  Catch(SIGTSTP, WakingSignal);
-  Catch(SIGCONT, WakingSignal);
-}
-
-void AllowStop() {
-  struct sigaction action{};
-  action.sa_handler = SIG_DFL;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGTSTP, &action, nullptr);
-}
-
-void CatchStop() { Catch(SIGTSTP, WakingSignal); }
+bool GivenBack() { return g_given_back != 0; }
 
 }  // namespace zewp::terminal::restore

@@ -182,6 +182,8 @@ class ShellRun {
       std::ofstream out(script);
       out << "#!/bin/bash\n"
           << "set -m\n"
+          // A program ended by SIGINT does not end this script, so that it notes the modes after.
+          << "trap : INT\n"
           << "stty -g > " << report << "/modes-before\n"
           << "echo \"" << kOwnScreenLine << "\"\n"
           << "bash -c 'echo $$ > \"$0\"/pid; exec \"$0\"/" << program.name << "' " << report << " "
@@ -420,7 +422,39 @@ TEST(FaultsE2e, SuspendGivesTheTerminalBackAndResumeRedrawsTheScreenAndGoesOn) {
 // ---------------------------------------------------------------------------------------------
 // A window too small
 
+// The note's rows from the top, joined by blanks; empty when a row of it runs into the window's
+// last column or a blank row comes between two of its rows.
+std::string TooSmallNoteText(const PtySession& s) {
+  std::string text;
+  bool ended = false;
+  for (int row = 1; row <= s.rows(); ++row) {
+    const std::string line = s.RowText(row);
+    if (line.empty()) {
+      ended = true;
+      continue;
+    }
+    if (ended || static_cast<int>(line.size()) >= s.columns()) return "";
+    text += (text.empty() ? "" : " ") + line;
+  }
+  return text;
+}
+
+// The note the learner reads: the size needed, the size now, and how to leave.
+bool IsTooSmallNote(const std::string& text, const std::string& now) {
+  for (const char* needed : {"80x24", "80x25"}) {
+    if (text == std::string("The tutorial needs a terminal of ") + needed + "; this one is " + now +
+                    ". Make it larger, or press Ctrl-C to leave.") {
+      return true;
+    }
+  }
+  return false;
+}
+
 TEST(FaultsE2e, AWindowTooSmallAsksForALargerOneAndTheScreenComesBackWhole) {
+  struct Size {
+    int rows;
+    int columns;
+  };
   for (const Program& program : AllPrograms()) {
     if (!IsBuilt(program)) {
       ADD_FAILURE() << program.name << " is not built";
@@ -433,19 +467,28 @@ TEST(FaultsE2e, AWindowTooSmallAsksForALargerOneAndTheScreenComesBackWhole) {
     ASSERT_TRUE(s.WaitUntilQuiet());
     const ScreenShot shot = TakeShot(s);
 
-    s.Resize(20, 60);
-    // One line that gives the size needed and the size now.
-    EXPECT_TRUE(s.WaitForText("60x20"));
-    const std::string note = s.ScreenText();
-    EXPECT_TRUE(note.find("80x24") != std::string::npos || note.find("80x25") != std::string::npos) << note;
-    int lines = 0;
-    for (int row = 1; row <= s.rows(); ++row) lines += s.RowText(row).empty() ? 0 : 1;
-    EXPECT_EQ(lines, 1) << note;
+    // The note wraps to the window's width, whole words on each row.
+    for (const Size size : {Size{20, 60}, Size{8, 24}}) {
+      s.Resize(size.rows, size.columns);
+      const std::string now = std::to_string(size.columns) + "x" + std::to_string(size.rows);
+      EXPECT_TRUE(s.WaitUntil([&] { return IsTooSmallNote(TooSmallNoteText(s), now); })) << s.ScreenText();
+    }
 
     s.Resize(25, 80);
     EXPECT_TRUE(ShowsAgain(s, shot));
     EXPECT_TRUE(program.past_key_wait(s));
   }
+}
+
+TEST(FaultsE2e, CtrlCLeavesFromTheTooSmallNote) {
+  ShellRun run(Tutor());
+  PtySession& s = run.terminal();
+  ASSERT_TRUE(Tutor().to_key_wait(s));
+  s.Resize(20, 60);
+  ASSERT_TRUE(s.WaitForText("Ctrl-C to leave."));
+  s.Send("\x03");
+  EXPECT_EQ(s.WaitForExit(kAtOnce), ExitStatus::Exited(130));
+  EXPECT_TRUE(run.GivenBack());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <utmp.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -154,15 +156,34 @@ PtySession::PtySession(PtyOptions options) : rows_(options.rows), columns_(optio
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows_);
   size.ws_col = static_cast<unsigned short>(columns_);
-  pid_ = forkpty(&master_fd_, nullptr, nullptr, &size);
+  int slave_fd = -1;
+  if (openpty(&master_fd_, &slave_fd, nullptr, nullptr, &size) != 0) {
+    const int fault = errno;
+    close(report[0]);
+    close(report[1]);
+    throw std::runtime_error(std::string("openpty: ") + std::strerror(fault));
+  }
+  // Read before the program can change them: what it must give back.
+  tcgetattr(slave_fd, &initial_modes_);
+  pid_ = fork();
   if (pid_ < 0) {
     const int fault = errno;
     close(report[0]);
     close(report[1]);
-    throw std::runtime_error(std::string("forkpty: ") + std::strerror(fault));
+    close(slave_fd);
+    throw std::runtime_error(std::string("fork: ") + std::strerror(fault));
   }
   if (pid_ == 0) {
     close(report[0]);
+    close(master_fd_);
+    login_tty(slave_fd);
+    if (!options.working_directory.empty() && chdir(options.working_directory.c_str()) != 0) _exit(127);
+    if (options.core_dumps) {
+      rlimit core{};
+      getrlimit(RLIMIT_CORE, &core);
+      core.rlim_cur = core.rlim_max;
+      setrlimit(RLIMIT_CORE, &core);
+    }
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -175,6 +196,7 @@ PtySession::PtySession(PtyOptions options) : rows_(options.rows), columns_(optio
     _exit(127);
   }
   close(report[1]);
+  close(slave_fd);
   int fault = 0;
   ssize_t got;
   do {
@@ -338,6 +360,7 @@ bool PtySession::Reap(int wait_flags) {
   } while (reaped < 0 && errno == EINTR);
   if (reaped != pid_) return false;
   status_ = ExitStatus::FromWaitStatus(wait_status);
+  core_dumped_ = WIFSIGNALED(wait_status) && WCOREDUMP(wait_status);
   return !status_.running();
 }
 
@@ -436,6 +459,13 @@ void PtySession::Resize(int rows, int columns) {
   vterm_set_size(terminal_.get(), rows, columns);
   rows_ = rows;
   columns_ = columns;
+}
+
+termios PtySession::Modes() const {
+  // On Linux the master's terminal ioctls read the program's side.
+  termios modes{};
+  if (tcgetattr(master_fd_, &modes) != 0) throw std::runtime_error(std::string("tcgetattr: ") + std::strerror(errno));
+  return modes;
 }
 
 void PtySession::Signal(int signal_number) {

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/types.h>
+#include <termios.h>
 
 #include <chrono>
 #include <cstdint>
@@ -54,6 +55,9 @@ struct PtyOptions {
   int rows = 25;
   int columns = 80;
   Environment environment = DefaultEnvironment();
+  std::string working_directory;  // empty: the test's own
+  // A crash may dump core (into the working directory), as far as the system's hard limit allows.
+  bool core_dumps = false;
 };
 
 // Keys whose bytes depend on the terminal's modes (cursor-key mode, keypad mode): libvterm
@@ -116,6 +120,8 @@ class PtySession {
   void ReadFor(Timeout duration);
   // Until the program has ended (reads its output meanwhile); Running() if it has not.
   ExitStatus WaitForExit(Timeout timeout = kDefaultTimeout);
+  // Whether the signal that ended the program dumped its core.
+  bool CoreDumped() const { return core_dumped_; }
 
   // --- The screen ----------------------------------------------------------------------------
   int rows() const { return rows_; }
@@ -139,6 +145,9 @@ class PtySession {
   // --- The terminal and the process ----------------------------------------------------------
   // Everything the program has written so far, as it came.
   const std::string& Output() const { return output_; }
+  // The terminal's modes as the pseudo-terminal had them before the program started, and now.
+  const termios& InitialModes() const { return initial_modes_; }
+  termios Modes() const;
   // A new window size: the kernel sends the program SIGWINCH.
   void Resize(int rows, int columns);
   void Signal(int signal_number);
@@ -176,6 +185,8 @@ class PtySession {
   bool alternate_screen_ = false;
   int bells_ = 0;
   ExitStatus status_ = ExitStatus::Running();
+  bool core_dumped_ = false;
+  termios initial_modes_{};
 };
 
 // The character as UTF-8.

@@ -1,0 +1,20 @@
+#include "byte_writer.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace zewp::terminal {
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+}  // namespace zewp::terminal

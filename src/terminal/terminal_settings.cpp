@@ -1,0 +1,137 @@
+#include "terminal_settings.h"
+
+#include <langinfo.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+
+#include "hand_over.h"
+
+namespace zewp::terminal {
+namespace {
+
+namespace keys = toolkit::keys;
+using toolkit::Key;
+
+constexpr toolkit::Milliseconds kDefaultEscapeDelay = 50;
+constexpr toolkit::Milliseconds kLongestEscapeDelay = 10'000;
+
+struct DatabaseKey {
+  const char* capability;
+  Key key;
+};
+
+// The keypad's corner keys (ka1 ...) and Enter (kent) as the keys in their places on a PC.
+constexpr DatabaseKey kDatabaseKeys[] = {
+    {"kcuf1", keys::kRight},         {"kcub1", keys::kLeft},          {"kcuu1", keys::kUp},
+    {"kcud1", keys::kDown},          {"khome", keys::kHome},          {"kend", keys::kEnd},
+    {"kpp", keys::kPageUp},          {"knp", keys::kPageDown},        {"kich1", keys::kInsert},
+    {"kdch1", keys::kDelete},        {"kf1", keys::FunctionKey(1)},   {"kf2", keys::FunctionKey(2)},
+    {"kf3", keys::FunctionKey(3)},   {"kf4", keys::FunctionKey(4)},   {"kf5", keys::FunctionKey(5)},
+    {"kf6", keys::FunctionKey(6)},   {"kf7", keys::FunctionKey(7)},   {"kf8", keys::FunctionKey(8)},
+    {"kf9", keys::FunctionKey(9)},   {"kf10", keys::FunctionKey(10)}, {"kcbt", keys::kShiftTab},
+    {"ka1", keys::kHome},            {"ka3", keys::kPageUp},          {"kc1", keys::kEnd},
+    {"kc3", keys::kPageDown},        {"kent", keys::kReturn},
+};
+
+constexpr auto kKeyCapabilities = [] {
+  std::array<const char*, std::size(kDatabaseKeys)> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = kDatabaseKeys[i].capability;
+  return names;
+}();
+
+toolkit::Milliseconds EscapeDelayOf(const std::optional<std::string>& value) {
+  if (!value || value->empty()) return kDefaultEscapeDelay;
+  char* end = nullptr;
+  errno = 0;
+  const long delay = std::strtol(value->c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || delay < 0) return kDefaultEscapeDelay;
+  return std::min<toolkit::Milliseconds>(delay, kLongestEscapeDelay);
+}
+
+ColourMode ColourModeOf(int colours) { return colours >= 16 ? ColourMode::kSixteen : ColourMode::kEight; }
+
+bool LocaleIsUtf8() {
+  std::setlocale(LC_CTYPE, "");
+  std::string codeset = nl_langinfo(CODESET);
+  std::transform(codeset.begin(), codeset.end(), codeset.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  return codeset == "utf-8" || codeset == "utf8";
+}
+
+std::optional<std::string> Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+}  // namespace
+
+TerminalSettings SettingsFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers) {
+  TerminalSettings settings;
+  TerminalCapabilities& writer = settings.writer;
+  const auto format = answers.format;
+
+  settings.monochrome = (environment.no_color && !environment.no_color->empty()) || answers.colours < 8;
+  writer.colour_mode = settings.monochrome ? ColourMode::kMonochrome : ColourModeOf(answers.colours);
+  writer.utf8 = environment.locale_is_utf8;
+  writer.auto_margins = answers.auto_margins;
+  writer.last_cell_scrolls = answers.auto_margins && !answers.deferred_wrap;
+
+  const std::string cup = answers.cursor_address;
+  writer.move_cursor = [format, cup](int row, int column) { return format(cup, row - 1, column - 1); };
+  settings.clear =
+      answers.clear_screen.empty() ? format(cup, 0, 0) + answers.clear_to_end : answers.clear_screen;
+  if (answers.erase_in_background) writer.clear_screen = settings.clear;
+  // Without both strings the writer keeps its ANSI forms.
+  if (!answers.hide_cursor.empty() && !answers.show_cursor.empty()) {
+    writer.hide_cursor = answers.hide_cursor;
+    writer.show_cursor = answers.show_cursor;
+  }
+  // The cursor's look follows the PC cursor shape only where it can be given back.
+  if (!answers.set_cursor_style.empty() && !answers.reset_cursor_style.empty()) {
+    const std::string set_style = answers.set_cursor_style;
+    writer.set_cursor_style = [format, set_style](int style) { return format(set_style, style, 0); };
+    settings.reset_cursor_style = answers.reset_cursor_style;
+  }
+  settings.enter_alternate = answers.enter_alternate;
+  settings.leave_alternate = answers.leave_alternate;
+  settings.reset_attributes = "\x1b[0m";
+
+  settings.database_rows = answers.lines > 0 ? answers.lines : 24;
+  settings.database_columns = answers.columns > 0 ? answers.columns : 80;
+  writer.rows = settings.database_rows;
+  writer.columns = settings.database_columns;
+
+  for (const DatabaseKey& key : kDatabaseKeys) {
+    const auto bytes = answers.keys.find(key.capability);
+    if (bytes != answers.keys.end() && !bytes->second.empty()) {
+      settings.key_sequences.push_back({bytes->second, key.key});
+    }
+  }
+  settings.escape_delay = EscapeDelayOf(environment.escape_delay);
+
+  // A program started by a hand-over finds the screen of the program before on the terminal,
+  // on the alternate screen if that one used it.
+  const std::string handed = environment.handed_screen.value_or("");
+  settings.screen_inherited = handed == "alternate" || handed == "normal";
+  settings.alternate_screen = settings.screen_inherited ? handed == "alternate" : !settings.enter_alternate.empty();
+  return settings;
+}
+
+std::span<const char* const> KeyCapabilities() { return kKeyCapabilities; }
+
+TerminalEnvironment TakeTerminalEnvironment() {
+  TerminalEnvironment environment;
+  environment.no_color = Variable("NO_COLOR");
+  environment.escape_delay = Variable("ESCDELAY");
+  environment.locale_is_utf8 = LocaleIsUtf8();
+  environment.handed_screen = Variable(kScreenVariable);
+  unsetenv(kScreenVariable);
+  return environment;
+}
+
+}  // namespace zewp::terminal

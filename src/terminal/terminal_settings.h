@@ -1,0 +1,62 @@
+// How to drive the learner's terminal, worked out from the environment and the terminal
+// database's answers: its colours, its character set, the strings that draw, clear and give the
+// screen back, the key sequences it sends, and whether the screen was handed over by the program
+// before. Pure: every rule is a case in a table, and the answers are read at the edge.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "database_answers.h"
+#include "screen_writer.h"
+#include "toolkit/clock.h"
+#include "toolkit/key.h"
+
+namespace zewp::terminal {
+
+// What the environment says, as it was found (none for a variable that is not set).
+struct TerminalEnvironment {
+  std::optional<std::string> no_color;       // NO_COLOR
+  std::optional<std::string> escape_delay;   // ESCDELAY, in milliseconds
+  bool locale_is_utf8 = false;               // the locale's character set
+  std::optional<std::string> handed_screen;  // kScreenVariable of a hand-over
+};
+
+struct KeySequence {
+  std::string bytes;
+  toolkit::Key key;
+};
+
+struct TerminalSettings {
+  // What the screen writer needs; rows and columns are the database's until the window says.
+  TerminalCapabilities writer;
+  bool monochrome = false;
+  std::string enter_alternate;
+  std::string leave_alternate;
+  std::string clear;  // the whole screen cleared, the cursor at the top left
+  std::string reset_attributes;
+  std::string reset_cursor_style;  // empty unless the writer sets the cursor's style
+  // The window's size where the terminal cannot tell it.
+  int database_rows = 24;
+  int database_columns = 80;
+  // The database's key sequences, for the key decoder.
+  std::vector<KeySequence> key_sequences;
+  toolkit::Milliseconds escape_delay = 50;
+  // Started by a hand-over: the screen of the program before is drawn over as it is.
+  bool screen_inherited = false;
+  // The alternate screen is in use, by this program or the one before.
+  bool alternate_screen = false;
+};
+
+TerminalSettings SettingsFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers);
+
+// The key capabilities the settings take key sequences from.
+std::span<const char* const> KeyCapabilities();
+
+// The environment of this process; the hand-over's screen variable is taken out of it, so that it
+// reaches no program the lessons do not start.
+TerminalEnvironment TakeTerminalEnvironment();
+
+}  // namespace zewp::terminal

@@ -1,0 +1,185 @@
+#include "terminal_signals.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "leak_check.h"
+#include "terminal_restore.h"
+
+namespace zewp::terminal::signals {
+namespace {
+
+// Every signal whose default action ends the process, but SIGKILL and SIGSTOP, which cannot be
+// caught; the real-time signals are added when the handlers are installed.
+constexpr int kEndingSignals[] = {
+    SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,  SIGFPE, SIGUSR1, SIGSEGV,
+    SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+constexpr int kWakingSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
+
+// The signals of a crash: a leak check would only hide the fault's own report.
+bool IsCrash(int signal_number) {
+  return signal_number == SIGSEGV || signal_number == SIGBUS || signal_number == SIGFPE || signal_number == SIGILL ||
+         signal_number == SIGABRT;
+}
+
+// A fault the processor raised at an instruction, as opposed to a crash signal sent with kill.
+bool IsFault(int signal_number, const siginfo_t* info) {
+  const bool fault_signal =
+      signal_number == SIGSEGV || signal_number == SIGBUS || signal_number == SIGFPE || signal_number == SIGILL;
+  return fault_signal && info != nullptr && info->si_code > 0;
+}
+
+bool Ignores(const struct sigaction& action) {
+  return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_IGN;
+}
+
+struct sigaction g_found[NSIG];  // each signal's disposition before the handlers were installed
+sigset_t g_caught;
+int g_wake_read_fd = -1;
+int g_wake_write_fd = -1;
+
+// A crash from a stack overflow needs a stack of its own to give the terminal back from.
+alignas(16) char g_crash_stack[64 * 1024];
+
+// Back to what the signal did when the program started: its default action, or a handler found
+// there (a sanitizer's, which reports the crash), never the ignoring of a signal that must end us.
+void RestoreFoundDisposition(int signal_number) {
+  struct sigaction action = g_found[signal_number];
+  if (Ignores(action)) {
+    action = {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+  }
+  sigaction(signal_number, &action, nullptr);
+}
+
+// Async-signal-safe but for the leak check of a sanitizer build.
+[[noreturn]] void EndBySignal(int signal_number) {
+  if (!IsCrash(signal_number)) CheckLeaksBeforeEnding();
+  RestoreFoundDisposition(signal_number);
+  sigset_t just_this;
+  sigemptyset(&just_this);
+  sigaddset(&just_this, signal_number);
+  sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
+  raise(signal_number);
+  // Still here: the handler found at start returned. The default action, then.
+  signal(signal_number, SIG_DFL);
+  raise(signal_number);
+  _exit(128 + signal_number);
+}
+
+void EndingHandler(int signal_number, siginfo_t* info, void*) {
+  if (!restore::GivenBack()) restore::GiveBack();
+  if (IsFault(signal_number, info)) {
+    // Returning runs the faulting instruction again, which now meets the found disposition: the
+    // core dump (or the sanitizer's report) shows the fault where it happened.
+    RestoreFoundDisposition(signal_number);
+    return;
+  }
+  EndBySignal(signal_number);
+}
+
+void WakingHandler(int signal_number) {
+  const int saved_errno = errno;
+  const char byte = static_cast<char>(signal_number);
+  if (g_wake_write_fd >= 0) (void)!write(g_wake_write_fd, &byte, 1);
+  errno = saved_errno;
+}
+
+void Catch(int signal_number, bool ending) {
+  if (sigaction(signal_number, nullptr, &g_found[signal_number]) != 0) return;
+  if (Ignores(g_found[signal_number])) return;
+  struct sigaction action{};
+  if (ending) {
+    action.sa_sigaction = EndingHandler;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  } else {
+    action.sa_handler = WakingHandler;
+    action.sa_flags = 0;  // no SA_RESTART: a waiting poll must see the signal
+  }
+  sigfillset(&action.sa_mask);
+  if (sigaction(signal_number, &action, nullptr) == 0) sigaddset(&g_caught, signal_number);
+}
+
+void UseCrashStack() {
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) != 0 || (current.ss_flags & SS_DISABLE) == 0) return;
+  stack_t crash{};
+  crash.ss_sp = g_crash_stack;
+  crash.ss_size = sizeof g_crash_stack;
+  sigaltstack(&crash, nullptr);
+}
+
+}  // namespace
+
+void Install() {
+  int wake[2];
+  if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) == 0) {
+    g_wake_read_fd = wake[0];
+    g_wake_write_fd = wake[1];
+  }
+  UseCrashStack();
+  sigemptyset(&g_caught);
+  for (const int signal_number : kEndingSignals) Catch(signal_number, true);
+  for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) Catch(signal_number, true);
+  for (const int signal_number : kWakingSignals) Catch(signal_number, false);
+}
+
+int WakeFd() { return g_wake_read_fd; }
+
+Arrived TakeArrived() {
+  Arrived arrived;
+  if (g_wake_read_fd < 0) return arrived;
+  char signals[64];
+  for (;;) {
+    const ssize_t count = read(g_wake_read_fd, signals, sizeof signals);
+    if (count <= 0) {
+      if (count < 0 && errno == EINTR) continue;
+      return arrived;
+    }
+    for (ssize_t i = 0; i < count; ++i) {
+      if (signals[i] == SIGWINCH) arrived.resized = true;
+      if (signals[i] == SIGTSTP) arrived.stop = true;
+      if (signals[i] == SIGCONT) arrived.resumed = true;
+    }
+  }
+}
+
+void BlockCaught() { sigprocmask(SIG_BLOCK, &g_caught, nullptr); }
+
+void UnblockCaught() { sigprocmask(SIG_UNBLOCK, &g_caught, nullptr); }
+
+void Stop(bool whole_job) {
+  const bool caught = sigismember(&g_caught, SIGTSTP) == 1;
+  struct sigaction ours{};
+  if (caught) {
+    struct sigaction stop{};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTSTP, &stop, &ours);
+  }
+  // A job in an orphaned process group is not stopped, by the kernel or here: nobody could
+  // continue it.
+  kill(whole_job ? 0 : getpid(), SIGTSTP);
+  // Here again after SIGCONT.
+  if (caught) sigaction(SIGTSTP, &ours, nullptr);
+}
+
+void InterruptJob() {
+  // The job includes this process, whose own handler ends it at once.
+  kill(0, SIGINT);
+  // Here only when SIGINT is ignored or held back: it ends the program all the same.
+  EndBySignal(SIGINT);
+}
+
+}  // namespace zewp::terminal::signals

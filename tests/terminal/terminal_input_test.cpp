@@ -1,0 +1,136 @@
+#include "terminal/terminal_input.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <array>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+
+namespace zewp::terminal {
+namespace {
+
+namespace keys = toolkit::keys;
+using toolkit::Key;
+using toolkit::Milliseconds;
+
+struct Gone {};
+struct Interrupted {};
+
+// The terminal and the wake pipe as two pipes, and a listener that notes what it was told.
+class TerminalInputTest : public ::testing::Test, public TerminalInput::Listener {
+ protected:
+  static constexpr Milliseconds kEscapeDelay = 30;
+
+  ~TerminalInputTest() override {
+    for (int fd : {terminal_[0], terminal_[1], wake_[0], wake_[1]}) {
+      if (fd >= 0) close(fd);
+    }
+  }
+
+  void Type(std::string_view bytes) { ASSERT_EQ(write(terminal_[1], bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+  void HangUp() {
+    close(terminal_[1]);
+    terminal_[1] = -1;
+  }
+
+  void CheckSignals() override {
+    char byte;
+    while (read(wake_[0], &byte, 1) == 1) {
+      ++signals_;
+      Type("w");  // what the learner sees after the signal is answered
+    }
+  }
+  void CtrlC() override { throw Interrupted{}; }
+  void CtrlZ() override { ++suspends_; }
+  void TerminalGone() override { throw Gone{}; }
+  bool HoldingKeys() override { return holding_; }
+
+  static std::array<int, 2> Pipe(int flags) {
+    std::array<int, 2> ends{-1, -1};
+    if (pipe2(ends.data(), flags) != 0) throw std::runtime_error("no pipe");
+    return ends;
+  }
+
+  std::array<int, 2> terminal_ = Pipe(O_CLOEXEC);
+  std::array<int, 2> wake_ = Pipe(O_CLOEXEC | O_NONBLOCK);
+  TerminalInput input_{terminal_[0], wake_[0], KeyDecoder(KeyDecoder::Options{kEscapeDelay}), *this};
+  int signals_ = 0;
+  int suspends_ = 0;
+  bool holding_ = false;
+};
+
+Milliseconds ThreadCpuMilliseconds() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return static_cast<Milliseconds>(used.tv_sec) * 1000 + used.tv_nsec / 1000000;
+}
+
+TEST_F(TerminalInputTest, KeysAsTheyComeAndTheLoneEscapeAfterItsDelay) {
+  Type("a\x1b[C");
+  EXPECT_EQ(input_.ReadKey(std::nullopt), Key::Char('a'));
+  EXPECT_EQ(input_.ReadKey(std::nullopt), keys::kRight);
+  Type("\x1b");
+  const Milliseconds start = MonotonicNow();
+  EXPECT_EQ(input_.ReadKey(std::nullopt), keys::kEscape);
+  EXPECT_GE(MonotonicNow() - start, kEscapeDelay);
+}
+
+TEST_F(TerminalInputTest, ADeadlineEndsTheWaitOnTimeWithoutSpinning) {
+  const Milliseconds start = MonotonicNow();
+  const Milliseconds cpu_before = ThreadCpuMilliseconds();
+  EXPECT_EQ(input_.ReadKey(start + 200), std::nullopt);
+  const Milliseconds waited = MonotonicNow() - start;
+  EXPECT_GE(waited, 200);
+  EXPECT_LT(waited, 1000);
+  EXPECT_LT(ThreadCpuMilliseconds() - cpu_before, 20);
+
+  // A deadline already past: a key waiting, or none at once.
+  Type("x");
+  EXPECT_EQ(input_.ReadKey(MonotonicNow() - 1), Key::Char('x'));
+  const Milliseconds again = MonotonicNow();
+  EXPECT_EQ(input_.ReadKey(again), std::nullopt);
+  EXPECT_LT(MonotonicNow() - again, 100);
+}
+
+TEST_F(TerminalInputTest, CtrlZAndCtrlCGoToTheListenerAndNeverArriveAsKeys) {
+  Type("\x1a" "b");
+  EXPECT_EQ(input_.ReadKey(std::nullopt), Key::Char('b'));
+  EXPECT_EQ(suspends_, 1);
+  Type("\x03" "c");
+  EXPECT_THROW(input_.ReadKey(std::nullopt), Interrupted);
+}
+
+TEST_F(TerminalInputTest, ASignalWakesAWaitAtOnce) {
+  std::thread signal([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ASSERT_EQ(write(wake_[1], "\x1c", 1), 1);
+  });
+  const Milliseconds start = MonotonicNow();
+  EXPECT_EQ(input_.ReadKey(start + 5000), Key::Char('w'));
+  signal.join();
+  EXPECT_LT(MonotonicNow() - start, 2000);
+  EXPECT_EQ(signals_, 1);
+}
+
+TEST_F(TerminalInputTest, KeysWaitWhileTheyAreHeld) {
+  holding_ = true;
+  Type("h\x1b");
+  EXPECT_EQ(input_.ReadKey(MonotonicNow() + 2 * kEscapeDelay), std::nullopt);
+  holding_ = false;
+  EXPECT_EQ(input_.ReadKey(std::nullopt), Key::Char('h'));
+  EXPECT_EQ(input_.ReadKey(std::nullopt), keys::kEscape);
+}
+
+TEST_F(TerminalInputTest, TheEndOfTheTerminalIsToldNotWaitedOn) {
+  Type("z");
+  HangUp();
+  EXPECT_EQ(input_.ReadKey(std::nullopt), Key::Char('z'));
+  EXPECT_THROW(input_.ReadKey(std::nullopt), Gone);
+}
+
+}  // namespace
+}  // namespace zewp::terminal

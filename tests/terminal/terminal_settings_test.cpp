@@ -1,0 +1,182 @@
+#include "terminal/terminal_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "terminal/terminfo.h"
+
+namespace zewp::terminal {
+namespace {
+
+namespace keys = toolkit::keys;
+
+// What the database says of xterm-256color, the terminal most learners have.
+DatabaseAnswers Xterm() {
+  DatabaseAnswers answers;
+  answers.cursor_address = "\x1b[%i%p1%d;%p2%dH";
+  answers.clear_screen = "\x1b[H\x1b[2J";
+  answers.clear_to_end = "\x1b[J";
+  answers.enter_alternate = "\x1b[?1049h\x1b[22;0;0t";
+  answers.leave_alternate = "\x1b[?1049l\x1b[23;0;0t";
+  answers.hide_cursor = "\x1b[?25l";
+  answers.show_cursor = "\x1b[?12l\x1b[?25h";
+  answers.set_cursor_style = "\x1b[%p1%d q";
+  answers.reset_cursor_style = "\x1b[2 q";
+  answers.colours = 256;
+  answers.lines = 24;
+  answers.columns = 80;
+  answers.auto_margins = true;
+  answers.deferred_wrap = true;
+  answers.erase_in_background = true;
+  answers.keys = {{"kcuf1", "\x1bOC"}, {"kf1", "\x1bOP"}, {"kent", "\x1bOM"}};
+  answers.format = terminfo::Format;
+  return answers;
+}
+
+TerminalEnvironment Utf8Locale() {
+  TerminalEnvironment environment;
+  environment.locale_is_utf8 = true;
+  return environment;
+}
+
+TEST(SettingsFor, ColoursFollowTheDatabaseAndNoColor) {
+  struct Case {
+    std::optional<std::string> no_color;
+    int colours;
+    ColourMode mode;
+  } cases[] = {
+      {std::nullopt, 256, ColourMode::kSixteen},   {std::nullopt, 16, ColourMode::kSixteen},
+      {std::nullopt, 8, ColourMode::kEight},       {std::nullopt, 2, ColourMode::kMonochrome},
+      {std::nullopt, -1, ColourMode::kMonochrome}, {"1", 256, ColourMode::kMonochrome},
+      {"", 256, ColourMode::kSixteen},  // set but empty asks for nothing
+  };
+  for (const Case& c : cases) {
+    TerminalEnvironment environment = Utf8Locale();
+    environment.no_color = c.no_color;
+    DatabaseAnswers answers = Xterm();
+    answers.colours = c.colours;
+    const TerminalSettings settings = SettingsFor(environment, answers);
+    SCOPED_TRACE(c.no_color.value_or("(unset)") + ", colors " + std::to_string(c.colours));
+    EXPECT_EQ(settings.writer.colour_mode, c.mode);
+    EXPECT_EQ(settings.monochrome, c.mode == ColourMode::kMonochrome);
+  }
+}
+
+TEST(SettingsFor, EscapeDelayFromEscdelay) {
+  struct Case {
+    std::optional<std::string> value;
+    toolkit::Milliseconds delay;
+  } cases[] = {
+      {std::nullopt, 50}, {"", 50},       {"0", 0},          {"100", 100},
+      {"25ms", 50},       {"-5", 50},     {"20000", 10'000}, {"99999999999999999999", 50},
+  };
+  for (const Case& c : cases) {
+    TerminalEnvironment environment = Utf8Locale();
+    environment.escape_delay = c.value;
+    EXPECT_EQ(SettingsFor(environment, Xterm()).escape_delay, c.delay) << c.value.value_or("(unset)");
+  }
+}
+
+TEST(SettingsFor, TheScreenOfAHandOverIsTakenAsItIs) {
+  struct Case {
+    std::optional<std::string> handed;
+    bool database_has_alternate;
+    bool inherited;
+    bool alternate;
+  } cases[] = {
+      {std::nullopt, true, false, true},  {std::nullopt, false, false, false}, {"alternate", true, true, true},
+      {"normal", true, true, false},      {"alternate", false, true, true},    {"other", true, false, true},
+      {"", false, false, false},
+  };
+  for (const Case& c : cases) {
+    TerminalEnvironment environment = Utf8Locale();
+    environment.handed_screen = c.handed;
+    DatabaseAnswers answers = Xterm();
+    if (!c.database_has_alternate) answers.enter_alternate.clear();
+    const TerminalSettings settings = SettingsFor(environment, answers);
+    SCOPED_TRACE(c.handed.value_or("(unset)") + (c.database_has_alternate ? ", smcup" : ", no smcup"));
+    EXPECT_EQ(settings.screen_inherited, c.inherited);
+    EXPECT_EQ(settings.alternate_screen, c.alternate);
+  }
+}
+
+TEST(SettingsFor, MarginsFromAmAndXenl) {
+  struct Case {
+    bool am;
+    bool xenl;
+    bool auto_margins;
+    bool last_cell_scrolls;
+  } cases[] = {
+      {false, false, false, false},
+      {true, false, true, true},
+      {true, true, true, false},
+      {false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    DatabaseAnswers answers = Xterm();
+    answers.auto_margins = c.am;
+    answers.deferred_wrap = c.xenl;
+    const TerminalSettings settings = SettingsFor(Utf8Locale(), answers);
+    EXPECT_EQ(settings.writer.auto_margins, c.auto_margins) << c.am << c.xenl;
+    EXPECT_EQ(settings.writer.last_cell_scrolls, c.last_cell_scrolls) << c.am << c.xenl;
+  }
+}
+
+TEST(SettingsFor, TheStringsOfXterm) {
+  const TerminalSettings settings = SettingsFor(Utf8Locale(), Xterm());
+  EXPECT_EQ(settings.writer.move_cursor(3, 17), "\x1b[3;17H");
+  EXPECT_EQ(settings.clear, "\x1b[H\x1b[2J");
+  EXPECT_EQ(settings.writer.clear_screen, "\x1b[H\x1b[2J");
+  EXPECT_EQ(settings.writer.hide_cursor, "\x1b[?25l");
+  EXPECT_EQ(settings.writer.show_cursor, "\x1b[?12l\x1b[?25h");
+  ASSERT_TRUE(settings.writer.set_cursor_style);
+  EXPECT_EQ(settings.writer.set_cursor_style(3), "\x1b[3 q");
+  EXPECT_EQ(settings.reset_cursor_style, "\x1b[2 q");
+  EXPECT_EQ(settings.enter_alternate, "\x1b[?1049h\x1b[22;0;0t");
+  EXPECT_EQ(settings.leave_alternate, "\x1b[?1049l\x1b[23;0;0t");
+  EXPECT_EQ(settings.reset_attributes, "\x1b[0m");
+  EXPECT_TRUE(settings.writer.utf8);
+  EXPECT_EQ(settings.writer.rows, 24);
+  EXPECT_EQ(settings.writer.columns, 80);
+}
+
+TEST(SettingsFor, WhatATerminalLacksFallsBackOrIsLeftOut) {
+  DatabaseAnswers answers = Xterm();
+  answers.clear_screen.clear();
+  answers.erase_in_background = false;
+  answers.show_cursor.clear();          // civis alone cannot be undone
+  answers.reset_cursor_style.clear();   // nor Ss alone
+  answers.lines = -1;
+  answers.columns = -1;
+  TerminalEnvironment environment;
+  environment.locale_is_utf8 = false;
+  const TerminalSettings settings = SettingsFor(environment, answers);
+  EXPECT_EQ(settings.clear, "\x1b[1;1H\x1b[J");  // home, then erase to the end
+  EXPECT_EQ(settings.writer.clear_screen, "");   // without bce the writer sends every blank
+  EXPECT_EQ(settings.writer.hide_cursor, "\x1b[?25l");
+  EXPECT_EQ(settings.writer.show_cursor, "\x1b[?25h");
+  EXPECT_FALSE(settings.writer.set_cursor_style);
+  EXPECT_EQ(settings.reset_cursor_style, "");
+  EXPECT_FALSE(settings.writer.utf8);
+  EXPECT_EQ(settings.database_rows, 24);
+  EXPECT_EQ(settings.database_columns, 80);
+}
+
+TEST(SettingsFor, KeySequencesFromTheDatabaseInTheTablesOrder) {
+  DatabaseAnswers answers = Xterm();
+  answers.keys["kcuu1"] = "";           // an empty string names no key
+  answers.keys["kxyz"] = "\x1b[99~";    // nor does a capability that is not a key of ours
+  const TerminalSettings settings = SettingsFor(Utf8Locale(), answers);
+  ASSERT_EQ(settings.key_sequences.size(), 3u);
+  EXPECT_EQ(settings.key_sequences[0].bytes, "\x1bOC");
+  EXPECT_EQ(settings.key_sequences[0].key, keys::kRight);
+  EXPECT_EQ(settings.key_sequences[1].bytes, "\x1bOP");
+  EXPECT_EQ(settings.key_sequences[1].key, keys::FunctionKey(1));
+  EXPECT_EQ(settings.key_sequences[2].bytes, "\x1bOM");
+  EXPECT_EQ(settings.key_sequences[2].key, keys::kReturn);
+}
+
+}  // namespace
+}  // namespace zewp::terminal
