@@ -169,6 +169,9 @@ struct RunOptions {
   // Changes to the environment of the default set-up; an empty value removes the variable.
   Environment environment;
   bool stand_in_next = true;
+  // The program under a parent in its own process group, as `make run` starts it: a shell
+  // without job control that starts it again should it fail, at most twice.
+  bool under_parent = false;
 };
 
 class ShellRun {
@@ -186,8 +189,11 @@ class ShellRun {
           << "trap : INT\n"
           << "stty -g > " << report << "/modes-before\n"
           << "echo \"" << kOwnScreenLine << "\"\n"
-          << "bash -c 'echo $$ > \"$0\"/pid; exec \"$0\"/" << program.name << "' " << report << " "
-          << options.redirections << "\n"
+          << (options.under_parent
+                  ? "bash -c 'echo $$ > \"$0\"/parent-pid; for run in 1 2; do \"$0\"/" + program.name +
+                        " && break; done' "
+                  : "bash -c 'echo $$ > \"$0\"/pid; exec \"$0\"/" + program.name + "' ")
+          << report << " " << options.redirections << "\n"
           << "status=$?\n"
           // 147-150: stopped by SIGSTOP, SIGTSTP, SIGTTIN or SIGTTOU.
           << "while [ $status -ge 147 ] && [ $status -le 150 ]; do\n"
@@ -202,6 +208,7 @@ class ShellRun {
           << "exit $status\n";
     }
     fs::permissions(script, fs::perms::owner_all);
+    under_parent_ = options.under_parent;
 
     PtyOptions pty{.program = script.string()};
     if (program.state) pty.environment[toolkit::kStateVariable] = toolkit::EncodeState(*program.state);
@@ -220,14 +227,27 @@ class ShellRun {
 
   // The program's own pid, once the shell has started it.
   pid_t ProgramPid() {
-    std::optional<std::string> pid;
-    terminal_->WaitUntil([&] { return (pid = ReadWholeFile(bin_.directory() / "pid")).has_value() && !pid->empty(); });
-    return pid && !pid->empty() ? static_cast<pid_t>(std::stol(*pid)) : -1;
+    const pid_t parent = ParentPid();
+    if (parent < 0) return PidFrom(bin_.directory() / "pid");
+    const std::string children = "/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children";
+    return PidFrom(children);
   }
+  // The program's parent under RunOptions::under_parent; -1 without one.
+  pid_t ParentPid() { return under_parent_ ? PidFrom(bin_.directory() / "parent-pid") : -1; }
   void SignalProgram(int signal_number) {
     const pid_t pid = ProgramPid();
     ASSERT_GT(pid, 0) << "the shell wrote no pid";
     ASSERT_EQ(kill(pid, signal_number), 0) << std::strerror(errno);
+  }
+
+  // The first number in the file, once the file has one.
+  pid_t PidFrom(const fs::path& file) {
+    std::optional<std::string> pid;
+    terminal_->WaitUntil([&] {
+      return (pid = ReadWholeFile(file)).has_value() && !pid->empty() && std::isdigit(static_cast<unsigned char>((*pid)[0]));
+    });
+    return pid && !pid->empty() && std::isdigit(static_cast<unsigned char>((*pid)[0])) ? static_cast<pid_t>(std::stol(*pid))
+                                                                                       : -1;
   }
 
   std::optional<std::string> Modes(const char* when) const { return ReadWholeFile(bin_.directory() / (std::string("modes-") + when)); }
@@ -286,6 +306,7 @@ class ShellRun {
 
  private:
   ScratchBin bin_;
+  bool under_parent_ = false;
   std::unique_ptr<PtySession> terminal_;
 };
 
@@ -416,6 +437,67 @@ TEST(FaultsE2e, SuspendGivesTheTerminalBackAndResumeRedrawsTheScreenAndGoesOn) {
       EXPECT_TRUE(ShowsAgain(s, shot));
       EXPECT_TRUE(program.past_key_wait(s));
     }
+  }
+}
+
+// The state of a process as /proc shows it: 'T' while it is stopped; none once it has gone.
+std::optional<char> ProcessState(pid_t pid) {
+  const std::optional<std::string> stat = ReadWholeFile("/proc/" + std::to_string(pid) + "/stat");
+  if (!stat) return std::nullopt;
+  const std::size_t name_end = stat->rfind(')');
+  if (name_end == std::string::npos || name_end + 2 >= stat->size()) return std::nullopt;
+  return (*stat)[name_end + 2];
+}
+
+// Raw mode turns the terminal's own Ctrl-Z and Ctrl-C off, so the program does what the terminal
+// would have done to its job: `make run` stops with it, and a loop around it ends with it.
+TEST(FaultsE2e, CtrlZUnderAParentStopsTheWholeJobAndFgBringsTheScreenBack) {
+  for (const Program& program : AllPrograms()) {
+    if (!IsBuilt(program)) {
+      ADD_FAILURE() << program.name << " is not built";
+      continue;
+    }
+    SCOPED_TRACE(program.name);
+    ShellRun run(program, {.under_parent = true});
+    PtySession& s = run.terminal();
+    ASSERT_TRUE(program.to_key_wait(s));
+    ASSERT_TRUE(s.WaitUntilQuiet());
+    const ScreenShot shot = TakeShot(s);
+    const pid_t parent = run.ParentPid();
+    const pid_t pid = run.ProgramPid();
+    ASSERT_GT(parent, 0);
+    ASSERT_GT(pid, 0);
+
+    s.Send("\x1a");
+    // The job-control shell sees its job stopped only when the parent is stopped too.
+    ASSERT_TRUE(s.WaitForText(kStoppedLine));
+    EXPECT_EQ(ProcessState(parent), 'T');
+    EXPECT_EQ(ProcessState(pid), 'T');
+    EXPECT_TRUE(run.GivenBack("stopped"));
+
+    s.Send("\r");  // fg: SIGCONT to the whole job
+    EXPECT_TRUE(ShowsAgain(s, shot));
+    EXPECT_TRUE(program.past_key_wait(s));
+  }
+}
+
+TEST(FaultsE2e, CtrlCUnderAParentEndsTheParentAsAnInterruptedCommand) {
+  for (const Program& program : AllPrograms()) {
+    if (!IsBuilt(program)) {
+      ADD_FAILURE() << program.name << " is not built";
+      continue;
+    }
+    SCOPED_TRACE(program.name);
+    ShellRun run(program, {.under_parent = true});
+    PtySession& s = run.terminal();
+    ASSERT_TRUE(program.to_key_wait(s));
+    const pid_t pid = run.ProgramPid();
+    s.Send("\x03");
+    // Not started again: the parent's loop ended with the program, by SIGINT (130).
+    EXPECT_TRUE(s.WaitForText(std::string(kStatusLine) + "130", kAtOnce));
+    EXPECT_EQ(s.WaitForExit(kAtOnce), ExitStatus::Exited(130));
+    EXPECT_TRUE(run.GivenBack());
+    EXPECT_EQ(ProcessState(pid), std::nullopt);
   }
 }
 
