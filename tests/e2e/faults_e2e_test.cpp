@@ -20,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "harness/pty_session.h"
@@ -169,6 +170,10 @@ struct RunOptions {
   // Changes to the environment of the default set-up; an empty value removes the variable.
   Environment environment;
   bool stand_in_next = true;
+  // `stty` settings the terminal has before the program, e.g. "noflsh".
+  std::string terminal_settings;
+  // Built programs copied beside it, to be handed over to in place of stand-ins.
+  std::vector<std::string> also_copied;
   // The program under a parent in its own process group, as `make run` starts it: a shell
   // without job control that starts it again should it fail, at most twice.
   bool under_parent = false;
@@ -179,6 +184,7 @@ class ShellRun {
   ShellRun(const Program& program, const RunOptions& options = {}) {
     bin_.CopyProgram(program.name);
     if (options.stand_in_next) bin_.AddStandIn(program.next);
+    for (const std::string& name : options.also_copied) bin_.CopyProgram(name);
     const std::string report = ShellQuoted(bin_.directory().string());
     const fs::path script = bin_.directory() / "run-under-shell";
     {
@@ -187,6 +193,7 @@ class ShellRun {
           << "set -m\n"
           // A program ended by SIGINT does not end this script, so that it notes the modes after.
           << "trap : INT\n"
+          << (options.terminal_settings.empty() ? "" : "stty " + options.terminal_settings + "\n")
           << "stty -g > " << report << "/modes-before\n"
           << "echo \"" << kOwnScreenLine << "\"\n"
           << (options.under_parent
@@ -195,6 +202,8 @@ class ShellRun {
                   : "bash -c 'echo $$ > \"$0\"/pid; exec \"$0\"/" + program.name + "' ")
           << report << " " << options.redirections << "\n"
           << "status=$?\n"
+          // Nor does a Ctrl-C typed after the end reach what notes the modes.
+          << "trap '' INT\n"
           // 147-150: stopped by SIGSTOP, SIGTSTP, SIGTTIN or SIGTTOU.
           << "while [ $status -ge 147 ] && [ $status -le 150 ]; do\n"
           << "  stty -g > " << report << "/modes-stopped\n"
@@ -866,6 +875,67 @@ TEST(FaultsE2e, ANextProgramThatCannotBeStartedIsReportedAfterTheTerminalIsGiven
       EXPECT_EQ(written.find('\x1b', at), std::string::npos) << "written after the line: " << written.substr(at);
     }
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// No gap at a hand-over: the terminal stays raw across the exec and the signals wait for the
+// next program's handlers, so what comes during it is dealt with as at any other time.
+
+// The bytes one at a time, a little apart, so that some of them come while the exec is under way.
+void SendSpread(PtySession& s, std::string_view bytes) {
+  for (const char byte : bytes) {
+    s.Send(std::string_view(&byte, 1));
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+    s.ReadFor(Timeout(0));
+  }
+}
+
+TEST(FaultsE2e, CtrlCOrASignalInABurstDuringAHandOverEndsTheSetWithTheTerminalGivenBack) {
+  struct Burst {
+    const char* what;
+    int signal_number;  // 0: Ctrl-C typed
+    int status;
+  };
+  for (const Burst& burst : {Burst{"Ctrl-C", 0, 130}, Burst{"SIGINT", SIGINT, 130}, Burst{"SIGTERM", SIGTERM, 143}}) {
+    SCOPED_TRACE(std::string("tutor to logo, ") + burst.what);
+    // A Ctrl-C that comes once the set has ended is the shell's, as it would be on any terminal:
+    // it must neither echo nor throw away the last output unread.
+    ShellRun run(Tutor(), {.stand_in_next = false, .terminal_settings = "-echoctl noflsh", .also_copied = {"logo", "menu"}});
+    PtySession& s = run.terminal();
+    ASSERT_TRUE(Tutor().to_key_wait(s));
+    const pid_t pid = run.ProgramPid();  // the same process in every program it becomes
+    s.Send("n\r");
+    for (int i = 0; i < 100 && ProcessState(pid).value_or('Z') != 'Z'; ++i) {
+      if (burst.signal_number == 0) {
+        SendSpread(s, "\x03");
+      } else {
+        kill(pid, burst.signal_number);
+        SendSpread(s, "");
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
+      }
+    }
+    EXPECT_EQ(s.WaitForExit(kAtOnce), ExitStatus::Exited(burst.status));
+    EXPECT_TRUE(run.GivenBack());
+  }
+}
+
+TEST(FaultsE2e, KeysTypedDuringAHandOverReachTheNextProgramNoneEchoedNoneLost) {
+  const Program logo{.name = "logo", .next = "menu", .state = ColourBlock("tutor")};
+  ShellRun run(logo, {.environment = {{"ZEWP_TUTORIAL_SOUND", "bell"}}, .stand_in_next = false,
+                      .also_copied = {"menu"}});
+  PtySession& s = run.terminal();
+  ASSERT_TRUE(s.WaitForText("T U T O R I A L"));
+  const int bells_before = s.BellCount();
+  // Space cuts the card short and hands over to menu; each '#' is a wrong key there, one tone each.
+  constexpr int kWrongKeys = 120;
+  SendSpread(s, " " + std::string(kWrongKeys, '#'));
+  ASSERT_TRUE(s.WaitForText("Press the number of your choice."));
+  EXPECT_TRUE(s.WaitUntil([&] { return s.BellCount() - bells_before == kWrongKeys; }))
+      << s.BellCount() - bells_before << " of " << kWrongKeys << " keys reached menu";
+  EXPECT_EQ(run.ProgramOutput().find('#'), std::string::npos) << "a key was echoed by the terminal";
+  s.Press(Key::kEscape);
+  EXPECT_EQ(s.WaitForExit(), ExitStatus::Exited(0));
+  EXPECT_TRUE(run.GivenBack());
 }
 
 }  // namespace
