@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,11 +49,9 @@ sigset_t g_caught;
 int g_wake_read_fd = -1;
 int g_wake_write_fd = -1;
 
-// A crash from a stack overflow needs a stack of its own to give the terminal back from.
-alignas(16) char g_crash_stack[64 * 1024];
-
-// Back to what the signal did when the program started: its default action, or a handler found
-// there (a sanitizer's, which reports the crash), never the ignoring of a signal that must end us.
+// Back to what the signal did when the program started, for a fault to meet again: its default
+// action, or a handler found there (a sanitizer's, which reports the fault), never the ignoring
+// of a fault.
 void RestoreFoundDisposition(int signal_number) {
   struct sigaction action = g_found[signal_number];
   if (Ignores(action)) {
@@ -63,19 +62,20 @@ void RestoreFoundDisposition(int signal_number) {
   sigaction(signal_number, &action, nullptr);
 }
 
-// Async-signal-safe but for the leak check of a sanitizer build.
+// The default action of the signal, whatever this process did with it so far. Async-signal-safe
+// but for the leak check of a sanitizer build.
 [[noreturn]] void EndBySignal(int signal_number) {
   if (!IsCrash(signal_number)) CheckLeaksBeforeEnding();
-  RestoreFoundDisposition(signal_number);
+  struct sigaction default_action{};
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
+  sigaction(signal_number, &default_action, nullptr);
   sigset_t just_this;
   sigemptyset(&just_this);
   sigaddset(&just_this, signal_number);
   sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
   raise(signal_number);
-  // Still here: the handler found at start returned. The default action, then.
-  signal(signal_number, SIG_DFL);
-  raise(signal_number);
-  _exit(128 + signal_number);
+  _exit(128 + signal_number);  // for a signal whose default is not to end the process
 }
 
 void EndingHandler(int signal_number, siginfo_t* info, void*) {
@@ -102,7 +102,9 @@ void Catch(int signal_number, bool ending) {
   struct sigaction action{};
   if (ending) {
     action.sa_sigaction = EndingHandler;
-    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    // Only a crash needs the crash stack; the others keep the program's own, where a leak check
+    // sees which of its frames are live.
+    action.sa_flags = SA_SIGINFO | (IsCrash(signal_number) ? SA_ONSTACK : 0);
   } else {
     action.sa_handler = WakingHandler;
     action.sa_flags = 0;  // no SA_RESTART: a waiting poll must see the signal
@@ -111,12 +113,18 @@ void Catch(int signal_number, bool ending) {
   if (sigaction(signal_number, &action, nullptr) == 0) sigaddset(&g_caught, signal_number);
 }
 
+// A crash from a stack overflow needs a stack of its own to give the terminal back from. Mapped,
+// not static, so that a leak check never takes what a signal frame holds for a live pointer; its
+// pages cost nothing until a handler runs.
 void UseCrashStack() {
+  constexpr std::size_t kCrashStackSize = 64 * 1024;
   stack_t current{};
   if (sigaltstack(nullptr, &current) != 0 || (current.ss_flags & SS_DISABLE) == 0) return;
+  void* stack = mmap(nullptr, kCrashStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (stack == MAP_FAILED) return;
   stack_t crash{};
-  crash.ss_sp = g_crash_stack;
-  crash.ss_size = sizeof g_crash_stack;
+  crash.ss_sp = stack;
+  crash.ss_size = kCrashStackSize;
   sigaltstack(&crash, nullptr);
 }
 
