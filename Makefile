@@ -1,9 +1,14 @@
 # The two set-up commands: `make run` starts the tutorial, `make test` passes the tests.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
+WEB_BUILD_DIR ?= build-web
+WEB_DIR = $(BUILD_DIR)/web
+# Debian's emscripten runs its tools with the machine's node, which does not look where Debian
+# keeps their modules (acorn).
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all packages build run test test-unit test-sanitize fuzz fuzz-smoke pictures clean
+.PHONY: all packages build run web test test-unit test-sanitize fuzz fuzz-smoke pictures clean
 
 all: build
 
@@ -19,9 +24,19 @@ build: $(BUILD_DIR)/CMakeCache.txt
 run: build
 	$(BUILD_DIR)/bin/tutor
 
-# Every test: unit, scene and end-to-end; a few seconds of each fuzz target from its committed
-# corpus; and the unit and scene tests again under the sanitizers.
-test: test-unit fuzz-smoke test-sanitize
+# The page: the five programs in one WebAssembly module, and index.html with its few files, in
+# $(WEB_DIR). The glyph atlas tool is built for this machine first; the page's glyphs come from it.
+$(WEB_BUILD_DIR)/CMakeCache.txt: | packages
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=MinSizeRel \
+	  -DZEWP_GLYPH_ATLAS_TOOL=$(abspath $(BUILD_DIR))/bin/glyph_atlas -DZEWP_WEB_DIR=$(abspath $(WEB_DIR))
+
+web: $(BUILD_DIR)/CMakeCache.txt $(WEB_BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target glyph_atlas
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
+
+# Every test: unit, scene and end-to-end; the page; a few seconds of each fuzz target from its
+# committed corpus; and the unit and scene tests again under the sanitizers.
+test: test-unit web fuzz-smoke test-sanitize
 
 test-unit: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -46,4 +61,4 @@ pictures: build
 	tools/render_svg/render-screens.sh $(BUILD_DIR)/bin/render_svg docs/screens
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) build-fuzz
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WEB_BUILD_DIR) build-fuzz

@@ -153,7 +153,7 @@ void EndOfTheLesson(Lesson& lesson) {
   // The Tutorial Directory starts on a plain screen, whatever the colour mapping.
   lesson.console().SetTextColor(7, 0);
   lesson.console().ClearScreen();
-  lesson.console().HandOver("menu", lesson.state());
+  lesson.HandOverToNext();
 }
 
 }  // namespace

@@ -75,10 +75,8 @@ void ShowNamePrompt(Lesson& lesson) {
 
 // A name takes single characters from blank to "~", except the wildcards "*" and "?". The whole
 // key is tested, so extended keys (NUL and a scan code) and control characters never pass.
-bool IsNameCharacter(const toolkit::Key& key) {
-  if (key.size() != 1) return false;
-  const char ch = key[0];
-  return ch >= ' ' && ch <= '~' && ch != '*' && ch != '?';
+bool IsNameCharacter(toolkit::Key key) {
+  return key.printable() && key != toolkit::Key::Char('*') && key != toolkit::Key::Char('?');
 }
 
 char StoredForm(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
@@ -89,19 +87,20 @@ std::string EnterName(Lesson& lesson) {
   int column = kFirstNameColumn;
   int key_count = 0;
   for (;;) {
-    lesson.ExpectKey(" 1,43");
-    if (lesson.WrongKey == 0) break;
+    const toolkit::KeyAnswer answer = lesson.ExpectKey(" 1,43");
+    if (answer.named) break;
     if (++key_count > kMaxNameKeys) break;
     lesson.Locate(kPromptRow, column);
-    if (!IsNameCharacter(lesson.LastKey)) {
+    if (!IsNameCharacter(answer.key)) {
       lesson.console().Beep();
       continue;
     }
-    lesson.Print(lesson.LastKey);
+    const char typed = static_cast<char>(answer.key.character);
+    lesson.Print(std::string(1, typed));
     UseColours(lesson, kMarkerColour);
     lesson.Print(kBlockMarker);
     UseColours(lesson, kHighlightColour);
-    doc_name += StoredForm(lesson.LastKey[0]);
+    doc_name += StoredForm(typed);
     ++column;
   }
   return doc_name;

@@ -137,8 +137,6 @@ void TheTypewriterKeys(Lesson& lesson) {
   WriteNoteLine(lesson, kInstructionRow + 2, 1, {{"         Don't worry if you make a mistake."}});
 }
 
-bool IsTypeable(const toolkit::Key& key) { return key.size() == 1 && key[0] >= ' ' && key[0] <= '~'; }
-
 // Free typing on row 5 until EXECUTE or Return, or until the 80th key; returns the position of
 // the end mark.
 int TypingStep(Lesson& lesson) {
@@ -147,12 +145,12 @@ int TypingStep(Lesson& lesson) {
   int position = 1;
   int key_count = 0;
   for (;;) {
-    lesson.ExpectKey(" 1,43");
+    const toolkit::KeyAnswer answer = lesson.ExpectKey(" 1,43");
     ++key_count;
-    if (lesson.WrongKey == 0 || key_count > kMaxTypedKeys) break;
-    const bool typed = IsTypeable(lesson.LastKey);
+    if (answer.named || key_count > kMaxTypedKeys) break;
+    const bool typed = answer.key.printable();
     if (typed) {
-      lesson.PrintLine(lesson.LastKey + std::string(kEndMark));
+      lesson.PrintLine(static_cast<char>(answer.key.character) + std::string(kEndMark));
     } else {
       lesson.console().Beep();
     }

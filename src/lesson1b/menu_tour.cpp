@@ -129,8 +129,7 @@ void TheTour(Lesson& lesson) {
     } else {
       MoveSelector(lesson, k);
     }
-    lesson.ExpectKey(kRightArrowSpec);
-    if (lesson.WrongKey == 1) return;
+    if (!lesson.ExpectKey(kRightArrowSpec).named) return;
     k = k == static_cast<int>(kMenuItems.size()) ? 1 : k + 1;
   }
 }

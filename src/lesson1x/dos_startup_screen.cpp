@@ -108,7 +108,7 @@ void PressReturnAfterTheStartCommand(toolkit::Lesson& lesson) {
 void HandOverToLogo(toolkit::Lesson& lesson) {
   // The screen stays painted for logo; only the cursor goes.
   lesson.console().SetCursor({.start_line = 8, .stop_line = 6});
-  lesson.console().HandOver("logo", lesson.state());
+  lesson.HandOverToNext();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "toolkit/cp437.h"
+#include "toolkit/startup.h"
 
 namespace zewp::standins {
 
@@ -32,7 +33,8 @@ void PrintCentred(toolkit::Lesson& lesson, int row, std::string_view text) {
   lesson.Print(text);
 }
 
-void StartCardScreen(toolkit::Lesson& lesson) {
+void StartStandIn(toolkit::Lesson& lesson) {
+  toolkit::RecordProgramName(lesson);
   lesson.console().InitTextScreen();
   lesson.console().ClearScreen();
   lesson.console().SetCursor({.start_line = toolkit::kHiddenCursor.start, .stop_line = toolkit::kHiddenCursor.stop});

@@ -14,7 +14,8 @@ void PaintDoubleBox(toolkit::Lesson& lesson, int top, int left, int bottom, int 
 // Prints the text (code page 437, no wider than the screen) on the row, centred on the screen.
 void PrintCentred(toolkit::Lesson& lesson, int row, std::string_view text);
 
-// The screen as a stand-in starts it: 80x25 in 7 on 0, cleared, no cursor drawn.
-void StartCardScreen(toolkit::Lesson& lesson);
+// A stand-in's start-up: its name in the block, and the screen 80x25 in 7 on 0, cleared, no
+// cursor drawn.
+void StartStandIn(toolkit::Lesson& lesson);
 
 }  // namespace zewp::standins

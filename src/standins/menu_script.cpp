@@ -7,7 +7,6 @@
 namespace zewp::standins {
 namespace {
 
-constexpr char kEscape = 27;
 constexpr int kFirstChoiceRow = 10;
 
 void PaintDirectory(toolkit::Lesson& lesson) {
@@ -45,11 +44,9 @@ void PaintDirectory(toolkit::Lesson& lesson) {
 const DirectoryChoice* AwaitChoice(toolkit::Lesson& lesson) {
   for (;;) {
     const toolkit::Key key = lesson.console().WaitKey();
-    if (key.size() == 1) {
-      if (key[0] == kEscape) return nullptr;
-      for (const DirectoryChoice& choice : kDirectoryChoices) {
-        if (key[0] == choice.key) return &choice;
-      }
+    if (key == toolkit::keys::kEscape) return nullptr;
+    for (const DirectoryChoice& choice : kDirectoryChoices) {
+      if (key == toolkit::Key::Char(choice.key)) return &choice;
     }
     lesson.console().Tone(toolkit::kWrongKeyFrequency, toolkit::kWrongKeyTicks);
   }
@@ -58,11 +55,9 @@ const DirectoryChoice* AwaitChoice(toolkit::Lesson& lesson) {
 }  // namespace
 
 void PlayMenu(toolkit::Lesson& lesson) {
-  lesson.state().ProgramName = "menu";
-  StartCardScreen(lesson);
   PaintDirectory(lesson);
   const DirectoryChoice* choice = AwaitChoice(lesson);
-  if (choice != nullptr && !choice->program.empty()) lesson.console().HandOver(choice->program, lesson.state());
+  if (choice != nullptr && !choice->program.empty()) lesson.HandOver(choice->program);
   lesson.SetColor(7, 0);
   lesson.console().ClearScreen();
   lesson.console().EndProgram();

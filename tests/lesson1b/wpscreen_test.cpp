@@ -8,13 +8,14 @@
 
 #include "lesson1b_fixture.h"
 #include "support/screen_expect.h"
-#include "support/scripted_device.h"
+#include "scripted/scripted_device.h"
+#include "support/test_program.h"
 #include "toolkit/cp437.h"
 
 namespace zewp::lesson1b {
 namespace {
 
-using testing::ScriptedDevice;
+using scripted::ScriptedDevice;
 using toolkit::Attribute;
 using toolkit::Cell;
 using toolkit::SharedState;
@@ -36,7 +37,7 @@ constexpr Shown kNote{3, 0, 7, 0};
 constexpr Shown kYellow{14, 0, 15, 0};
 
 struct Screen {
-  explicit Screen(bool colour) : colour(colour), lesson(device, State(colour)) {}
+  explicit Screen(bool colour) : colour(colour), lesson(device, State(colour), testing::AnyLessonProgram()) {}
   static SharedState State(bool colour) {
     SharedState state;
     state.ColorMonitor = colour ? 1 : 0;
