@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
@@ -14,15 +15,28 @@
 namespace zewp::glyph_atlas {
 namespace {
 
-// An 8x16 font that shows only the characters given, each glyph all rows 0x5A.
-PsfFont FontShowing(std::initializer_list<char32_t> characters, int height = kGlyphHeight) {
+// Adds a glyph of the rows given to the font, showing the characters in that order.
+void AddGlyph(PsfFont& font, std::vector<char32_t> characters, std::uint8_t rows) {
+  for (char32_t character : characters) font.glyph_of.emplace(character, static_cast<int>(font.glyphs.size()));
+  font.characters.push_back(std::move(characters));
+  font.glyphs.emplace_back(static_cast<std::size_t>(font.height), rows);
+}
+
+PsfFont EmptyFont(int height = kGlyphHeight) {
   PsfFont font;
   font.width = kGlyphWidth;
   font.height = height;
   font.bytes_per_row = 1;
-  for (char32_t character : characters) {
-    font.glyph_of[character] = static_cast<int>(font.glyphs.size());
-    font.glyphs.emplace_back(static_cast<std::size_t>(height), 0x5A);
+  return font;
+}
+
+// A font of every code page 437 character but those left out, each glyph all rows its byte.
+PsfFont FontWithout(std::initializer_list<char32_t> left_out) {
+  PsfFont font = EmptyFont();
+  for (int byte = 1; byte < 256; ++byte) {
+    const char32_t character = toolkit::kCp437ToUnicode[byte];
+    if (std::find(left_out.begin(), left_out.end(), character) != left_out.end()) continue;
+    AddGlyph(font, {character}, static_cast<std::uint8_t>(byte));
   }
   return font;
 }
@@ -41,13 +55,18 @@ TEST(GlyphAtlas, DebianVgaFontWithOurGlyphsCoversAllOfCodePage437) {
   ASSERT_TRUE(building.atlas) << building.fault;
   const Atlas& atlas = *building.atlas;
 
-  // The suits, arrows, half blocks and a few more are missing from the font and come from us.
-  const std::vector<int> drawn = {0x01, 0x02, 0x03, 0x05, 0x06, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F,
-                                  0x10, 0x11, 0x12, 0x16, 0x17, 0x1C, 0x1D, 0x7F, 0xB2, 0xDC, 0xDD, 0xDE, 0xDF};
+  // The suits, some arrows, the half blocks and a few more are missing from the font; the double
+  // box lines, two triangles and the code page's own blank it shows only by another character's
+  // glyph. All of those come from us.
+  const std::vector<int> drawn = {
+      0x01, 0x02, 0x03, 0x05, 0x06, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10, 0x11,
+      0x12, 0x16, 0x17, 0x1C, 0x1D, 0x1E, 0x1F, 0x7F, 0xB2, 0xB5, 0xB6, 0xB7, 0xB8, 0xB9, 0xBA,
+      0xBB, 0xBC, 0xBD, 0xBE, 0xC6, 0xC7, 0xC8, 0xC9, 0xCA, 0xCB, 0xCC, 0xCD, 0xCE, 0xCF, 0xD0,
+      0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xD7, 0xD8, 0xDC, 0xDD, 0xDE, 0xDF, 0xFF};
   EXPECT_EQ(atlas.drawn_by_us, drawn);
 
   // The rest are the font's own.
-  for (int byte : {int{'A'}, 0x04, 0xB0, 0xC9, 0xE1}) {
+  for (int byte : {int{'A'}, 0x04, 0xB0, 0xDA, 0xC4, 0xE1}) {
     const std::vector<std::uint8_t>* glyph = font.Find(toolkit::kCp437ToUnicode[byte]);
     ASSERT_NE(glyph, nullptr) << byte;
     EXPECT_TRUE(std::equal(glyph->begin(), glyph->end(), atlas.glyphs[byte].begin())) << byte;
@@ -63,6 +82,9 @@ TEST(GlyphAtlas, DebianVgaFontWithOurGlyphsCoversAllOfCodePage437) {
   Glyph left;
   left.fill(0xF0);
   EXPECT_EQ(atlas.glyphs[0xDD], left);
+  // The double corner is ours and not the font's single one; the single corner is the font's.
+  EXPECT_EQ(atlas.glyphs[0xC9], (Glyph{0, 0, 0, 0, 0, 0x3F, 0x30, 0x37, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36}));
+  EXPECT_NE(atlas.glyphs[0xC9], atlas.glyphs[0xDA]);
 }
 
 TEST(GlyphAtlas, OurGlyphsAreForCodePage437CharactersEachOnce) {
@@ -75,7 +97,8 @@ TEST(GlyphAtlas, OurGlyphsAreForCodePage437CharactersEachOnce) {
 
 TEST(GlyphAtlas, FontGlyphComesBeforeOursAndLackingCharactersAreNamed) {
   // A font with the smiling face takes it from us; one with only a few letters lacks far too much.
-  PsfFont smiling = FontShowing({0x263A});
+  PsfFont smiling = EmptyFont();
+  AddGlyph(smiling, {0x263A}, 0x5A);
   const AtlasBuilding partial = BuildAtlas(smiling);
   EXPECT_FALSE(partial.atlas);
   EXPECT_NE(partial.fault.find("no glyph for code page 437 character 00 (U+0020) 04 (U+2666)"), std::string::npos)
@@ -85,24 +108,30 @@ TEST(GlyphAtlas, FontGlyphComesBeforeOursAndLackingCharactersAreNamed) {
   EXPECT_EQ(partial.fault.find("(U+2584)"), std::string::npos);  // ours
 
   // Every character the font does not show and our table does: a whole atlas.
-  PsfFont whole;
-  whole.width = kGlyphWidth;
-  whole.height = kGlyphHeight;
-  whole.bytes_per_row = 1;
-  for (int byte = 0; byte < 256; ++byte) {
-    const char32_t character = toolkit::kCp437ToUnicode[byte];
-    if (character == 0x2584 || whole.glyph_of.contains(character)) continue;
-    whole.glyph_of[character] = static_cast<int>(whole.glyphs.size());
-    whole.glyphs.emplace_back(kGlyphHeight, static_cast<std::uint8_t>(byte));
-  }
-  const AtlasBuilding building = BuildAtlas(whole);
+  const AtlasBuilding building = BuildAtlas(FontWithout({0x2584}));
   ASSERT_TRUE(building.atlas) << building.fault;
   EXPECT_EQ(building.atlas->drawn_by_us, std::vector<int>{0xDC});
   EXPECT_EQ(building.atlas->glyphs[0x01][0], 0x01);  // the font's face, not ours
+  EXPECT_EQ(building.atlas->glyphs[0x00][0], 0x20);  // NUL shows the blank
+}
+
+TEST(GlyphAtlas, GlyphOfAnotherCodePageCharacterIsOnlyAStandIn) {
+  // The font shows the double corner by the single one, and the micro sign by the Greek mu.
+  PsfFont font = FontWithout({0x250C, 0x2554, 0x00B5});
+  AddGlyph(font, {0x250C, 0x2554}, 0x11);
+  AddGlyph(font, {0x03BC, 0x00B5}, 0x22);
+  const AtlasBuilding building = BuildAtlas(font);
+  ASSERT_TRUE(building.atlas) << building.fault;
+  EXPECT_EQ(building.atlas->drawn_by_us, std::vector<int>{0xC9});
+  EXPECT_EQ(building.atlas->glyphs[0xDA][0], 0x11);  // the single corner's own glyph
+  EXPECT_EQ(building.atlas->glyphs[0xC9][5], 0x3F);  // ours
+  EXPECT_EQ(building.atlas->glyphs[0xE6][0], 0x22);  // mu is not in the code page: the glyph is µ's too
 }
 
 TEST(GlyphAtlas, RefusesAFontOfAnotherSize) {
-  const AtlasBuilding building = BuildAtlas(FontShowing({'A'}, 14));
+  PsfFont font = EmptyFont(14);
+  AddGlyph(font, {'A'}, 0x5A);
+  const AtlasBuilding building = BuildAtlas(font);
   EXPECT_FALSE(building.atlas);
   EXPECT_EQ(building.fault, "the font's glyphs are 8x14, not 8x16");
 }

@@ -77,6 +77,8 @@ TEST(PsfFont, ReadsAVersionOneFontAndItsUnicodeTable) {
   ASSERT_NE(font.Find('A'), nullptr);
   EXPECT_EQ(*font.Find('A'), (Bytes{65, 190}));
   EXPECT_EQ(font.Find(0x0391), font.Find('A'));
+  EXPECT_EQ(font.characters[65], (std::vector<char32_t>{'A', 0x0391}));
+  EXPECT_EQ(font.characters[67], (std::vector<char32_t>{'A'}));
   EXPECT_EQ(*font.Find('B'), (Bytes{66, 189}));
   // The characters of a sequence show no glyph alone, and a character no glyph lists has none.
   EXPECT_EQ(font.Find(0x0301), nullptr);

@@ -1,5 +1,6 @@
-// Glyphs of our own for the code page 437 characters that Debian's VGA console fonts leave out
-// (the card suits, the arrows, the half blocks and a few more), drawn in the VGA manner.
+// Glyphs of our own for the code page 437 characters that Debian's VGA console fonts leave out or
+// show only by another character's glyph (the card suits, some arrows, the half blocks, the double
+// box lines and a few more), drawn in the VGA manner.
 #pragma once
 
 #include <array>

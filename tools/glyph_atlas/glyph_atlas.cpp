@@ -21,6 +21,16 @@ std::optional<Glyph> FromOurTable(char32_t character) {
   return std::nullopt;
 }
 
+// The font's glyph for the character, unless that glyph is another code page 437 character's own
+// (listed first for it) and only stands in for this one.
+const std::vector<std::uint8_t>* OwnGlyph(const PsfFont& font, char32_t character) {
+  const auto found = font.glyph_of.find(character);
+  if (found == font.glyph_of.end()) return nullptr;
+  const std::vector<char32_t>& shown = font.characters[static_cast<std::size_t>(found->second)];
+  if (shown.front() != character && toolkit::UnicodeToCp437(shown.front()) >= 0) return nullptr;
+  return &font.glyphs[static_cast<std::size_t>(found->second)];
+}
+
 std::string Hex(unsigned value, int digits) {
   char text[16];
   std::snprintf(text, sizeof text, "%0*X", digits, value);
@@ -38,7 +48,7 @@ AtlasBuilding BuildAtlas(const PsfFont& font) {
   std::string lacking;
   for (int byte = 0; byte < 256; ++byte) {
     const char32_t character = toolkit::kCp437ToUnicode[byte];
-    if (const std::vector<std::uint8_t>* glyph = font.Find(character)) {
+    if (const std::vector<std::uint8_t>* glyph = OwnGlyph(font, character)) {
       for (int row = 0; row < kGlyphHeight; ++row) atlas.glyphs[byte][row] = (*glyph)[row];
     } else if (const std::optional<Glyph> drawn = FromOurTable(character)) {
       atlas.glyphs[byte] = *drawn;

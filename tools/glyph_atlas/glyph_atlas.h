@@ -1,6 +1,7 @@
 // The glyph atlas of the page: an 8x16 glyph for each of the 256 code page 437 characters, taken
 // from a console font by the character's Unicode value, or from our drawn glyphs where the font
-// has none.
+// has none of its own: none at all, or only the glyph of another code page 437 character (as a
+// font shows the double box lines by the single ones).
 #pragma once
 
 #include <array>

@@ -38,11 +38,15 @@ bool TakeGlyphs(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t
     const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(at + i * glyph_bytes);
     font.glyphs.emplace_back(first, first + static_cast<std::ptrdiff_t>(glyph_bytes));
   }
+  font.characters.resize(count);
   return true;
 }
 
 // The first glyph that lists a character keeps it, as the console does.
-void Assign(PsfFont& font, char32_t character, int glyph) { font.glyph_of.emplace(character, glyph); }
+void Assign(PsfFont& font, char32_t character, int glyph) {
+  font.characters[static_cast<std::size_t>(glyph)].push_back(character);
+  font.glyph_of.emplace(character, glyph);
+}
 
 PsfReading ReadPsf1(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < 4) return {std::nullopt, "the header is cut short"};

@@ -17,7 +17,11 @@ struct PsfFont {
   int bytes_per_row = 0;
   // Each glyph is height rows of bytes_per_row bytes, the high bit of a row's first byte leftmost.
   std::vector<std::vector<std::uint8_t>> glyphs;
-  // The glyph of each single character of the Unicode table (sequences of characters are left out).
+  // The single characters each glyph shows, in the order of the Unicode table (sequences of
+  // characters are left out); a font lists a glyph's own character first and the characters it
+  // only stands in for after it.
+  std::vector<std::vector<char32_t>> characters;
+  // The glyph of each character: the first glyph that lists it.
   std::map<char32_t, int> glyph_of;
 
   // The glyph that shows the character, or nullptr when the font has none.
