@@ -9,6 +9,7 @@ const kBlankScreenText = Array(kRows).fill(' '.repeat(kColumns)).join('\n');
 
 const elements = {
   canvas: document.getElementById('screen'),
+  cursor: document.getElementById('cursor'),
   typing: document.getElementById('typing'),
   screenText: document.getElementById('screen-text'),
   error: document.getElementById('error'),
@@ -18,7 +19,7 @@ const elements = {
   notice: document.getElementById('notice'),
 };
 
-const screenCanvas = new ScreenCanvas(elements.canvas, kGlyphAtlas);
+const screenCanvas = new ScreenCanvas(elements.canvas, elements.cursor, kGlyphAtlas);
 const keyboard = new Keyboard();
 const speaker = new Speaker(window);
 let compiledModule = null;

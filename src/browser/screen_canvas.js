@@ -1,6 +1,8 @@
-// The PC's text screen on the canvas: 80x25 cells of 8x16 pixels in the 16 CGA colours, blink and
-// the cursor as scan lines. Only cells that changed are drawn again, at the next animation frame;
-// while something blinks, one timer waits for the next change of phase, and nothing runs otherwise.
+// The PC's text screen on the canvas: 80x25 cells of 8x16 pixels in the 16 CGA colours, and blink.
+// Only cells that changed are drawn again, at the next animation frame; while some cell blinks, one
+// timer waits for the next change of phase, and nothing runs otherwise. The cursor is its scan
+// lines on a canvas of one cell over the screen, blinking by a CSS animation: a page waiting at a
+// prompt with its cursor blinking runs no script at all.
 'use strict';
 
 const kColumns = 80;
@@ -16,32 +18,42 @@ const kCgaPalette = [
   0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
 ];
 
-// The cursor changes every 8 frames of the PC's 60 Hz display and a blinking cell every 16.
-const kCursorPhaseMs = 133.5;
+// A blinking cell changes every 16 frames of the PC's 60 Hz display (the cursor every 8: page.css).
+const kBlinkPhaseMs = 267;
+// Up to this many changed cells are put on the canvas one by one from an image of one cell; more
+// go as one rectangle of the whole screen's image. Putting part of a large image costs about as
+// much as putting all of it.
+const kCellsPutOneByOne = 48;
 
 class ScreenCanvas {
-  constructor(canvas, glyphs) {
-    this.context = canvas.getContext('2d', {alpha: false});
+  constructor(canvas, cursorCanvas, glyphs) {
     this.glyphs = glyphs;
+    this.context = canvas.getContext('2d', {alpha: false});
+    this.cursorCanvas = cursorCanvas;
+    this.cursorContext = cursorCanvas.getContext('2d');
     this.image = this.context.createImageData(kScreenWidth, kScreenHeight);
     this.pixels = new Uint32Array(this.image.data.buffer);
+    this.cellImage = this.context.createImageData(kCellWidth, kCellHeight);
+    this.cellPixels = new Uint32Array(this.cellImage.data.buffer);
     // An ImageData's bytes are R, G, B, A: the colours as words of this machine's byte order.
     const littleEndian = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
     this.colours = kCgaPalette.map((rgb) => {
       const r = rgb >> 16, g = (rgb >> 8) & 0xff, b = rgb & 0xff;
       return littleEndian ? ((0xff << 24) | (b << 16) | (g << 8) | r) >>> 0 : ((r << 24) | (g << 16) | (b << 8) | 0xff) >>> 0;
     });
+    this.styles = kCgaPalette.map((rgb) => '#' + rgb.toString(16).padStart(6, '0'));
     this.cells = new Uint8Array(kRows * kColumns * 2);  // character, attribute
     for (let i = 1; i < this.cells.length; i += 2) this.cells[i] = 0x07;
     this.dirty = new Uint8Array(kRows * kColumns);
     this.anyDirty = false;
     this.blinkingCells = 0;
-    this.cursor = {index: 0, shown: false, start: 8, stop: 6};
+    this.cursorDrawn = '';  // the cursor's place, scan lines and colour as drawn
     this.phase = this.phaseAt(performance.now());
     this.frameRequested = false;
     this.phaseTimer = 0;
     this.pixels.fill(this.colours[0]);
     this.context.putImageData(this.image, 0, 0);
+    this.cursorCanvas.hidden = true;
   }
 
   // The screen as the program shows it: cells as character and attribute bytes, the cursor's cell
@@ -54,106 +66,131 @@ class ScreenCanvas {
       if (character !== this.cells[2 * i] || attribute !== this.cells[2 * i + 1]) {
         this.cells[2 * i] = character;
         this.cells[2 * i + 1] = attribute;
-        this.markDirty(i);
+        this.dirty[i] = 1;
+        this.anyDirty = true;
       }
     }
     this.blinkingCells = blinking;
-    const old = this.cursor;
-    if (old.index !== cursorIndex || old.shown !== cursorShown || old.start !== cursorStart || old.stop !== cursorStop) {
-      this.markDirty(old.index);
-      this.markDirty(cursorIndex);
-      this.cursor = {index: cursorIndex, shown: cursorShown, start: cursorStart, stop: cursorStop};
-    }
-    this.requestFrame();
+    this.placeCursor(cursorIndex, cursorShown, cursorStart, cursorStop);
+    if (this.anyDirty) this.requestFrame();
     this.schedulePhaseChange();
   }
 
-  markDirty(index) {
-    this.dirty[index] = 1;
-    this.anyDirty = true;
+  // The cursor as its scan lines: each of the cell's 8 lines from start to stop is two pixel rows,
+  // in the cell's foreground colour. The hidden shape and a cleared visible flag draw nothing.
+  placeCursor(index, shown, start, stop) {
+    const first = Math.max(0, start), last = Math.min(7, stop);
+    if (!shown || first > last) {
+      this.cursorCanvas.hidden = true;
+      this.cursorDrawn = '';
+      return;
+    }
+    const style = this.styles[this.cells[2 * index + 1] & 0x0f];
+    const drawn = [index, first, last, style].join(' ');
+    if (drawn !== this.cursorDrawn) {
+      this.cursorDrawn = drawn;
+      this.cursorContext.clearRect(0, 0, kCellWidth, kCellHeight);
+      this.cursorContext.fillStyle = style;
+      this.cursorContext.fillRect(0, 2 * first, kCellWidth, 2 * (last - first + 1));
+      const row = Math.floor(index / kColumns), column = index % kColumns;
+      this.cursorCanvas.style.left = (100 * column / kColumns) + '%';
+      this.cursorCanvas.style.top = (100 * row / kRows) + '%';
+    }
+    this.cursorCanvas.hidden = false;
   }
 
-  // Cursor phase number: the cursor shows in even phases, blinking glyphs in phases 0 and 1 of 4.
+  // Blink phase number: blinking glyphs show in the even ones.
   phaseAt(now) {
-    return Math.floor(now / kCursorPhaseMs);
+    return Math.floor(now / kBlinkPhaseMs);
   }
 
   requestFrame() {
-    if (this.frameRequested || !this.anyDirty) return;
+    if (this.frameRequested) return;
     this.frameRequested = true;
-    requestAnimationFrame(() => this.frame());
+    requestAnimationFrame(() => {
+      this.frameRequested = false;
+      this.draw();
+    });
   }
 
-  // One timer at most, and only while the cursor or some cell blinks.
+  // One timer at most, and only while some cell blinks.
   schedulePhaseChange() {
-    if (this.phaseTimer) return;
-    const cursorBlinks = this.cursor.shown;
-    if (!cursorBlinks && this.blinkingCells === 0) return;
+    if (this.phaseTimer || this.blinkingCells === 0) return;
     const now = performance.now();
-    // A blinking cell changes every second cursor phase.
-    const step = cursorBlinks ? 1 : 2;
-    const next = (Math.floor(this.phaseAt(now) / step) + 1) * step;
+    const next = this.phaseAt(now) + 1;
     this.phaseTimer = setTimeout(() => {
       this.phaseTimer = 0;
-      this.phaseChange();
-    }, Math.max(0, next * kCursorPhaseMs - now));
+      // The timer's own task draws the new phase: no animation frame is asked for.
+      if (!this.frameRequested) this.draw();
+      this.schedulePhaseChange();
+    }, Math.max(0, next * kBlinkPhaseMs - now));
   }
 
-  phaseChange() {
-    this.advancePhase();
-    this.requestFrame();
-    this.schedulePhaseChange();
-  }
-
-  // Marks the cells that look different in the phase of this moment.
+  // Marks the blinking cells when the phase of this moment shows them otherwise.
   advancePhase() {
     const phase = this.phaseAt(performance.now());
     const old = this.phase;
-    if (phase === old) return;
     this.phase = phase;
-    if (this.cursor.shown && (phase & 1) !== (old & 1)) this.markDirty(this.cursor.index);
-    if (this.blinkingCells > 0 && (phase & 2) !== (old & 2)) {
-      for (let i = 0; i < this.dirty.length; ++i) {
-        if (this.cells[2 * i + 1] & 0x80) this.markDirty(i);
+    if (this.blinkingCells === 0 || (phase & 1) === (old & 1)) return;
+    for (let i = 0; i < this.dirty.length; ++i) {
+      if (this.cells[2 * i + 1] & 0x80) {
+        this.dirty[i] = 1;
+        this.anyDirty = true;
       }
     }
   }
 
-  frame() {
-    this.frameRequested = false;
-    // The phase is that of the frame's time, so a change and the blink drawn with it agree.
+  // The cells that changed, as the phase of this moment shows them.
+  draw() {
     this.advancePhase();
-    if (!this.anyDirty) return;
-    let top = kRows, bottom = -1, left = kColumns, right = -1;
+    if (this.anyDirty) this.drawCells();
+  }
+
+  drawCells() {
+    const changed = [];
     for (let i = 0; i < this.dirty.length; ++i) {
       if (!this.dirty[i]) continue;
       this.dirty[i] = 0;
-      const row = Math.floor(i / kColumns), column = i % kColumns;
-      this.drawCell(i, row, column);
-      if (row < top) top = row;
-      if (row > bottom) bottom = row;
-      if (column < left) left = column;
-      if (column > right) right = column;
+      changed.push(i);
+      this.drawCell(i, Math.floor(i / kColumns), i % kColumns);
     }
     this.anyDirty = false;
-    this.context.putImageData(this.image, 0, 0, left * kCellWidth, top * kCellHeight,
-                              (right - left + 1) * kCellWidth, (bottom - top + 1) * kCellHeight);
+    if (changed.length <= kCellsPutOneByOne) {
+      for (const i of changed) this.putCell(Math.floor(i / kColumns), i % kColumns);
+      return;
+    }
+    let top = kRows, bottom = -1, left = kColumns, right = -1;
+    for (const i of changed) {
+      const row = Math.floor(i / kColumns), column = i % kColumns;
+      top = Math.min(top, row);
+      bottom = Math.max(bottom, row);
+      left = Math.min(left, column);
+      right = Math.max(right, column);
+    }
+    const x = left * kCellWidth, y = top * kCellHeight;
+    const width = (right - left + 1) * kCellWidth, height = (bottom - top + 1) * kCellHeight;
+    this.context.putImageData(this.image, 0, 0, x, y, width, height);
   }
 
+  putCell(row, column) {
+    let from = row * kCellHeight * kScreenWidth + column * kCellWidth;
+    for (let y = 0, to = 0; y < kCellHeight; ++y, from += kScreenWidth, to += kCellWidth) {
+      this.cellPixels.set(this.pixels.subarray(from, from + kCellWidth), to);
+    }
+    this.context.putImageData(this.cellImage, column * kCellWidth, row * kCellHeight);
+  }
+
+  // The cell's glyph in its colours, into the screen's image; a blinking glyph is hidden in the
+  // second half of its blink.
   drawCell(index, row, column) {
     const character = this.cells[2 * index], attribute = this.cells[2 * index + 1];
     const foreground = this.colours[attribute & 0x0f];
     const background = this.colours[(attribute >> 4) & 0x07];
-    const glyphHidden = (attribute & 0x80) !== 0 && (this.phase & 2) !== 0;
-    const cursor = this.cursor;
-    const cursorHere = cursor.shown && cursor.index === index && (this.phase & 1) === 0;
+    const glyphHidden = (attribute & 0x80) !== 0 && (this.phase & 1) !== 0;
     const glyph = character * kCellHeight;
     let at = row * kCellHeight * kScreenWidth + column * kCellWidth;
     for (let y = 0; y < kCellHeight; ++y, at += kScreenWidth) {
-      // Each of the cursor's 8 scan lines is two pixel rows of the 16.
-      const scanLine = y >> 1;
-      let bits = glyphHidden ? 0 : this.glyphs[glyph + y];
-      if (cursorHere && scanLine >= cursor.start && scanLine <= cursor.stop) bits = 0xff;
+      const bits = glyphHidden ? 0 : this.glyphs[glyph + y];
       for (let x = 0; x < kCellWidth; ++x) {
         this.pixels[at + x] = (bits & (0x80 >> x)) ? foreground : background;
       }
