@@ -110,7 +110,7 @@ const zewpPage = {
 };
 
 function listen() {
-  const gesture = () => speaker.start();
+  const gesture = () => speaker.allow();
   keyboard.listen(document, elements.typing, document.querySelectorAll('#keys button'), gesture);
   // A tap on the screen brings up a touch device's keyboard.
   elements.canvas.addEventListener('click', () => {
@@ -119,7 +119,6 @@ function listen() {
   });
   elements.sound.addEventListener('change', () => {
     speaker.setOn(elements.sound.checked);
-    gesture();
     elements.sound.blur();
   });
   elements.restart.addEventListener('click', () => {

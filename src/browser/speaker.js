@@ -2,6 +2,9 @@
 // its sound only after a key or a tap, so the sound starts at the first one; with sound off no
 // OscillatorNode is made at all. Like the terminal's speaker, a tone asked for while another
 // sounds follows it, and a newer one takes the place of the one still waiting.
+// Making the audio context takes tens of milliseconds, so it is made just after the frame that
+// answers the first key (still within the moment the key lets the page start its sound); a tone
+// that the key's answer asks for sounds as soon as the context is there.
 'use strict';
 
 // The speaker is loud; a square wave at a fifth of full scale is comfortable.
@@ -15,6 +18,8 @@ class Speaker {
     this.output = null;
     this.currentEnd = 0;  // when the tone sounding ends, in the context's time
     this.waiting = null;  // the tone that starts then: its oscillator, start and end
+    this.allowed = false;  // a key or a tap has let the sound start
+    this.early = null;     // a tone asked for before the context was made
   }
 
   get available() {
@@ -22,24 +27,36 @@ class Speaker {
   }
 
   // At a key or a tap: the moment the browser allows the sound to start.
-  start() {
+  allow() {
     if (!this.on || !this.available) return;
-    if (!this.context) {
-      this.context = new this.audioContextClass();
-      this.output = this.context.createGain();
-      this.output.gain.value = kSpeakerVolume;
-      this.output.connect(this.context.destination);
+    if (this.context) {
+      if (this.context.state === 'suspended') this.context.resume();
+      return;
     }
-    if (this.context.state === 'suspended') this.context.resume();
+    if (this.allowed) return;
+    this.allowed = true;
+    requestAnimationFrame(() => setTimeout(() => this.start(), 0));
+  }
+
+  start() {
+    if (!this.on || this.context) return;
+    this.context = new this.audioContextClass();
+    this.output = this.context.createGain();
+    this.output.gain.value = kSpeakerVolume;
+    this.output.connect(this.context.destination);
+    const early = this.early;
+    this.early = null;
+    if (early) this.tone(early.frequency, early.seconds);
   }
 
   setOn(on) {
     this.on = on;
     if (!on) {
       this.silence();
+      this.early = null;
       if (this.context) this.context.suspend();
-    } else if (this.context) {
-      this.context.resume();
+    } else {
+      this.allow();
     }
   }
 
@@ -49,10 +66,14 @@ class Speaker {
     this.currentEnd = 0;
   }
 
-  // A square wave of the frequency for the seconds given; nothing before the sound has started.
-  // (A context still resuming holds its time, so the tone sounds as soon as it runs.)
+  // A square wave of the frequency for the seconds given; nothing before a key or a tap. (A context
+  // still resuming holds its time, so the tone sounds as soon as it runs.)
   tone(frequency, seconds) {
-    if (!this.on || !this.context) return;
+    if (!this.on) return;
+    if (!this.context) {
+      if (this.allowed) this.early = {frequency, seconds};
+      return;
+    }
     const now = this.context.currentTime;
     if (this.waiting && this.waiting.start <= now) {
       this.currentEnd = this.waiting.end;
