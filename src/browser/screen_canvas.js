@@ -24,11 +24,18 @@ const kBlinkPhaseMs = 267;
 // go as one rectangle of the whole screen's image. Putting part of a large image costs about as
 // much as putting all of it.
 const kCellsPutOneByOne = 48;
+const kBlinkAttribute = 0x80;
 
 class ScreenCanvas {
   constructor(canvas, cursorCanvas, glyphs) {
     this.glyphs = glyphs;
-    this.context = canvas.getContext('2d', {alpha: false});
+    this.context = canvas.getContext('2d', {alpha: false, willReadFrequently: true});
+    // Every glyph shown, blinking ones too: where the blink's shown phase is copied from, which is
+    // cheaper at each change of phase than putting the cells' pixels again.
+    const shown = document.createElement('canvas');
+    shown.width = kScreenWidth;
+    shown.height = kScreenHeight;
+    this.shown = shown.getContext('2d', {alpha: false});
     this.cursorCanvas = cursorCanvas;
     this.cursorContext = cursorCanvas.getContext('2d');
     this.image = this.context.createImageData(kScreenWidth, kScreenHeight);
@@ -53,6 +60,7 @@ class ScreenCanvas {
     this.phaseTimer = 0;
     this.pixels.fill(this.colours[0]);
     this.context.putImageData(this.image, 0, 0);
+    this.shown.putImageData(this.image, 0, 0);
     this.cursorCanvas.hidden = true;
   }
 
@@ -62,7 +70,7 @@ class ScreenCanvas {
     let blinking = 0;
     for (let i = 0; i < this.dirty.length; ++i) {
       const character = cells[2 * i], attribute = cells[2 * i + 1];
-      if (attribute & 0x80) ++blinking;
+      if (attribute & kBlinkAttribute) ++blinking;
       if (character !== this.cells[2 * i] || attribute !== this.cells[2 * i + 1]) {
         this.cells[2 * i] = character;
         this.cells[2 * i + 1] = attribute;
@@ -99,9 +107,13 @@ class ScreenCanvas {
     this.cursorCanvas.hidden = false;
   }
 
-  // Blink phase number: blinking glyphs show in the even ones.
+  // Blink phase number: blinking glyphs show in the even ones, all in step.
   phaseAt(now) {
     return Math.floor(now / kBlinkPhaseMs);
+  }
+
+  glyphsHidden() {
+    return (this.phase & 1) !== 0;
   }
 
   requestFrame() {
@@ -123,27 +135,17 @@ class ScreenCanvas {
       // The timer's own task draws the new phase: no animation frame is asked for.
       if (!this.frameRequested) this.draw();
       this.schedulePhaseChange();
-    }, Math.max(0, next * kBlinkPhaseMs - now));
+      // A millisecond late rather than early: a timer that woke before the change would only set
+      // itself again.
+    }, Math.ceil(next * kBlinkPhaseMs - now) + 1);
   }
 
-  // Marks the blinking cells when the phase of this moment shows them otherwise.
-  advancePhase() {
-    const phase = this.phaseAt(performance.now());
-    const old = this.phase;
-    this.phase = phase;
-    if (this.blinkingCells === 0 || (phase & 1) === (old & 1)) return;
-    for (let i = 0; i < this.dirty.length; ++i) {
-      if (this.cells[2 * i + 1] & 0x80) {
-        this.dirty[i] = 1;
-        this.anyDirty = true;
-      }
-    }
-  }
-
-  // The cells that changed, as the phase of this moment shows them.
+  // The cells that changed, and the blinking ones when the phase of this moment shows them otherwise.
   draw() {
-    this.advancePhase();
+    const old = this.phase;
+    this.phase = this.phaseAt(performance.now());
     if (this.anyDirty) this.drawCells();
+    if (this.blinkingCells > 0 && (this.phase & 1) !== (old & 1)) this.blink();
   }
 
   drawCells() {
@@ -157,19 +159,56 @@ class ScreenCanvas {
     this.anyDirty = false;
     if (changed.length <= kCellsPutOneByOne) {
       for (const i of changed) this.putCell(Math.floor(i / kColumns), i % kColumns);
-      return;
+    } else {
+      let top = kRows, bottom = -1, left = kColumns, right = -1;
+      for (const i of changed) {
+        const row = Math.floor(i / kColumns), column = i % kColumns;
+        top = Math.min(top, row);
+        bottom = Math.max(bottom, row);
+        left = Math.min(left, column);
+        right = Math.max(right, column);
+      }
+      const x = left * kCellWidth, y = top * kCellHeight;
+      const width = (right - left + 1) * kCellWidth, height = (bottom - top + 1) * kCellHeight;
+      this.context.putImageData(this.image, 0, 0, x, y, width, height);
+      this.shown.putImageData(this.image, 0, 0, x, y, width, height);
     }
-    let top = kRows, bottom = -1, left = kColumns, right = -1;
-    for (const i of changed) {
-      const row = Math.floor(i / kColumns), column = i % kColumns;
-      top = Math.min(top, row);
-      bottom = Math.max(bottom, row);
-      left = Math.min(left, column);
-      right = Math.max(right, column);
+    if (this.glyphsHidden()) {
+      for (const i of changed) {
+        if (this.cells[2 * i + 1] & kBlinkAttribute) this.hideGlyph(i);
+      }
     }
-    const x = left * kCellWidth, y = top * kCellHeight;
-    const width = (right - left + 1) * kCellWidth, height = (bottom - top + 1) * kCellHeight;
-    this.context.putImageData(this.image, 0, 0, x, y, width, height);
+  }
+
+  // Each blinking cell as the phase shows it: its background alone, or its glyph again. A run of
+  // blinking cells along a row with one background is one fill or one copy.
+  blink() {
+    const hidden = this.glyphsHidden();
+    for (let row = 0; row < kRows; ++row) {
+      for (let column = 0; column < kColumns;) {
+        const attribute = this.cells[2 * (row * kColumns + column) + 1];
+        if (!(attribute & kBlinkAttribute)) {
+          ++column;
+          continue;
+        }
+        let end = column + 1;
+        while (end < kColumns && (this.cells[2 * (row * kColumns + end) + 1] & 0xf0) === (attribute & 0xf0)) ++end;
+        const x = column * kCellWidth, y = row * kCellHeight, width = (end - column) * kCellWidth;
+        if (hidden) {
+          this.context.fillStyle = this.styles[(attribute >> 4) & 0x07];
+          this.context.fillRect(x, y, width, kCellHeight);
+        } else {
+          this.context.drawImage(this.shown.canvas, x, y, width, kCellHeight, x, y, width, kCellHeight);
+        }
+        column = end;
+      }
+    }
+  }
+
+  hideGlyph(index) {
+    this.context.fillStyle = this.styles[(this.cells[2 * index + 1] >> 4) & 0x07];
+    this.context.fillRect((index % kColumns) * kCellWidth, Math.floor(index / kColumns) * kCellHeight, kCellWidth,
+                          kCellHeight);
   }
 
   putCell(row, column) {
@@ -178,19 +217,18 @@ class ScreenCanvas {
       this.cellPixels.set(this.pixels.subarray(from, from + kCellWidth), to);
     }
     this.context.putImageData(this.cellImage, column * kCellWidth, row * kCellHeight);
+    this.shown.putImageData(this.cellImage, column * kCellWidth, row * kCellHeight);
   }
 
-  // The cell's glyph in its colours, into the screen's image; a blinking glyph is hidden in the
-  // second half of its blink.
+  // The cell's glyph in its colours, into the screen's image.
   drawCell(index, row, column) {
     const character = this.cells[2 * index], attribute = this.cells[2 * index + 1];
     const foreground = this.colours[attribute & 0x0f];
     const background = this.colours[(attribute >> 4) & 0x07];
-    const glyphHidden = (attribute & 0x80) !== 0 && (this.phase & 1) !== 0;
     const glyph = character * kCellHeight;
     let at = row * kCellHeight * kScreenWidth + column * kCellWidth;
     for (let y = 0; y < kCellHeight; ++y, at += kScreenWidth) {
-      const bits = glyphHidden ? 0 : this.glyphs[glyph + y];
+      const bits = this.glyphs[glyph + y];
       for (let x = 0; x < kCellWidth; ++x) {
         this.pixels[at + x] = (bits & (0x80 >> x)) ? foreground : background;
       }
