@@ -44,7 +44,8 @@ PageStart ReadPageStart(std::span<const toolkit::Program> set, std::optional<std
   if (state) {
     toolkit::StateDecoding decoding = toolkit::DecodeState(*state);
     if (!decoding.state) {
-      start.error = std::string(start.program->name) + ": the state block in the address is malformed: " + decoding.fault + ".";
+      start.error =
+          std::string(start.program->name) + ": the state block in the address is malformed: " + decoding.fault + ".";
       start.program = nullptr;
       return start;
     }

@@ -48,8 +48,8 @@ TEST(PageStart, RefusesExactlyTheBlocksTheTerminalProgramsRefuse) {
   toolkit::SharedState handed;
   handed.ProgramName = "LSN1B";
   const std::string good = toolkit::EncodeState(handed);
-  const std::string texts[] = {"",       "0",          "zz",      good,         good + "0",   good + "00",
-                               good.substr(0, 48),     "ABCDEF",  std::string(48, '0'),       good + "\n"};
+  const std::string texts[] = {
+      "", "0", "zz", good, good + "0", good + "00", good.substr(0, 48), "ABCDEF", std::string(48, '0'), good + "\n"};
   for (const std::string& text : texts) {
     const toolkit::StateDecoding decoding = toolkit::DecodeState(text);
     const PageStart start = ReadPageStart(programs::AllPrograms(), "LSN1X", text);

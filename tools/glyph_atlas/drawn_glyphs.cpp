@@ -5,6 +5,7 @@
 namespace zewp::glyph_atlas {
 namespace {
 
+// clang-format off
 constexpr DrawnGlyph kPictures[] = {
     {U'☺',  // U+263A
      {
@@ -558,6 +559,7 @@ constexpr DrawnGlyph kPictures[] = {
         "........",
      }},
 };
+// clang-format on
 
 // The double and mixed box-drawing characters, which the font shows as single lines. Each is one
 // row repeated above the crossing (rows 0-4), the crossing itself (rows 5-7) and one row repeated
@@ -569,6 +571,7 @@ struct BoxGlyph {
   std::string_view below;
 };
 
+// clang-format off
 constexpr BoxGlyph kBoxGlyphs[] = {
     {U'╡', "...##...", {"#####...", "...##...", "#####..."}, "...##..."},  // B5
     {U'╢', "..##.##.", {"..##.##.", "..##.##.", "####.##."}, "..##.##."},  // B6
@@ -600,6 +603,7 @@ constexpr BoxGlyph kBoxGlyphs[] = {
     {U'╫', "..##.##.", {"..##.##.", "..##.##.", "########"}, "..##.##."},  // D7
     {U'╪', "...##...", {"########", "...##...", "########"}, "...##..."},  // D8
 };
+// clang-format on
 
 constexpr DrawnGlyph Drawn(const BoxGlyph& box) {
   DrawnGlyph glyph{box.character, {}};

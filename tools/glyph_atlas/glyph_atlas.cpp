@@ -41,8 +41,8 @@ std::string Hex(unsigned value, int digits) {
 
 AtlasBuilding BuildAtlas(const PsfFont& font) {
   if (font.width != kGlyphWidth || font.height != kGlyphHeight) {
-    return {std::nullopt, "the font's glyphs are " + std::to_string(font.width) + "x" + std::to_string(font.height) +
-                              ", not 8x16"};
+    return {std::nullopt,
+            "the font's glyphs are " + std::to_string(font.width) + "x" + std::to_string(font.height) + ", not 8x16"};
   }
   Atlas atlas;
   std::string lacking;
@@ -62,10 +62,10 @@ AtlasBuilding BuildAtlas(const PsfFont& font) {
 }
 
 std::string AtlasScript(const Atlas& atlas, const std::string& font_name) {
-  std::string script =
-      "// The 8x16 glyph of each code page 437 character, 16 bytes a glyph (a byte a pixel row, the high\n"
-      "// bit leftmost), from " + font_name + " and our drawn glyphs. Written by the glyph atlas tool.\n"
-      "const kGlyphAtlas = Uint8Array.from((\n";
+  std::string script = "// The 8x16 glyph of each code page 437 character, 16 bytes a glyph (a byte a pixel row, ";
+  script +=
+      "the high\n// bit leftmost), from " + font_name + " and our drawn glyphs. Written by the glyph atlas tool.\n";
+  script += "const kGlyphAtlas = Uint8Array.from((\n";
   for (int byte = 0; byte < 256; ++byte) {
     script += "  \"";
     for (std::uint8_t row : atlas.glyphs[byte]) script += Hex(row, 2);

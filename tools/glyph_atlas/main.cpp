@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     std::snprintf(text, sizeof text, " %02X", byte);
     drawn += text;
   }
-  std::printf("glyph_atlas: 256 glyphs, %zu of them drawn by us:%s\n", building.atlas->drawn_by_us.size(), drawn.c_str());
+  std::printf("glyph_atlas: 256 glyphs, %zu of them drawn by us:%s\n", building.atlas->drawn_by_us.size(),
+              drawn.c_str());
   return 0;
 }
