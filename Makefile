@@ -30,8 +30,9 @@ $(WEB_BUILD_DIR)/CMakeCache.txt: | packages
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=MinSizeRel \
 	  -DZEWP_GLYPH_ATLAS_TOOL=$(abspath $(BUILD_DIR))/bin/glyph_atlas -DZEWP_WEB_DIR=$(abspath $(WEB_DIR))
 
-web: $(BUILD_DIR)/CMakeCache.txt $(WEB_BUILD_DIR)/CMakeCache.txt
+web: $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target glyph_atlas
+	$(MAKE) --no-print-directory $(WEB_BUILD_DIR)/CMakeCache.txt
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
 
 # Every test: unit, scene and end-to-end; the page; a few seconds of each fuzz target from its
