@@ -44,7 +44,8 @@ async function startProgram(name, state) {
   try {
     instance = await createZewpModule({
       instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(compiledModule, imports).then(receive, (fault) => showFault('The tutorial cannot start: ' + fault));
+        WebAssembly.instantiate(compiledModule, imports)
+            .then(receive, (fault) => showFault('The tutorial cannot start: ' + fault));
         return {};
       },
       print: (text) => console.log(text),

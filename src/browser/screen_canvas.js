@@ -46,7 +46,8 @@ class ScreenCanvas {
     const littleEndian = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
     this.colours = kCgaPalette.map((rgb) => {
       const r = rgb >> 16, g = (rgb >> 8) & 0xff, b = rgb & 0xff;
-      return littleEndian ? ((0xff << 24) | (b << 16) | (g << 8) | r) >>> 0 : ((r << 24) | (g << 16) | (b << 8) | 0xff) >>> 0;
+      const word = littleEndian ? (0xff << 24) | (b << 16) | (g << 8) | r : (r << 24) | (g << 16) | (b << 8) | 0xff;
+      return word >>> 0;
     });
     this.styles = kCgaPalette.map((rgb) => '#' + rgb.toString(16).padStart(6, '0'));
     this.cells = new Uint8Array(kRows * kColumns * 2);  // character, attribute
