@@ -9,7 +9,6 @@ const kBlankScreenText = Array(kRows).fill(' '.repeat(kColumns)).join('\n');
 
 const elements = {
   canvas: document.getElementById('screen'),
-  cursor: document.getElementById('cursor'),
   typing: document.getElementById('typing'),
   screenText: document.getElementById('screen-text'),
   error: document.getElementById('error'),
@@ -19,7 +18,7 @@ const elements = {
   notice: document.getElementById('notice'),
 };
 
-const screenCanvas = new ScreenCanvas(elements.canvas, elements.cursor, kGlyphAtlas);
+const screenCanvas = new ScreenCanvas(elements.canvas, kGlyphAtlas);
 const keyboard = new Keyboard();
 const speaker = new Speaker(window);
 let compiledModule = null;

@@ -1,8 +1,7 @@
 // The PC's text screen on the canvas: 80x25 cells of 8x16 pixels in the 16 CGA colours, and blink.
-// Only cells that changed are drawn again, at the next animation frame; while some cell blinks, one
-// timer waits for the next change of phase, and nothing runs otherwise. The cursor is its scan
-// lines on a canvas of one cell over the screen, blinking by a CSS animation: a page waiting at a
-// prompt with its cursor blinking runs no script at all.
+// Only cells that changed are drawn again, at the next animation frame; while some cell blinks or
+// the cursor shows, one timer waits for the next change of phase, and nothing runs otherwise. The
+// cursor is drawn into the screen's own pixels, as its scan lines over its cell.
 'use strict';
 
 const kColumns = 80;
@@ -18,8 +17,9 @@ const kCgaPalette = [
   0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
 ];
 
-// A blinking cell changes every 16 frames of the PC's 60 Hz display (the cursor every 8: page.css).
+// A blinking cell changes every 16 frames of the PC's 60 Hz display, the cursor every 8.
 const kBlinkPhaseMs = 267;
+const kCursorPhaseMs = kBlinkPhaseMs / 2;
 // Up to this many changed cells are put on the canvas one by one from an image of one cell; more
 // go as one rectangle of the whole screen's image. Putting part of a large image costs about as
 // much as putting all of it.
@@ -27,7 +27,7 @@ const kCellsPutOneByOne = 48;
 const kBlinkAttribute = 0x80;
 
 class ScreenCanvas {
-  constructor(canvas, cursorCanvas, glyphs) {
+  constructor(canvas, glyphs) {
     this.glyphs = glyphs;
     this.context = canvas.getContext('2d', {alpha: false, willReadFrequently: true});
     // Every glyph shown, blinking ones too: where the blink's shown phase is copied from, which is
@@ -36,8 +36,6 @@ class ScreenCanvas {
     shown.width = kScreenWidth;
     shown.height = kScreenHeight;
     this.shown = shown.getContext('2d', {alpha: false});
-    this.cursorCanvas = cursorCanvas;
-    this.cursorContext = cursorCanvas.getContext('2d');
     this.image = this.context.createImageData(kScreenWidth, kScreenHeight);
     this.pixels = new Uint32Array(this.image.data.buffer);
     this.cellImage = this.context.createImageData(kCellWidth, kCellHeight);
@@ -55,14 +53,13 @@ class ScreenCanvas {
     this.dirty = new Uint8Array(kRows * kColumns);
     this.anyDirty = false;
     this.blinkingCells = 0;
-    this.cursorDrawn = '';  // the cursor's place, scan lines and colour as drawn
+    this.cursor = null;  // {index, first, last}: the cell and the scan lines of a cursor that shows
     this.phase = this.phaseAt(performance.now());
     this.frameRequested = false;
     this.phaseTimer = 0;
     this.pixels.fill(this.colours[0]);
     this.context.putImageData(this.image, 0, 0);
     this.shown.putImageData(this.image, 0, 0);
-    this.cursorCanvas.hidden = true;
   }
 
   // The screen as the program shows it: cells as character and attribute bytes, the cursor's cell
@@ -89,28 +86,28 @@ class ScreenCanvas {
   // in the cell's foreground colour. The hidden shape and a cleared visible flag draw nothing.
   placeCursor(index, shown, start, stop) {
     const first = Math.max(0, start), last = Math.min(7, stop);
-    if (!shown || first > last) {
-      this.cursorCanvas.hidden = true;
-      this.cursorDrawn = '';
-      return;
-    }
-    const style = this.styles[this.cells[2 * index + 1] & 0x0f];
-    const drawn = [index, first, last, style].join(' ');
-    if (drawn !== this.cursorDrawn) {
-      this.cursorDrawn = drawn;
-      this.cursorContext.clearRect(0, 0, kCellWidth, kCellHeight);
-      this.cursorContext.fillStyle = style;
-      this.cursorContext.fillRect(0, 2 * first, kCellWidth, 2 * (last - first + 1));
-      const row = Math.floor(index / kColumns), column = index % kColumns;
-      this.cursorCanvas.style.left = (100 * column / kColumns) + '%';
-      this.cursorCanvas.style.top = (100 * row / kRows) + '%';
-    }
-    this.cursorCanvas.hidden = false;
+    const wanted = shown && first <= last ? {index, first, last} : null;
+    const old = this.cursor;
+    if (old && wanted && old.index === wanted.index && old.first === wanted.first && old.last === wanted.last) return;
+    // The cell it leaves is drawn again without it, at the next frame with the rest.
+    if (old) this.markDirty(old.index);
+    this.cursor = wanted;
+    if (wanted) this.markDirty(wanted.index);
+  }
+
+  markDirty(index) {
+    this.dirty[index] = 1;
+    this.anyDirty = true;
   }
 
   // Blink phase number: blinking glyphs show in the even ones, all in step.
   phaseAt(now) {
     return Math.floor(now / kBlinkPhaseMs);
+  }
+
+  // The cursor shows in the even phases of its own, twice as fast, beat.
+  cursorOnAt(now) {
+    return (Math.floor(now / kCursorPhaseMs) & 1) === 0;
   }
 
   glyphsHidden() {
@@ -126,11 +123,12 @@ class ScreenCanvas {
     });
   }
 
-  // One timer at most, and only while some cell blinks.
+  // One timer at most, and only while some cell blinks or the cursor shows.
   schedulePhaseChange() {
-    if (this.phaseTimer || this.blinkingCells === 0) return;
+    if (this.phaseTimer || (this.blinkingCells === 0 && !this.cursor)) return;
     const now = performance.now();
-    const next = this.phaseAt(now) + 1;
+    const period = this.cursor ? kCursorPhaseMs : kBlinkPhaseMs;
+    const next = Math.floor(now / period) + 1;
     this.phaseTimer = setTimeout(() => {
       this.phaseTimer = 0;
       // The timer's own task draws the new phase: no animation frame is asked for.
@@ -138,15 +136,45 @@ class ScreenCanvas {
       this.schedulePhaseChange();
       // A millisecond late rather than early: a timer that woke before the change would only set
       // itself again.
-    }, Math.ceil(next * kBlinkPhaseMs - now) + 1);
+    }, Math.ceil(next * period - now) + 1);
   }
 
   // The cells that changed, and the blinking ones when the phase of this moment shows them otherwise.
   draw() {
+    const now = performance.now();
     const old = this.phase;
-    this.phase = this.phaseAt(performance.now());
+    this.phase = this.phaseAt(now);
+    const cursorCellDrawn = this.cursor && this.dirty[this.cursor.index];
     if (this.anyDirty) this.drawCells();
-    if (this.blinkingCells > 0 && (this.phase & 1) !== (old & 1)) this.blink();
+    const blinked = this.blinkingCells > 0 && (this.phase & 1) !== (old & 1);
+    if (blinked) this.blink();
+    const cursorCellBlinked = blinked && this.cursor && (this.cells[2 * this.cursor.index + 1] & kBlinkAttribute);
+    this.drawCursor(now, Boolean(cursorCellDrawn || cursorCellBlinked));
+  }
+
+  // The cursor's scan lines in its cell's foreground colour in the shown phase; in the other, the
+  // cell as the screen has it. Each line of the 8-line cell is two rows of pixels.
+  drawCursor(now, cellRedrawn) {
+    if (!this.cursor) return;
+    const on = this.cursorOnAt(now);
+    if (on === this.cursorOn && !cellRedrawn) return;
+    this.cursorOn = on;
+    const {index, first, last} = this.cursor;
+    const x = (index % kColumns) * kCellWidth, y = Math.floor(index / kColumns) * kCellHeight;
+    const attribute = this.cells[2 * index + 1];
+    if (!on && !cellRedrawn) {
+      // The cell without the lines: its glyph, or its background alone in a blink's hidden phase.
+      if ((attribute & kBlinkAttribute) && this.glyphsHidden()) {
+        this.context.fillStyle = this.styles[(attribute >> 4) & 0x07];
+        this.context.fillRect(x, y, kCellWidth, kCellHeight);
+      } else {
+        this.context.drawImage(this.shown.canvas, x, y, kCellWidth, kCellHeight, x, y, kCellWidth, kCellHeight);
+      }
+    }
+    if (on) {
+      this.context.fillStyle = this.styles[attribute & 0x0f];
+      this.context.fillRect(x, y + 2 * first, kCellWidth, 2 * (last - first + 1));
+    }
   }
 
   drawCells() {
