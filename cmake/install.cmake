@@ -7,7 +7,7 @@ include(GNUInstallDirs)
 
 set(ZEWP_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/zewp-tutorial)
 
-foreach(program tutor LSN1X LSN1B logo menu)
+foreach(program ${ZEWP_PROGRAMS})
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${ZEWP_PROGRAM_DIR})
   else()
