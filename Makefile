@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all packages build run test test-unit test-sanitize fuzz fuzz-smoke pictures clean
+.PHONY: all packages build run test test-unit test-sanitize fuzz fuzz-smoke pictures deb clean
 
 all: build
 
@@ -44,6 +44,10 @@ fuzz-smoke: | packages
 # The lesson screens shown in the README, from scripted runs of the programs.
 pictures: build
 	tools/render_svg/render-screens.sh $(BUILD_DIR)/bin/render_svg docs/screens
+
+# The Debian package, $(BUILD_DIR)/zewp-tutorial_<version>_<arch>.deb: sudo apt install ./$(BUILD_DIR)/zewp-tutorial_*.deb
+deb: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) build-fuzz
