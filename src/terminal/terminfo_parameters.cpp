@@ -1,5 +1,6 @@
 // Format from terminfo.h: the terminal database's small stack language for parameterised
 // strings (cup, Ss ...), evaluated with two numbers.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -9,6 +10,18 @@
 
 namespace zewp::terminal::terminfo {
 namespace {
+
+// Wider or longer conversions, and larger constants, are cut to these: no terminal needs more,
+// and an entry must not make us build a huge string.
+constexpr int kLongestConversion = 255;
+constexpr long kLargestConstant = 1L << 40;
+
+// The digits at the text's position, as a number no larger than the limit.
+long ReadNumber(std::string_view text, std::size_t& at, long limit) {
+  long value = 0;
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9') value = std::min(limit, value * 10 + (text[at++] - '0'));
+  return value;
+}
 
 // printf's integer conversions as the language has them: %[[:]flags][width[.precision]]doxXc.
 struct Conversion {
@@ -113,8 +126,7 @@ class Evaluation {
         }
         return;
       case '{': {
-        long value = 0;
-        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') value = value * 10 + (text_[at_++] - '0');
+        const long value = ReadNumber(text_, at_, kLargestConstant);
         if (at_ < text_.size() && text_[at_] == '}') ++at_;
         Push(value);
         return;
@@ -147,13 +159,18 @@ class Evaluation {
     Format();
   }
 
+  // Sums, differences and products wrap around, as the machine's arithmetic does.
   static long Binary(char op, long left, long right) {
+    const auto l = static_cast<unsigned long>(left);
+    const auto r = static_cast<unsigned long>(right);
     switch (op) {
-      case '+': return left + right;
-      case '-': return left - right;
-      case '*': return left * right;
-      case '/': return right == 0 ? 0 : left / right;
-      case 'm': return right == 0 ? 0 : left % right;
+      case '+': return static_cast<long>(l + r);
+      case '-': return static_cast<long>(l - r);
+      case '*': return static_cast<long>(l * r);
+      case '/':  // nothing for a division by zero; by -1 a negation, which wraps too
+        if (right == 0) return 0;
+        return right == -1 ? static_cast<long>(0UL - l) : left / right;
+      case 'm': return right == 0 || right == -1 ? 0 : left % right;
       case '&': return left & right;
       case '|': return left | right;
       case '^': return left ^ right;
@@ -207,11 +224,10 @@ class Evaluation {
       else if (flag == '0') c.zeros = true;
       else break;
     }
-    while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') c.width = c.width * 10 + (text_[at_++] - '0');
+    c.width = static_cast<int>(ReadNumber(text_, at_, kLongestConversion));
     if (at_ < text_.size() && text_[at_] == '.') {
       ++at_;
-      c.precision = 0;
-      while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') c.precision = c.precision * 10 + (text_[at_++] - '0');
+      c.precision = static_cast<int>(ReadNumber(text_, at_, kLongestConversion));
     }
     if (at_ >= text_.size()) return;
     const char kind = text_[at_++];

@@ -64,6 +64,17 @@ TEST(Terminfo, ParametersAreFilledInByTheStackLanguage) {
   }
 }
 
+// An entry is outside input: a huge width or constant is cut, arithmetic wraps (the sanitizer
+// build sees that nothing overflows), a division by zero gives 0.
+TEST(Terminfo, WildParametersStayBounded) {
+  EXPECT_EQ(terminfo::Format("%p1%99999999999999999999d", 7, 0), std::string(254, ' ') + "7");
+  EXPECT_EQ(terminfo::Format("%p1%.99999999999d", 7, 0), std::string(254, '0') + "7");
+  EXPECT_EQ(terminfo::Format("%{99999999999999999999}%{1}%+%d", 0, 0), std::to_string((1L << 40) + 1));
+  EXPECT_EQ(terminfo::Format("%{1099511627776}%{1099511627776}%*%{1099511627776}%*%d", 0, 0), "0");
+  EXPECT_EQ(terminfo::Format("%p1%{0}%/%d %p1%{0}%m%d", 5, 0), "0 0");
+  EXPECT_EQ(terminfo::Format("%t%e%;%d%d%c", 0, 0), "00\200");
+}
+
 // A compiled entry as the database stores it: the standard sections, then the extended one.
 class CompiledEntry {
  public:
