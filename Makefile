@@ -8,7 +8,7 @@ WEB_DIR = $(BUILD_DIR)/web
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all packages build run web test test-unit test-sanitize fuzz fuzz-smoke pictures clean
+.PHONY: all packages build run web test test-unit test-sanitize fuzz fuzz-smoke pictures deb clean
 
 all: build
 
@@ -60,6 +60,10 @@ fuzz-smoke: | packages
 # The lesson screens shown in the README, from scripted runs of the programs.
 pictures: build
 	tools/render_svg/render-screens.sh $(BUILD_DIR)/bin/render_svg docs/screens
+
+# The Debian package, $(BUILD_DIR)/zewp-tutorial_<version>_<arch>.deb: sudo apt install ./$(BUILD_DIR)/zewp-tutorial_*.deb
+deb: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WEB_BUILD_DIR) build-fuzz
