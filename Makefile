@@ -19,9 +19,9 @@ build: $(BUILD_DIR)/CMakeCache.txt
 run: build
 	$(BUILD_DIR)/bin/tutor
 
-# Every test: unit, scene and end-to-end; a few seconds of each fuzz target from its committed
-# corpus; and the unit and scene tests again under the sanitizers.
-test: test-unit fuzz-smoke test-sanitize
+# Every test: unit, scene and end-to-end; the page in a browser; a few seconds of each fuzz target
+# from its committed corpus; and the unit and scene tests again under the sanitizers.
+test: test-unit test-web fuzz-smoke test-sanitize
 
 test-unit: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -33,6 +33,19 @@ test-sanitize: $(SANITIZE_DIR)/CMakeCache.txt
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The page in headless Chromium with real key presses; ends with a line of the passed and failed.
+.PHONY: test-web bench-web
+WEB_TESTS = $(wildcard tests/web/*.test.mjs)
+test-web: web | packages
+	node --test --test-timeout=300000 \
+	  --test-reporter=spec --test-reporter-destination=stdout \
+	  --test-reporter=./tests/web/support/count_reporter.mjs --test-reporter-destination=stdout \
+	  $(WEB_TESTS)
+
+# The page's figures in headless Chromium (bench/RESULTS.md); not part of make test.
+bench-web: web | packages
+	node bench/web_bench.mjs
 
 # Each fuzz target for a minute from its committed corpus; new inputs and faults go to build-fuzz/.
 fuzz: | packages

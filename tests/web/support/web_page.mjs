@@ -1,0 +1,36 @@
+// Where the built page is, and the two ways a learner opens it: straight from the file system
+// and from a web server (ours, on the loopback address).
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { launchChromium } from './chromium.mjs';
+import { serveFolder } from './static_server.mjs';
+
+const kRepository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
+export const kWebFolder = path.resolve(process.env.ZEWP_WEB_DIR ?? path.join(kRepository, 'build/web'));
+
+// A browser and a server for one test file; address(origin, search) names the page.
+export async function openBrowserAndServer() {
+  const page = path.join(kWebFolder, 'index.html');
+  if (!existsSync(page)) throw new Error(`${page} is missing: build it with make web`);
+  const chromium = await launchChromium();
+  let server;
+  try {
+    server = await serveFolder(kWebFolder);
+  } catch (error) {
+    await chromium.close();
+    throw error;
+  }
+  return {
+    browser: chromium.browser,
+    address(origin, search = '') {
+      return origin === 'file' ? `${pathToFileURL(page).href}${search}` : `${server.url}index.html${search}`;
+    },
+    async close() {
+      await server.close();
+      await chromium.close();
+    },
+  };
+}
+
+export const kOrigins = ['file', 'http'];
