@@ -47,6 +47,11 @@ test-web: web | packages
 bench-web: web | packages
 	node bench/web_bench.mjs
 
+# The README's picture of the page, taken by headless Chromium.
+.PHONY: web-picture
+web-picture: web | packages
+	node tools/web_screenshot.mjs docs/screens/web-main-menu.png
+
 # Each fuzz target for a minute from its committed corpus; new inputs and faults go to build-fuzz/.
 fuzz: | packages
 	fuzz/run-fuzzers 60
