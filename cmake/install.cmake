@@ -7,16 +7,12 @@ include(GNUInstallDirs)
 
 set(ZEWP_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/zewp-tutorial)
 
-foreach(program tutor LSN1X LSN1B logo menu)
-  if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${ZEWP_PROGRAM_DIR})
-  else()
-    message(WARNING "zewp-tutorial: the program ${program} is not built, so it will not be installed")
-  endif()
-endforeach()
+install(TARGETS ${ZEWP_PROGRAMS} RUNTIME DESTINATION ${ZEWP_PROGRAM_DIR})
+# The command starts the first program of the table, the start program.
+list(GET ZEWP_PROGRAMS 0 zewp_start_program)
 
 # The link's target relative to the directory of the link, so the installed tree can be moved.
-file(RELATIVE_PATH zewp_link_target /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${ZEWP_PROGRAM_DIR}/tutor)
+file(RELATIVE_PATH zewp_link_target /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${ZEWP_PROGRAM_DIR}/${zewp_start_program})
 install(CODE "
   set(zewp_link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/zewp-tutorial\")
   message(STATUS \"Installing: \${zewp_link} -> ${zewp_link_target}\")

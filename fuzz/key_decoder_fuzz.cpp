@@ -20,11 +20,15 @@ namespace {
 
 using namespace zewp::terminal;
 
-constexpr int kScanCodes[] = {
-    scan::kShiftTab, scan::kF1,     scan::kF1 + 1, scan::kF1 + 2, scan::kF1 + 3,    scan::kF1 + 4,  scan::kF1 + 5,
-    scan::kF1 + 6,   scan::kF1 + 7, scan::kF1 + 8, scan::kF1 + 9, scan::kHome,      scan::kUp,      scan::kPageUp,
-    scan::kLeft,     scan::kRight,  scan::kEnd,    scan::kDown,   scan::kPageDown,  scan::kInsert,  scan::kDelete,
-    scan::kF11,      scan::kF12,
+namespace keys = zewp::toolkit::keys;
+
+// Every key without a character that the decoder knows.
+constexpr Key kExtendedKeys[] = {
+    keys::kShiftTab,       keys::FunctionKey(1), keys::FunctionKey(2), keys::FunctionKey(3), keys::FunctionKey(4),
+    keys::FunctionKey(5),  keys::FunctionKey(6), keys::FunctionKey(7), keys::FunctionKey(8), keys::FunctionKey(9),
+    keys::FunctionKey(10), keys::kHome,          keys::kUp,            keys::kPageUp,        keys::kLeft,
+    keys::kRight,          keys::kEnd,           keys::kDown,          keys::kPageDown,      keys::kInsert,
+    keys::kDelete,         keys::kF11,           keys::kF12,
 };
 
 struct Setup {
@@ -38,17 +42,13 @@ KeyDecoder MakeDecoder(const Setup& setup, KeyDecoder::Options options) {
   return decoder;
 }
 
-void CheckKey(const Key& key) {
-  if (key.size() == 1) {
-    const auto byte = static_cast<std::uint8_t>(key[0]);
-    // NUL would read as the start of an extended key; DEL arrives as Backspace (8).
-    FUZZ_CHECK(byte != 0 && byte != 0x7F);
+void CheckKey(Key key) {
+  if (!key.extended()) {
+    // DEL arrives as Backspace (8).
+    FUZZ_CHECK(key.character != 0x7F && key.scan_code == 0);
     return;
   }
-  FUZZ_CHECK(key.size() == 2);
-  FUZZ_CHECK(key[0] == '\0');
-  FUZZ_CHECK(std::find(std::begin(kScanCodes), std::end(kScanCodes), static_cast<std::uint8_t>(key[1])) !=
-             std::end(kScanCodes));
+  FUZZ_CHECK(std::find(std::begin(kExtendedKeys), std::end(kExtendedKeys), key) != std::end(kExtendedKeys));
 }
 
 // Every key the decoder has at this time; a decoder that keeps giving keys without bytes hangs.
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int length = input.ConsumeIntegralInRange(1, 5); length > 0; --length) {
       bytes += static_cast<char>(input.ConsumeIntegralInRange(0x20, 0x7E));
     }
-    setup.sequences.emplace_back(bytes, ExtendedKey(input.PickValueInArray(kScanCodes)));
+    setup.sequences.emplace_back(bytes, input.PickValueInArray(kExtendedKeys));
   }
 
   KeyDecoder decoder = MakeDecoder(setup, setup.options);
@@ -125,6 +125,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   decoder.Feed("\rzq", now);
   std::vector<Key> after;
   Drain(decoder, now, 3, after);
-  FUZZ_CHECK((after == std::vector<Key>{"\r", "z", "q"}));
+  FUZZ_CHECK((after == std::vector<Key>{keys::kReturn, Key::Char('z'), Key::Char('q')}));
   return 0;
 }

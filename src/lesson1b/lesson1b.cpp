@@ -1,7 +1,13 @@
 // Lesson One's main part: the scenes in order on one screen, then the hand-over to menu.
 #include "scenes.h"
+#include "toolkit/startup.h"
 
 namespace zewp::lesson1b {
+
+void StartLesson1B(toolkit::Lesson& lesson) {
+  toolkit::SetLessonValues(lesson);
+  lesson.console().InitTextScreen();
+}
 
 void PlayLesson1B(toolkit::Lesson& lesson) {
   DocumentDirectoryTour(lesson);

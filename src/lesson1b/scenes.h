@@ -14,6 +14,8 @@ std::string CreatingDocument(toolkit::Lesson& lesson);
 void EditingScreen(toolkit::Lesson& lesson, const std::string& doc_name);
 void ClosingDocument(toolkit::Lesson& lesson, const std::string& doc_name);
 
+// The program's start-up: the lesson values and the text screen.
+void StartLesson1B(toolkit::Lesson& lesson);
 // The whole program after its start-up: the scenes in order, then the hand-over to menu.
 void PlayLesson1B(toolkit::Lesson& lesson);
 

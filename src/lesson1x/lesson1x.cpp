@@ -4,8 +4,15 @@
 
 namespace zewp::lesson1x {
 
+void StartLesson1X(toolkit::Lesson& lesson) {
+  toolkit::SetLessonValues(lesson);
+  // The adapter check: a monochrome display leaves ColorAdapter as it arrived.
+  if (!lesson.console().DisplayIsMonochrome()) lesson.state().ColorAdapter = 1;
+  lesson.console().InitTextScreen();
+  for (int function_key = 1; function_key <= 10; ++function_key) lesson.console().ClearSoftKey(function_key);
+}
+
 void PlayLesson1X(toolkit::Lesson& lesson) {
-  toolkit::StartLsn1x(lesson);
   TitleScreen(lesson);
   RecapScreen(lesson);
   DosStartupScreen(lesson);  // hands over to logo: nothing follows

@@ -12,7 +12,9 @@ void RecapScreen(toolkit::Lesson& lesson);
 // The learner starts ZEWP at a simulated DOS prompt; ends with the hand-over to logo.
 void DosStartupScreen(toolkit::Lesson& lesson);
 
-// The whole program: its start-up, the three screens, the hand-over.
+// The program's start-up: the lesson values, the adapter check, the text screen, no soft keys.
+void StartLesson1X(toolkit::Lesson& lesson);
+// The whole program after its start-up: the three screens, the hand-over.
 void PlayLesson1X(toolkit::Lesson& lesson);
 
 }  // namespace zewp::lesson1x

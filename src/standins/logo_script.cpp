@@ -3,21 +3,21 @@
 #include <string>
 
 #include "card_painting.h"
+#include "toolkit/painting.h"
+#include "programs/program_names.h"
 
 namespace zewp::standins {
 namespace {
 
-int SecondsOfDay(const std::string& time) {
-  return std::stoi(time.substr(0, 2)) * 3600 + std::stoi(time.substr(3, 2)) * 60 + std::stoi(time.substr(6, 2));
-}
+using namespace toolkit::colors;
 
 void PaintTitleCard(toolkit::Lesson& lesson) {
-  lesson.SetColor(3, 0);
-  PaintDoubleBox(lesson, 6, 17, 17, 64);
-  lesson.SetColor(11, 0);
+  lesson.SetColor(kCyan, kBlack);
+  toolkit::PaintDoubleBox(lesson, 6, 17, 17, 64);
+  lesson.SetColor(kLightCyan, kBlack);
   PrintCentred(lesson, 9, "Z E W P");
   PrintCentred(lesson, 11, "T U T O R I A L");
-  lesson.SetColor(3, 0);
+  lesson.SetColor(kCyan, kBlack);
   PrintCentred(lesson, 14, "Learn the word processor at the keyboard,");
   PrintCentred(lesson, 15, "one key at a time.");
 }
@@ -25,28 +25,25 @@ void PaintTitleCard(toolkit::Lesson& lesson) {
 // The card is not a lesson: any key, Escape included, only cuts it short.
 void ShowTitleCard(toolkit::Lesson& lesson) {
   toolkit::Console& console = lesson.console();
-  const int start = SecondsOfDay(console.TimeOfDay());
+  const toolkit::ClockTime start = console.TimeOfDay();
   for (;;) {
     // Counted round midnight, so a card shown at 23:59:59 still ends.
-    const int elapsed = (SecondsOfDay(console.TimeOfDay()) - start + 86400) % 86400;
-    if (elapsed >= kTitleCardSeconds) return;
-    if (!console.WaitKeyOrNextSecond().empty()) return;
+    const toolkit::ClockTime now = console.TimeOfDay();
+    if (toolkit::ClockSecondsSince(start, now) >= kTitleCardSeconds) return;
+    if (console.WaitKeyOrNextSecond(now)) return;
   }
 }
 
 }  // namespace
 
-std::string_view ProgramAfterLogo(std::string_view arrived_from) {
-  return arrived_from == "LSN1X" ? "LSN1B" : "menu";
+std::string_view ProgramAfterLogo(const toolkit::Lesson& lesson) {
+  return lesson.arrived_from() == programs::names::kLsn1x ? programs::names::kLsn1b : lesson.program().next;
 }
 
 void PlayLogo(toolkit::Lesson& lesson) {
-  const std::string arrived_from = lesson.state().ProgramName;
-  lesson.state().ProgramName = "logo";
-  StartCardScreen(lesson);
   PaintTitleCard(lesson);
   ShowTitleCard(lesson);
-  lesson.console().HandOver(ProgramAfterLogo(arrived_from), lesson.state());
+  lesson.HandOver(ProgramAfterLogo(lesson));
 }
 
 }  // namespace zewp::standins

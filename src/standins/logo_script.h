@@ -9,8 +9,9 @@ namespace zewp::standins {
 
 inline constexpr int kTitleCardSeconds = 3;
 
-// Where logo goes on: Lesson One's main part after its opening, the Tutorial Directory otherwise.
-std::string_view ProgramAfterLogo(std::string_view arrived_from);
+// Where logo goes on: Lesson One's main part after its opening, otherwise its own next program,
+// the Tutorial Directory.
+std::string_view ProgramAfterLogo(const toolkit::Lesson& lesson);
 
 void PlayLogo(toolkit::Lesson& lesson);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "programs/program_names.h"
 #include "toolkit/lesson.h"
 
 namespace zewp::standins {
@@ -18,7 +19,7 @@ struct DirectoryChoice {
 };
 
 inline constexpr std::array<DirectoryChoice, 2> kDirectoryChoices{{
-    {'1', "Lesson One", "Creating a Document", "LSN1X"},
+    {'1', "Lesson One", "Creating a Document", programs::names::kLsn1x},
     {'2', "Leave the tutorial", "", ""},
 }};
 

@@ -7,10 +7,8 @@
 namespace zewp::terminal {
 namespace {
 
-constexpr char kEscape = 0x1B;
-const Key kEscapeKey = "\x1b";
-const Key kReturnKey = "\r";
-const Key kBackspaceKey = "\b";
+constexpr char kEscapeByte = 0x1B;
+using namespace toolkit::keys;
 
 // A control sequence with more parameter bytes than this is no key; the rest of it is skipped.
 constexpr std::size_t kLongestParameters = 16;
@@ -20,46 +18,38 @@ bool IsParameterOrIntermediate(unsigned char byte) { return byte >= 0x20 && byte
 
 struct LetterKey {
   char final;
-  int scan_code;
+  Key key;
 };
 
 // CSI <letter>, in both cursor-key modes and with modifiers (CSI 1;5C).
 constexpr LetterKey kCsiLetterKeys[] = {
-    {'A', scan::kUp},   {'B', scan::kDown}, {'C', scan::kRight}, {'D', scan::kLeft},
-    {'H', scan::kHome}, {'F', scan::kEnd},  {'P', scan::kF1},    {'Q', scan::kF1 + 1},
-    {'R', scan::kF1 + 2}, {'S', scan::kF1 + 3}, {'Z', scan::kShiftTab},
+    {'A', kUp},   {'B', kDown}, {'C', kRight},         {'D', kLeft},          {'H', kHome},          {'F', kEnd},
+    {'P', FunctionKey(1)}, {'Q', FunctionKey(2)}, {'R', FunctionKey(3)}, {'S', FunctionKey(4)}, {'Z', kShiftTab},
 };
 
 struct NumberKey {
   int number;
-  int scan_code;
+  Key key;
 };
 
 // CSI <number> ~, the editing keys and the function keys.
 constexpr NumberKey kCsiTildeKeys[] = {
-    {1, scan::kHome},       {2, scan::kInsert},     {3, scan::kDelete},     {4, scan::kEnd},
-    {5, scan::kPageUp},     {6, scan::kPageDown},   {7, scan::kHome},       {8, scan::kEnd},
-    {11, scan::kF1},        {12, scan::kF1 + 1},    {13, scan::kF1 + 2},    {14, scan::kF1 + 3},
-    {15, scan::kF1 + 4},    {17, scan::kF1 + 5},    {18, scan::kF1 + 6},    {19, scan::kF1 + 7},
-    {20, scan::kF1 + 8},    {21, scan::kF1 + 9},    {23, scan::kF11},       {24, scan::kF12},
-};
-
-struct Ss3Key {
-  char final;
-  int scan_code;    // when the key has no character
-  char character;   // otherwise
+    {1, kHome},            {2, kInsert},          {3, kDelete},          {4, kEnd},
+    {5, kPageUp},          {6, kPageDown},        {7, kHome},            {8, kEnd},
+    {11, FunctionKey(1)},  {12, FunctionKey(2)},  {13, FunctionKey(3)},  {14, FunctionKey(4)},
+    {15, FunctionKey(5)},  {17, FunctionKey(6)},  {18, FunctionKey(7)},  {19, FunctionKey(8)},
+    {20, FunctionKey(9)},  {21, FunctionKey(10)}, {23, kF11},            {24, kF12},
 };
 
 // SS3 <letter>: the cursor keys in application mode, F1-F4, and the keypad in application mode.
-constexpr Ss3Key kSs3Keys[] = {
-    {'A', scan::kUp, 0},       {'B', scan::kDown, 0},     {'C', scan::kRight, 0},
-    {'D', scan::kLeft, 0},     {'H', scan::kHome, 0},     {'F', scan::kEnd, 0},
-    {'P', scan::kF1, 0},       {'Q', scan::kF1 + 1, 0},   {'R', scan::kF1 + 2, 0},
-    {'S', scan::kF1 + 3, 0},   {'M', 0, '\r'},            {'k', 0, '+'},
-    {'m', 0, '-'},             {'j', 0, '*'},             {'o', 0, '/'},
-    {'l', 0, ','},             {'n', 0, '.'},             {'X', 0, '='},
-    {'p', 0, '0'}, {'q', 0, '1'}, {'r', 0, '2'}, {'s', 0, '3'}, {'t', 0, '4'},
-    {'u', 0, '5'}, {'v', 0, '6'}, {'w', 0, '7'}, {'x', 0, '8'}, {'y', 0, '9'},
+constexpr LetterKey kSs3Keys[] = {
+    {'A', kUp},           {'B', kDown},         {'C', kRight},        {'D', kLeft},
+    {'H', kHome},         {'F', kEnd},          {'P', FunctionKey(1)}, {'Q', FunctionKey(2)},
+    {'R', FunctionKey(3)}, {'S', FunctionKey(4)}, {'M', kReturn},      {'k', kPlus},
+    {'m', Key::Char('-')}, {'j', Key::Char('*')}, {'o', Key::Char('/')}, {'l', Key::Char(',')},
+    {'n', Key::Char('.')}, {'X', Key::Char('=')}, {'p', Key::Char('0')}, {'q', Key::Char('1')},
+    {'r', Key::Char('2')}, {'s', Key::Char('3')}, {'t', Key::Char('4')}, {'u', Key::Char('5')},
+    {'v', Key::Char('6')}, {'w', Key::Char('7')}, {'x', Key::Char('8')}, {'y', Key::Char('9')},
 };
 
 // The first parameter of a control sequence: digits up to the first ';'. Parameters that begin
@@ -84,33 +74,30 @@ std::optional<Key> KeyOfControlSequence(std::string_view parameters, char final)
   if (!first) return std::nullopt;
   if (final == '~') {
     for (const NumberKey& entry : kCsiTildeKeys) {
-      if (entry.number == *first) return ExtendedKey(entry.scan_code);
+      if (entry.number == *first) return entry.key;
     }
     return std::nullopt;
   }
   // A letter key carries no number but the 1 of its modifier form.
   if (*first > 1) return std::nullopt;
   for (const LetterKey& entry : kCsiLetterKeys) {
-    if (entry.final == final) return ExtendedKey(entry.scan_code);
+    if (entry.final == final) return entry.key;
   }
   return std::nullopt;
 }
 
 std::optional<Key> KeyOfSs3(char final) {
-  for (const Ss3Key& entry : kSs3Keys) {
-    if (entry.final != final) continue;
-    if (entry.character != 0) return Key(1, entry.character);
-    return ExtendedKey(entry.scan_code);
+  for (const LetterKey& entry : kSs3Keys) {
+    if (entry.final == final) return entry.key;
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-Key ExtendedKey(int scan_code) { return Key{'\0', static_cast<char>(scan_code)}; }
 
-void KeyDecoder::AddSequence(std::string_view bytes, const Key& key) {
-  if (bytes.size() < 2 || bytes[0] != kEscape || key.empty()) return;
+void KeyDecoder::AddSequence(std::string_view bytes, Key key) {
+  if (bytes.size() < 2 || bytes[0] != kEscapeByte) return;
   for (Sequence& sequence : sequences_) {
     if (sequence.bytes == bytes) {
       sequence.key = key;
@@ -147,7 +134,7 @@ std::optional<Key> KeyDecoder::Next(Milliseconds now) {
     skipping_ = step.skip_rest;
     key = step.key;
     // Only a CR right before it makes a LF part of the same Return.
-    after_return_ = key && *key == kReturnKey && rest[0] == '\r';
+    after_return_ = key && *key == kReturn && rest[0] == '\r';
   }
   Compact();
   return key;
@@ -174,7 +161,7 @@ void KeyDecoder::Compact() {
 
 KeyDecoder::Step KeyDecoder::Decode(std::string_view bytes, bool quiet) const {
   const auto byte = static_cast<unsigned char>(bytes[0]);
-  if (byte == kEscape) return DecodeEscape(bytes, quiet);
+  if (byte == kEscapeByte) return DecodeEscape(bytes, quiet);
   if (byte >= 0x80) return DecodeUtf8(bytes);
   return DecodeAscii(bytes);
 }
@@ -182,17 +169,17 @@ KeyDecoder::Step KeyDecoder::Decode(std::string_view bytes, bool quiet) const {
 KeyDecoder::Step KeyDecoder::DecodeAscii(std::string_view bytes) const {
   switch (bytes[0]) {
     case '\r':
-      return {1, kReturnKey};
+      return {1, kReturn};
     case '\n':
       if (after_return_) return {1, std::nullopt};
-      return {1, kReturnKey};
+      return {1, kReturn};
     case 0x7F:
     case '\b':
-      return {1, kBackspaceKey};
+      return {1, kBackspace};
     case '\0':
       return {1, std::nullopt};
     default:
-      return {1, Key(1, bytes[0])};
+      return {1, Key::Char(bytes[0])};
   }
 }
 
@@ -212,13 +199,13 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(std::string_view bytes, bool quiet) co
   if (match) return {match->bytes.size(), match->key};
 
   if (bytes.size() == 1) {
-    if (quiet) return {1, kEscapeKey};
+    if (quiet) return {1, kEscape};
     return {};
   }
   if (bytes[1] == '[') return DecodeControlSequence(bytes, quiet);
   if (bytes[1] == 'O') return DecodeSs3(bytes, quiet);
   // Escape and an ordinary byte: the Escape key, then that byte as itself.
-  return {1, kEscapeKey};
+  return {1, kEscape};
 }
 
 KeyDecoder::Step KeyDecoder::DecodeControlSequence(std::string_view bytes, bool quiet) const {
@@ -230,7 +217,7 @@ KeyDecoder::Step KeyDecoder::DecodeControlSequence(std::string_view bytes, bool 
     if (i - 1 > kLongestParameters) return {i + 1, std::nullopt, true};
   }
   // Escape and "[" alone after the delay were typed as keys.
-  if (quiet && bytes.size() == 2) return {1, kEscapeKey};
+  if (quiet && bytes.size() == 2) return {1, kEscape};
   return {};
 }
 
@@ -245,7 +232,7 @@ KeyDecoder::Step KeyDecoder::DecodeSs3(std::string_view bytes, bool quiet) const
     if (IsFinalByte(static_cast<unsigned char>(ch))) return {i + 1, KeyOfSs3(ch)};
     return {i, std::nullopt};
   }
-  if (quiet && bytes.size() == 2) return {1, kEscapeKey};
+  if (quiet && bytes.size() == 2) return {1, kEscape};
   return {};
 }
 
@@ -283,7 +270,7 @@ KeyDecoder::Step KeyDecoder::DecodeUtf8(std::string_view bytes) const {
   const int code = toolkit::UnicodeToCp437(ch);
   // Only the upper half of the code page: the glyphs below it stand for control characters.
   if (code < 0x80) return {extra + 1, std::nullopt};
-  return {extra + 1, Key(1, static_cast<char>(code))};
+  return {extra + 1, Key::Char(static_cast<char>(code))};
 }
 
 }  // namespace zewp::terminal

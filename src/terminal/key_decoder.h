@@ -12,35 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/device.h"
+#include "toolkit/clock.h"
+#include "toolkit/key.h"
 
 namespace zewp::terminal {
 
 using toolkit::Key;
 
-// A reading of a monotonic clock, in milliseconds.
-using Milliseconds = std::int64_t;
-
-// PC scan codes of the keys without a character code.
-namespace scan {
-inline constexpr int kShiftTab = 15;
-inline constexpr int kF1 = 59;  // F1-F10 are 59-68
-inline constexpr int kHome = 71;
-inline constexpr int kUp = 72;
-inline constexpr int kPageUp = 73;
-inline constexpr int kLeft = 75;
-inline constexpr int kRight = 77;
-inline constexpr int kEnd = 79;
-inline constexpr int kDown = 80;
-inline constexpr int kPageDown = 81;
-inline constexpr int kInsert = 82;
-inline constexpr int kDelete = 83;
-inline constexpr int kF11 = 133;
-inline constexpr int kF12 = 134;
-}  // namespace scan
-
-// The key of a scan code: NUL and the code.
-Key ExtendedKey(int scan_code);
+using toolkit::Milliseconds;
 
 class KeyDecoder {
  public:
@@ -55,7 +34,7 @@ class KeyDecoder {
 
   // A sequence the terminal's database entry gives for a key, used before the built-in forms.
   // Only sequences that begin with Escape and have more bytes are taken.
-  void AddSequence(std::string_view bytes, const Key& key);
+  void AddSequence(std::string_view bytes, Key key);
 
   // Bytes read from the terminal at the time given.
   void Feed(std::string_view bytes, Milliseconds now);

@@ -4,12 +4,12 @@
 
 namespace zewp::terminal {
 
-ArgumentCheck CheckArguments(const ProgramInfo& info, const std::vector<std::string>& arguments) {
-  const std::string name = info.name;
+ArgumentCheck CheckArguments(const toolkit::Program& info, const std::vector<std::string>& arguments) {
+  const std::string name(info.name);
   if (arguments.empty()) return {};
   const std::string& first = arguments.front();
   if (arguments.size() == 1 && first == "--help") {
-    std::string help = "Usage: " + name + "\n" + name + ": " + info.summary + ".\n";
+    std::string help = "Usage: " + name + "\n" + name + ": " + std::string(info.summary) + ".\n";
     help += "It takes no arguments; the keyboard is its only input.\n\n";
     help += "Environment:\n";
     help += std::string("  ") + toolkit::kStateVariable +
@@ -26,7 +26,7 @@ ArgumentCheck CheckArguments(const ProgramInfo& info, const std::vector<std::str
   return {false, 2, "", name + ": unexpected argument '" + wrong + "' (try --help)\n"};
 }
 
-StartState StateFromEnvironment(const ProgramInfo& info, const char* value) {
+StartState StateFromEnvironment(const toolkit::Program& info, const char* value) {
   if (!value) return {toolkit::SharedState{}, ""};
   toolkit::StateDecoding decoding = toolkit::DecodeState(value);
   if (decoding.state) return {std::move(decoding.state), ""};

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "program_main.h"
+#include "toolkit/program.h"
 #include "toolkit/shared_state.h"
 
 namespace zewp::terminal {
@@ -18,7 +18,7 @@ struct ArgumentCheck {
   std::string error;    // for stderr, one line
 };
 
-ArgumentCheck CheckArguments(const ProgramInfo& info, const std::vector<std::string>& arguments);
+ArgumentCheck CheckArguments(const toolkit::Program& info, const std::vector<std::string>& arguments);
 
 struct StartState {
   std::optional<toolkit::SharedState> state;
@@ -26,6 +26,6 @@ struct StartState {
 };
 
 // The block from the value of ZEWP_TUTORIAL_STATE: all zero when the variable is not set.
-StartState StateFromEnvironment(const ProgramInfo& info, const char* value);
+StartState StateFromEnvironment(const toolkit::Program& info, const char* value);
 
 }  // namespace zewp::terminal

@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "program_arguments.h"
+#include "toolkit/lesson.h"
 #include "terminal_device.h"
 
 namespace zewp::terminal {
 
-int RunProgram(const ProgramInfo& info, int argc, char** argv, void (*script)(toolkit::Lesson&)) {
+int RunProgram(const toolkit::Program& info, std::span<const toolkit::Program> set, int argc, char** argv) {
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const ArgumentCheck check = CheckArguments(info, arguments);
   if (!check.run) {
@@ -32,10 +33,10 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv, void (*script)(to
   }
 
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fprintf(stderr, "%s: needs an interactive terminal\n", info.name);
+    std::fprintf(stderr, "%s: needs an interactive terminal\n", std::string(info.name).c_str());
     return 2;
   }
-  auto opened = TerminalDevice::Open(info.name, argc > 0 ? argv[0] : nullptr);
+  auto opened = TerminalDevice::Open(info.name, argc > 0 ? argv[0] : nullptr, set);
   if (auto* error = std::get_if<std::string>(&opened)) {
     std::fprintf(stderr, "%s\n", error->c_str());
     return 2;
@@ -44,16 +45,14 @@ int RunProgram(const ProgramInfo& info, int argc, char** argv, void (*script)(to
     TerminalDevice& device = *std::get<std::unique_ptr<TerminalDevice>>(opened);
     std::string failure;
     try {
-      toolkit::Lesson lesson(device, *start.state, info.end_lesson);
-      script(lesson);
-      // A script ends by a hand-over or the end of the program; one that returns ends here.
-      lesson.console().EndProgram();
+      toolkit::Lesson lesson(device, *start.state, info);
+      toolkit::PlayProgram(info, lesson);
     } catch (const std::exception& fault) {
       failure = fault.what();
     }
     // Only a fault gets here: the device gives the terminal back as it goes.
     std::get<std::unique_ptr<TerminalDevice>>(opened).reset();
-    std::fprintf(stderr, "%s: %s\n", info.name, failure.c_str());
+    std::fprintf(stderr, "%s: %s\n", std::string(info.name).c_str(), failure.c_str());
   }
   return 1;
 }

@@ -2,19 +2,16 @@
 // the environment, the terminal set up and given back, and the program's script.
 #pragma once
 
-#include "toolkit/lesson.h"
+#include <span>
+
+#include "toolkit/program.h"
 
 namespace zewp::terminal {
 
-struct ProgramInfo {
-  const char* name;     // "tutor", "LSN1X", "LSN1B", "logo", "menu"
-  const char* summary;  // one line for --help
-  toolkit::EndLessonSettings end_lesson;
-};
-
-// Runs the script (which starts with the program's start-up and ends by a hand-over or the end of
-// the program) and returns the exit status for main. Errors a user can meet are one line on
-// stderr: 2 for a wrong argument, a malformed state block or an unusable terminal.
-int RunProgram(const ProgramInfo& info, int argc, char** argv, void (*script)(toolkit::Lesson&));
+// Plays the program (its start-up, then its scenes, ending by a hand-over to another program of
+// the set or the end of the program) and returns the exit status for main. Errors a user can
+// meet are one line on stderr: 2 for a wrong argument, a malformed state block or an unusable
+// terminal.
+int RunProgram(const toolkit::Program& program, std::span<const toolkit::Program> set, int argc, char** argv);
 
 }  // namespace zewp::terminal

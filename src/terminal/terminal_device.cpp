@@ -27,28 +27,28 @@ namespace {
 
 constexpr int kInputFd = STDIN_FILENO;
 constexpr int kOutputFd = STDOUT_FILENO;
-constexpr char kCtrlC = 3;
-constexpr char kCtrlZ = 26;
+namespace keys = toolkit::keys;
+using keys::kCtrlC;
+using keys::kCtrlZ;
 constexpr int kHangUpStatus = 129;
 constexpr int kInterruptStatus = 130;
 
 // The terminal's key strings, read from its database entry into the decoder's table.
 struct DatabaseKey {
   const char* capability;
-  int scan_code;    // when the key has no character
-  char character;   // otherwise
+  toolkit::Key key;
 };
 
 constexpr DatabaseKey kDatabaseKeys[] = {
-    {"kcuf1", scan::kRight, 0},    {"kcub1", scan::kLeft, 0},      {"kcuu1", scan::kUp, 0},
-    {"kcud1", scan::kDown, 0},     {"khome", scan::kHome, 0},      {"kend", scan::kEnd, 0},
-    {"kpp", scan::kPageUp, 0},     {"knp", scan::kPageDown, 0},    {"kich1", scan::kInsert, 0},
-    {"kdch1", scan::kDelete, 0},   {"kf1", scan::kF1, 0},          {"kf2", scan::kF1 + 1, 0},
-    {"kf3", scan::kF1 + 2, 0},     {"kf4", scan::kF1 + 3, 0},      {"kf5", scan::kF1 + 4, 0},
-    {"kf6", scan::kF1 + 5, 0},     {"kf7", scan::kF1 + 6, 0},      {"kf8", scan::kF1 + 7, 0},
-    {"kf9", scan::kF1 + 8, 0},     {"kf10", scan::kF1 + 9, 0},     {"kcbt", scan::kShiftTab, 0},
-    {"ka1", scan::kHome, 0},       {"ka3", scan::kPageUp, 0},      {"kc1", scan::kEnd, 0},
-    {"kc3", scan::kPageDown, 0},   {"kent", 0, '\r'},
+    {"kcuf1", keys::kRight},           {"kcub1", keys::kLeft},            {"kcuu1", keys::kUp},
+    {"kcud1", keys::kDown},            {"khome", keys::kHome},            {"kend", keys::kEnd},
+    {"kpp", keys::kPageUp},            {"knp", keys::kPageDown},          {"kich1", keys::kInsert},
+    {"kdch1", keys::kDelete},          {"kf1", keys::FunctionKey(1)},     {"kf2", keys::FunctionKey(2)},
+    {"kf3", keys::FunctionKey(3)},     {"kf4", keys::FunctionKey(4)},     {"kf5", keys::FunctionKey(5)},
+    {"kf6", keys::FunctionKey(6)},     {"kf7", keys::FunctionKey(7)},     {"kf8", keys::FunctionKey(8)},
+    {"kf9", keys::FunctionKey(9)},     {"kf10", keys::FunctionKey(10)},   {"kcbt", keys::kShiftTab},
+    {"ka1", keys::kHome},              {"ka3", keys::kPageUp},            {"kc1", keys::kEnd},
+    {"kc3", keys::kPageDown},          {"kent", keys::kReturn},
 };
 
 Milliseconds MonotonicNow() {
@@ -92,8 +92,9 @@ void WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(const char* program_name, const char* argv0) {
-  const std::string name = program_name;
+std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
+    std::string_view program_name, const char* argv0, std::span<const toolkit::Program> set) {
+  const std::string name(program_name);
   const char* term = std::getenv("TERM");
   if (!term || !*term) return name + ": TERM is not set, so the terminal type is unknown";
   switch (terminfo::Load(kOutputFd)) {
@@ -108,12 +109,13 @@ std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
     return name + ": terminal type '" + term + "' cannot place the cursor";
   }
   if (!restore::SaveModes(kInputFd, kOutputFd)) return name + ": cannot read the terminal's modes";
-  return std::unique_ptr<TerminalDevice>(new TerminalDevice(program_name, argv0));
+  return std::unique_ptr<TerminalDevice>(new TerminalDevice(program_name, argv0, set));
 }
 
-TerminalDevice::TerminalDevice(const char* program_name, const char* argv0)
+TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0, std::span<const toolkit::Program> set)
     : program_name_(program_name),
       argv0_(argv0 ? argv0 : ""),
+      set_(set),
       decoder_(KeyDecoder::Options{EscapeDelayFromEnvironment()}) {
   strings_.cup = terminfo::String("cup");
   strings_.enter_alternate = terminfo::String("smcup");
@@ -149,7 +151,7 @@ TerminalDevice::TerminalDevice(const char* program_name, const char* argv0)
 
   for (const DatabaseKey& key : kDatabaseKeys) {
     const std::string bytes = terminfo::String(key.capability);
-    if (!bytes.empty()) decoder_.AddSequence(bytes, key.character ? toolkit::Key(1, key.character) : ExtendedKey(key.scan_code));
+    if (!bytes.empty()) decoder_.AddSequence(bytes, key.key);
   }
 
   sound_ = MakeSound(std::getenv(kSoundVariable), [](std::string_view bytes) { WriteAll(kOutputFd, bytes); });
@@ -318,34 +320,24 @@ std::optional<toolkit::Key> TerminalDevice::TakeKey() {
   for (;;) {
     std::optional<toolkit::Key> key = decoder_.Next(MonotonicNow());
     if (!key) return std::nullopt;
-    if (*key != std::string_view(&kCtrlC, 1) && *key != std::string_view(&kCtrlZ, 1)) return key;
+    if (*key != toolkit::Key::Char(kCtrlC) && *key != toolkit::Key::Char(kCtrlZ)) return key;
   }
 }
 
-std::optional<toolkit::Key> TerminalDevice::ReadKey(toolkit::KeyWait wait) {
-  timespec start{};
-  clock_gettime(CLOCK_REALTIME, &start);
-  const time_t next_second = start.tv_sec + 1;
+std::optional<toolkit::Key> TerminalDevice::ReadKey(std::optional<Milliseconds> deadline) {
   for (;;) {
     HandleSignals();
     if (auto key = TakeKey()) return key;
 
-    int timeout = -1;
-    if (wait == toolkit::KeyWait::kNow) timeout = 0;
-    if (wait == toolkit::KeyWait::kUntilNextSecond) {
-      timespec now{};
-      clock_gettime(CLOCK_REALTIME, &now);
-      if (now.tv_sec >= next_second) return std::nullopt;
-      const long long left_ns = (static_cast<long long>(next_second) - now.tv_sec) * 1000000000LL - now.tv_nsec;
-      timeout = static_cast<int>((left_ns + 999999) / 1000000);
-    }
+    std::optional<Milliseconds> wake_at = deadline;
     // The lone Escape is decided by the time alone; while keys are held it does not count.
-    if (const auto deadline = decoder_.Deadline(); deadline && !(TooSmall() && wanted_)) {
+    if (const auto escape = decoder_.Deadline(); escape && !(TooSmall() && wanted_)) {
       // One millisecond more, so that the clock has surely passed the deadline on waking.
-      const int until = static_cast<int>(std::clamp<Milliseconds>(*deadline - MonotonicNow() + 1, 0, 1 << 30));
-      timeout = timeout < 0 ? until : std::min(timeout, until);
+      wake_at = wake_at ? std::min(*wake_at, *escape + 1) : *escape + 1;
     }
-    if (!PollTerminal(timeout) && wait == toolkit::KeyWait::kNow) return std::nullopt;
+    const int timeout =
+        wake_at ? static_cast<int>(std::clamp<Milliseconds>(*wake_at - MonotonicNow(), 0, 1 << 30)) : -1;
+    if (!PollTerminal(timeout) && deadline && MonotonicNow() >= *deadline) return TakeKey();
   }
 }
 
@@ -386,16 +378,15 @@ void TerminalDevice::ReadTerminal() {
   decoder_.Feed(std::string_view(&byte, 1), MonotonicNow());
 }
 
-std::string TerminalDevice::TimeOfDay() {
-  // The same clock as the wait for the next second: time() can still give the old second just
-  // after that wait wakes, which would make a timed pause a second too long.
+Milliseconds TerminalDevice::Now() { return MonotonicNow(); }
+
+toolkit::ClockTime TerminalDevice::TimeOfDay() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   tm local{};
   localtime_r(&now.tv_sec, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%H:%M:%S", &local);
-  return text;
+  return toolkit::ClockTime::At(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
+                                static_cast<int>(now.tv_nsec / 1000000));
 }
 
 void TerminalDevice::Tone(int frequency, int ticks) { sound_->Tone(frequency, ticks); }
@@ -406,8 +397,9 @@ void TerminalDevice::HandOver(std::string_view program, const toolkit::SharedSta
   HandleSignals();
   const std::string name(program);
   std::optional<std::string> path;
-  if (const auto own = OwnExecutablePath(argv0_.c_str())) path = SiblingProgramPath(*own, name);
-  int fault = ENOENT;
+  const bool in_set = std::any_of(set_.begin(), set_.end(), [&](const toolkit::Program& p) { return p.name == name; });
+  if (const auto own = OwnExecutablePath(argv0_.c_str()); own && in_set) path = SiblingProgramPath(*own, name);
+  int fault = in_set ? ENOENT : EINVAL;
   if (path) {
     setenv(toolkit::kStateVariable, toolkit::EncodeState(state).c_str(), 1);
     setenv(kScreenVariable, alternate_screen_ ? "alternate" : "normal", 1);

@@ -6,12 +6,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <span>
+#include <string_view>
 #include <variant>
 
 #include "key_decoder.h"
 #include "screen_writer.h"
 #include "sound.h"
 #include "toolkit/device.h"
+#include "toolkit/program.h"
 
 namespace zewp::terminal {
 
@@ -24,12 +27,16 @@ class TerminalDevice : public toolkit::Device {
  public:
   // Takes over the terminal on stdin and stdout (both must be terminals), or says in one line
   // why it cannot: no TERM, a terminal type the database does not know, no cursor addressing.
-  static std::variant<std::unique_ptr<TerminalDevice>, std::string> Open(const char* program_name, const char* argv0);
+  // Only the programs of the set can be handed over to.
+  static std::variant<std::unique_ptr<TerminalDevice>, std::string> Open(std::string_view program_name,
+                                                                          const char* argv0,
+                                                                          std::span<const toolkit::Program> set);
   ~TerminalDevice() override;
 
   void Show(const toolkit::TextScreen& screen) override;
-  std::optional<toolkit::Key> ReadKey(toolkit::KeyWait wait) override;
-  std::string TimeOfDay() override;
+  std::optional<toolkit::Key> ReadKey(std::optional<Milliseconds> deadline) override;
+  Milliseconds Now() override;
+  toolkit::ClockTime TimeOfDay() override;
   void Tone(int frequency, int ticks) override;
   void Beep() override;
   bool DisplayIsMonochrome() override { return monochrome_; }
@@ -46,7 +53,7 @@ class TerminalDevice : public toolkit::Device {
     std::string reset_cursor_style;  // the terminal's Se, when it can set the cursor style
   };
 
-  TerminalDevice(const char* program_name, const char* argv0);
+  TerminalDevice(std::string_view program_name, const char* argv0, std::span<const toolkit::Program> set);
 
   void Write(std::string_view bytes);
   void ReadTerminalSize();
@@ -68,6 +75,7 @@ class TerminalDevice : public toolkit::Device {
 
   std::string program_name_;
   std::string argv0_;
+  std::span<const toolkit::Program> set_;
   Strings strings_;
   TerminalCapabilities capabilities_;
   bool monochrome_ = false;

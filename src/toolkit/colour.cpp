@@ -21,8 +21,8 @@ ColourPair MonochromeMapping(int foreground, int background) {
 }  // namespace
 
 void Lesson::SetColor(int foreground, int background) {
-  requested_foreground = foreground;
-  requested_background = background;
+  requested_foreground_ = foreground;
+  requested_background_ = background;
   ColourPair shown{foreground, background};
   if (state_.ColorMonitor != 1 || state_.ColorAdapter != 1) shown = MonochromeMapping(foreground, background);
   console_.SetTextColor(shown.foreground, shown.background);

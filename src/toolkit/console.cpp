@@ -13,10 +13,7 @@ void Console::ClearScreen() { screen_.Clear(); }
 void Console::SetCursor(const CursorPlace& place) {
   screen_.MoveCursor(place.row.value_or(screen_.cursor_row()), place.column.value_or(screen_.cursor_column()));
   if (place.visible) screen_.set_cursor_visible(*place.visible);
-  CursorShape shape = screen_.cursor_shape();
-  if (place.start_line) shape.start = *place.start_line;
-  if (place.stop_line) shape.stop = *place.stop_line;
-  screen_.set_cursor_shape(shape);
+  if (place.shape) screen_.set_cursor_shape(*place.shape);
 }
 
 void Console::SetTextColor(int foreground, int background) {
@@ -30,24 +27,24 @@ void Console::PrintLine(std::string_view text) {
   screen_.LineEnd();
 }
 
-Key Console::PollKey() {
+std::optional<Key> Console::PollKey() {
   device_.Show(screen_);
-  return device_.ReadKey(KeyWait::kNow).value_or(Key{});
+  return device_.ReadKey(device_.Now());
 }
 
-Key Console::WaitKeyOrNextSecond() {
+std::optional<Key> Console::WaitKeyOrNextSecond(ClockTime now) {
   device_.Show(screen_);
-  return device_.ReadKey(KeyWait::kUntilNextSecond).value_or(Key{});
+  return device_.ReadKey(device_.Now() + now.UntilNextSecond());
 }
 
 Key Console::WaitKey() {
   device_.Show(screen_);
   for (;;) {
-    if (auto key = device_.ReadKey(KeyWait::kForever); key && !key->empty()) return *key;
+    if (const std::optional<Key> key = device_.ReadKey(std::nullopt)) return *key;
   }
 }
 
-char Console::WaitChar() { return WaitKey()[0]; }
+char Console::WaitChar() { return static_cast<char>(WaitKey().character); }
 
 std::string Console::ReadLine(std::string_view prompt) {
   screen_.Print(prompt);
@@ -56,13 +53,13 @@ std::string Console::ReadLine(std::string_view prompt) {
   const bool was_visible = screen_.cursor_visible();
   const CursorShape old_shape = screen_.cursor_shape();
   screen_.set_cursor_visible(true);
-  screen_.set_cursor_shape(CursorShape{6, 7});
+  screen_.set_cursor_shape(kAnswerCursor);
 
   std::string answer;
   for (;;) {
-    Key key = WaitKey();
-    if (key == "\r") break;
-    if (key == "\b") {
+    const Key key = WaitKey();
+    if (key == keys::kReturn) break;
+    if (key == keys::kBackspace) {
       if (!answer.empty()) {
         answer.pop_back();
         screen_.MoveCursor(screen_.cursor_row(), screen_.cursor_column() - 1);
@@ -70,12 +67,12 @@ std::string Console::ReadLine(std::string_view prompt) {
       }
       continue;
     }
-    const auto ch = static_cast<unsigned char>(key[0]);
     // Only printable characters are typed, and only while they fit on the row.
-    if (key.size() != 1 || ch < 32 || ch == 127) continue;
+    if (key.extended() || key.character < 32 || key.character == 127) continue;
     if (screen_.cursor_column() >= kScreenColumns) continue;
-    answer += key;
-    screen_.Print(key);
+    const std::string typed(1, static_cast<char>(key.character));
+    answer += typed;
+    screen_.Print(typed);
   }
   screen_.LineEnd();
   screen_.set_cursor_visible(was_visible);
@@ -92,8 +89,6 @@ void Console::Beep() {
   device_.Show(screen_);
   device_.Beep();
 }
-
-std::string Console::TimeOfDay() { return device_.TimeOfDay(); }
 
 bool Console::DisplayIsMonochrome() { return device_.DisplayIsMonochrome(); }
 

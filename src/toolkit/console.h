@@ -16,8 +16,7 @@ struct CursorPlace {
   std::optional<int> row;
   std::optional<int> column;
   std::optional<bool> visible;
-  std::optional<int> start_line;
-  std::optional<int> stop_line;
+  std::optional<CursorShape> shape;  // start and stop line
 };
 
 class Console {
@@ -37,10 +36,11 @@ class Console {
   void PrintText(std::string_view text);
   void PrintLine(std::string_view text);
 
-  // At once: the empty text when no key waits, else the key.
-  Key PollKey();
-  // A key, or the empty text once the clock reaches its next second: the timed pause's wait.
-  Key WaitKeyOrNextSecond();
+  // At once: a key that waits, or none.
+  std::optional<Key> PollKey();
+  // A key, or none once the clock, which read the time given, shows its next second: the timed
+  // pause's wait.
+  std::optional<Key> WaitKeyOrNextSecond(ClockTime now);
   // Blocks until a key arrives and gives the whole key.
   Key WaitKey();
   // Waits for one key and gives its first character (NUL for a key without a character code).
@@ -50,7 +50,7 @@ class Console {
 
   void Tone(int frequency, int ticks);
   void Beep();
-  std::string TimeOfDay();
+  ClockTime TimeOfDay() { return device_.TimeOfDay(); }
   bool DisplayIsMonochrome();
   // The soft-key label line and texts have no counterpart on a terminal.
   void SoftKeyLineOff() {}

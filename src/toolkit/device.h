@@ -1,35 +1,31 @@
-// The narrow seam between a lesson and the machine it runs on: the real terminal, or the scripted
-// device of the tests. Keys, time, sound, drawing the screen, and the two ways a program ends.
+// The narrow seam between a lesson and the machine it runs on: the real terminal, the web page,
+// or the scripted device of the tests. Drawing the screen, keys until a deadline on the device's
+// clock, the time of day, sound, and the two ways a program ends.
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
+#include "clock.h"
+#include "key.h"
 #include "shared_state.h"
 #include "text_screen.h"
 
 namespace zewp::toolkit {
 
-// A key as the scripts see it: one character, or NUL and the scan code for a key without one.
-using Key = std::string;
-
-enum class KeyWait {
-  kNow,              // a key that is already waiting, or none
-  kUntilNextSecond,  // a key, or none once the time of day has reached its next second
-  kForever,          // block until a key arrives
-};
-
 class Device {
  public:
   virtual ~Device() = default;
 
-  // Makes the learner see the screen as it is now (only what changed needs to be sent).
+  // Makes the learner see the screen as it is now (only what changed needs to be drawn).
   virtual void Show(const TextScreen& screen) = 0;
-  // The next key, within the wait given; Ctrl-C never arrives here.
-  virtual std::optional<Key> ReadKey(KeyWait wait) = 0;
-  // "HH:MM:SS" from the clock.
-  virtual std::string TimeOfDay() = 0;
+  // The next key, waiting for it until the deadline on Now(): without a deadline until a key
+  // comes, with one that has passed only a key already waiting. Ctrl-C never arrives here.
+  virtual std::optional<Key> ReadKey(std::optional<Milliseconds> deadline) = 0;
+  // The monotonic clock that deadlines are read on.
+  virtual Milliseconds Now() = 0;
+  // The local time of day.
+  virtual ClockTime TimeOfDay() = 0;
   // A tone of the frequency for ticks / 18.2 seconds; the console's standard beep.
   virtual void Tone(int frequency, int ticks) = 0;
   virtual void Beep() = 0;
@@ -37,7 +33,7 @@ class Device {
   virtual bool DisplayIsMonochrome() = 0;
   // Starts the program of the set with that name, giving it the block. Does not return.
   [[noreturn]] virtual void HandOver(std::string_view program, const SharedState& state) = 0;
-  // Ends the program; the learner is back at the shell. Does not return.
+  // Ends the program; the learner is back at the prompt. Does not return.
   [[noreturn]] virtual void EndProgram() = 0;
 };
 

@@ -1,34 +1,30 @@
-#include "key_spec.h"
 #include "lesson.h"
 
 namespace zewp::toolkit {
 namespace {
 
-constexpr unsigned char kReturn = 13;
-
-bool Matches(const KeySpec& wanted, const Key& key) {
-  if (key.empty() || static_cast<long long>(key.size()) != wanted.length) return false;
-  const auto last = static_cast<unsigned char>(key.back());
-  return last == wanted.code || (wanted.accepts_return && last == kReturn);
+bool Matches(const KeySpec& wanted, Key key) {
+  if (key.length() != wanted.length) return false;
+  return key.last_code() == wanted.code || (wanted.accepts_return && key == keys::kReturn);
 }
 
 }  // namespace
 
-void Lesson::ExpectKey(std::string_view key_spec) {
-  const KeySpec wanted = ReadKeySpec(key_spec);
-  if (!wanted.beep_mode) WrongKey = 0;
+KeyAnswer Lesson::ExpectKey(const KeySpec& wanted) {
+  if (!wanted.beep_mode) wrong_key_ = 0;
 
   for (int press = 0; press < wanted.count; ++press) {  // a count below 1 reads no key
     for (;;) {
-      LastKey = console_.WaitKey();
-      if (Matches(wanted, LastKey)) break;
+      last_key_ = console_.WaitKey();
+      if (Matches(wanted, last_key_)) break;
       if (!wanted.beep_mode) {
-        WrongKey = 1;  // the wrong key still counts as this press
+        wrong_key_ = 1;  // the wrong key still counts as this press
         break;
       }
       console_.Tone(kWrongKeyFrequency, kWrongKeyTicks);
     }
   }
+  return KeyAnswer{wrong_key_ == 0, last_key_};
 }
 
 }  // namespace zewp::toolkit

@@ -1,25 +1,17 @@
-// One running program of the set: its console, its copy of the shared state block, and the
-// variables every program owns (WrongKey, LastKey, the requested colour pair, the end-lesson
-// settings). Nothing is global: two lessons never see each other's state.
+// One running program of the set: its console, its copy of the shared state block, its entry in
+// the set's table, and the variables every program owns (WrongKey, LastKey, the requested colour
+// pair). Nothing is global: two lessons never see each other's state.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "console.h"
+#include "key_spec.h"
+#include "program.h"
 #include "shared_state.h"
 
 namespace zewp::toolkit {
-
-// What Yes in the end-lesson prompt does, and how many blanks No prints at row 1, column 1.
-struct EndLessonSettings {
-  enum class YesAction { kHandOverToMenu, kEndProgram };
-  YesAction yes = YesAction::kEndProgram;
-  int blanks_on_no = 39;
-};
-
-inline constexpr EndLessonSettings kLsn1xEndLesson{EndLessonSettings::YesAction::kEndProgram, 39};
-inline constexpr EndLessonSettings kLsn1bEndLesson{EndLessonSettings::YesAction::kHandOverToMenu, 37};
 
 inline constexpr std::string_view kEndLessonMessage = "Do you want to end this lesson?";
 inline constexpr std::string_view kEndLessonHint = "Return or Execute = Yes, Escape = No";
@@ -28,18 +20,33 @@ inline constexpr std::string_view kEndLessonHint = "Return or Execute = Yes, Esc
 inline constexpr int kWrongKeyFrequency = 220;
 inline constexpr int kWrongKeyTicks = 2;
 
+// A foreground and a background as a script asks SetColor for them.
+struct ColorPair {
+  int foreground;
+  int background;
+};
+
+// What ExpectKey read: whether the last key was the one the key spec names, and that key.
+struct KeyAnswer {
+  bool named = false;
+  Key key;
+};
+
 class Lesson {
  public:
-  Lesson(Device& device, SharedState state, EndLessonSettings settings = {});
+  Lesson(Device& device, SharedState state, const Program& program);
 
   Console& console() { return console_; }
   TextScreen& screen() { return console_.screen(); }
   SharedState& state() { return state_; }
-  const EndLessonSettings& end_lesson_settings() const { return settings_; }
+  const Program& program() const { return program_; }
+  // The ProgramName of the block as it arrived: the program that handed over, if it said.
+  const std::string& arrived_from() const { return arrived_from_; }
 
   // The colour routine: the requested pair unchanged when ColorMonitor and ColorAdapter are
   // both 1, otherwise mapped for a display without colour.
   void SetColor(int foreground, int background);
+  void SetColor(ColorPair colors) { SetColor(colors.foreground, colors.background); }
 
   // Waits the pause length times PacingFactor seconds; Space ends it, Escape asks to end the lesson.
   void TimedPause(int seconds);
@@ -49,26 +56,37 @@ class Lesson {
   void ConfirmEndLesson();
 
   // Waits for the key a key spec names (" 2,77", " 1,43\B" ...).
-  void ExpectKey(std::string_view key_spec);
-  // Has the learner type a text (code page 437), echoing each right character at the cursor.
-  void TypeAlong(std::string_view text);
+  KeyAnswer ExpectKey(KeySpecText key_spec) { return ExpectKey(ReadKeySpec(key_spec.text())); }
+  KeyAnswer ExpectKey(const KeySpec& wanted);
+  // Has the learner type a text (code page 437), echoing each right character at the cursor;
+  // true when every key was the one named.
+  bool TypeAlong(std::string_view text);
 
   // Script shorthands for the console: place the cursor; print without and with a line end.
   void Locate(int row, int column);
   void Print(std::string_view text) { console_.PrintText(text); }
   void PrintLine(std::string_view text = {}) { console_.PrintLine(text); }
 
-  // Program-wide variables of the key checkers.
-  int WrongKey = 0;
-  Key LastKey;
+  // The program's hand-over at the end of its script, to the next program its entry names.
+  [[noreturn]] void HandOverToNext();
+  [[noreturn]] void HandOver(std::string_view program) { console_.HandOver(program, state_); }
+
+  // The program-wide variables of the key checkers.
+  int WrongKey() const { return wrong_key_; }
+  Key LastKey() const { return last_key_; }
   // The requested colour pair as a script last set it.
-  int requested_foreground = 0;
-  int requested_background = 0;
+  int requested_foreground() const { return requested_foreground_; }
+  int requested_background() const { return requested_background_; }
 
  private:
   Console console_;
   SharedState state_;
-  EndLessonSettings settings_;
+  const Program& program_;
+  std::string arrived_from_;
+  int wrong_key_ = 0;
+  Key last_key_;
+  int requested_foreground_ = 0;
+  int requested_background_ = 0;
 };
 
 }  // namespace zewp::toolkit

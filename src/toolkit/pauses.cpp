@@ -4,55 +4,47 @@
 #include "lesson.h"
 
 namespace zewp::toolkit {
-namespace {
-
-constexpr char kSpace = ' ';
-constexpr char kEscape = 27;
-constexpr char kReturn = 13;
-
-int SecondsOf(const std::string& time) { return std::stoi(time.substr(time.size() - 2)); }
-std::string MinutesOf(const std::string& time) { return time.substr(3, 2); }
-
-}  // namespace
 
 void Lesson::TimedPause(int seconds) {
-  const std::string start = console_.TimeOfDay();
-  const int start_seconds = SecondsOf(start);
   // A 32-bit product of two 16-bit values cannot overflow.
   const long length = static_cast<long>(seconds) * state_.PacingFactor;
-  int count = -999;
+  // Whole clock seconds are added up from one look at the clock to the next, so a pause of any
+  // length ends on time, across midnight too, and time spent in the end-lesson prompt counts.
+  ClockTime last = console_.TimeOfDay();
+  long elapsed = 0;
   for (;;) {
-    if (count - start_seconds >= length) return;
-    const std::string now = console_.TimeOfDay();
-    count = SecondsOf(now) + (MinutesOf(now) != MinutesOf(start) ? 60 : 0);
-    // While the time is not up, wait for a key or the next second instead of polling in a loop;
-    // once it is up, the keyboard is still looked at once, as a poll would.
-    Key key = count - start_seconds >= length ? console_.PollKey() : console_.WaitKeyOrNextSecond();
-    if (key.empty()) continue;
-    if (key[0] == kSpace) return;
-    if (key[0] == kEscape) ConfirmEndLesson();
+    const ClockTime now = console_.TimeOfDay();
+    elapsed += ClockSecondsSince(last, now);
+    last = now;
+    // While the time is not up, wait for a key or the next clock second; once it is up, the
+    // keyboard is still looked at once.
+    const bool time_is_up = elapsed >= length;
+    const std::optional<Key> key = time_is_up ? console_.PollKey() : console_.WaitKeyOrNextSecond(now);
+    if (key == keys::kSpace) return;
+    if (key == keys::kEscape) ConfirmEndLesson();
+    if (time_is_up) return;
   }
 }
 
 void Lesson::WaitAnyKey() {
-  if (console_.WaitChar() == kEscape) ConfirmEndLesson();
+  if (console_.WaitKey() == keys::kEscape) ConfirmEndLesson();
 }
 
 void Lesson::ConfirmEndLesson() {
   Locate(1, 50);
   console_.PrintLine(kEndLessonMessage);
   for (;;) {
-    const char answer = console_.WaitChar();
-    if (answer == kEscape) {
+    const Key answer = Key::Char(console_.WaitChar());
+    if (answer == keys::kEscape) {
       Locate(1, 50);
       console_.PrintText(std::string(kEndLessonMessage.size(), ' '));
       Locate(1, 1);
-      console_.PrintLine(std::string(settings_.blanks_on_no, ' '));
+      console_.PrintLine(std::string(program_.end_lesson.blanks_on_no, ' '));
       return;
     }
-    if (answer == '+' || answer == kReturn) {
+    if (answer == keys::kPlus || answer == keys::kReturn) {
       console_.ClearScreen();
-      if (settings_.yes == EndLessonSettings::YesAction::kHandOverToMenu) console_.HandOver("menu", state_);
+      if (!program_.end_lesson.yes_hands_over_to.empty()) HandOver(program_.end_lesson.yes_hands_over_to);
       console_.EndProgram();
     }
     Locate(1, 1);

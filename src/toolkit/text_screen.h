@@ -45,6 +45,8 @@ struct CursorShape {
 
 inline constexpr CursorShape kHiddenCursor{8, 6};
 inline constexpr CursorShape kTypingCursor{5, 6};
+// The cursor of an answer typed at a prompt, as at the DOS prompt.
+inline constexpr CursorShape kAnswerCursor{6, 7};
 
 class TextScreen {
  public:

@@ -52,12 +52,17 @@ void AskAboutColourMonitor(toolkit::Lesson& lesson) {
 
 }  // namespace
 
+void StartTutor(toolkit::Lesson& lesson) {
+  lesson.console().ClearScreen();
+  toolkit::RecordProgramName(lesson);
+  lesson.state().TutorFlag = 1;
+}
+
 void PlayTutor(toolkit::Lesson& lesson) {
-  toolkit::StartTutor(lesson);
   PaintAnswerInstructions(lesson);
   PaintBeepNote(lesson);
   AskAboutColourMonitor(lesson);
-  lesson.console().HandOver("logo", lesson.state());
+  lesson.HandOverToNext();
 }
 
 }  // namespace zewp::tutor

@@ -5,6 +5,8 @@
 
 namespace zewp::tutor {
 
+// Clears the screen and records the program in the block; tutor sets no colour of its own.
+void StartTutor(toolkit::Lesson& lesson);
 void PlayTutor(toolkit::Lesson& lesson);
 
 }  // namespace zewp::tutor

@@ -6,15 +6,16 @@
 
 #include "lesson1b/scenes.h"
 #include "lesson1b_fixture.h"
-#include "support/scripted_device.h"
+#include "scripted/scripted_device.h"
+#include "support/test_keys.h"
 #include "support/screen_expect.h"
 
 namespace zewp::lesson1b {
 namespace {
 
-using testing::Key;
-using testing::Stop;
-namespace keys = zewp::testing;
+using toolkit::Key;
+using scripted::Stop;
+namespace keys = toolkit::keys;
 
 const std::string kTail = " 1     10-3-86   3:31p    10-3-86   3:03p";
 
@@ -30,20 +31,20 @@ toolkit::SharedState ColourState() {
 }
 
 // The editing scene from start to end with "Hi" typed.
-const std::vector<Key> kEditing = {Key("x"),     keys::kSpace, Key("H"),    Key("i"),    keys::kReturn,
-                                   Key("x"),     keys::kSpace, keys::kSpace, keys::kSpace, Key("x")};
+const testing::KeyList kEditing = {Key::Char('x'),     keys::kSpace, Key::Char('H'),    Key::Char('i'),    keys::kReturn,
+                                   Key::Char('x'),     keys::kSpace, keys::kSpace, keys::kSpace, Key::Char('x')};
 // Escape and Return close the document; Space cuts the closing screen's pause short.
-const std::vector<Key> kToDirectory = {keys::kEscape, keys::kReturn, keys::kSpace};
+const testing::KeyList kToDirectory = {keys::kEscape, keys::kReturn, keys::kSpace};
 // The notes on what has changed and how to leave.
-const std::vector<Key> kToEscapeInDirectory = Keys({kToDirectory, {Key("x"), Key("x")}});
-const std::vector<Key> kToDosPrompt = Keys({kToEscapeInDirectory, {keys::kEscape, Key("+")}});
-const std::vector<Key> kToEnd = Keys({kToDosPrompt, {Key("x")}});
+const testing::KeyList kToEscapeInDirectory = Keys({kToDirectory, {Key::Char('x'), Key::Char('x')}});
+const testing::KeyList kToDosPrompt = Keys({kToEscapeInDirectory, {keys::kEscape, Key::Char('+')}});
+const testing::KeyList kToEnd = Keys({kToDosPrompt, {Key::Char('x')}});
 
 // The scene played on the editing screen that the scene before leaves, with "Hi" typed.
 struct ClosingFixture : SceneLesson<> {
   explicit ClosingFixture(std::string name = "DEMO DOCUMENT") : SceneLesson(ColourState()), doc_name(std::move(name)) {}
 
-  Stop Play(const std::vector<Key>& keys) {
+  Stop Play(const testing::KeyList& keys) {
     return SceneLesson::Play(Keys({kEditing, keys}), [this](toolkit::Lesson& l) {
       EditingScreen(l, doc_name);
       ClosingDocument(l, doc_name);
@@ -56,14 +57,14 @@ struct ClosingFixture : SceneLesson<> {
 TEST(ClosingDocument, BeepWaitsTakeOnlyTheirKeysAndChangeNothingElse) {
   struct Case {
     const char* wait;
-    std::vector<Key> to_wait;
-    std::vector<Key> wrong;
+    testing::KeyList to_wait;
+    testing::KeyList wrong;
   };
   const std::vector<Case> cases = {
-      {"Escape on the editing screen", {}, {keys::kReturn, Key("+"), Key("x"), keys::kF1}},
-      {"End Edit?", {keys::kEscape}, {keys::kEscape, keys::kSpace, keys::kRightArrow}},
-      {"Escape in the directory", kToEscapeInDirectory, {keys::kReturn, Key("q")}},
-      {"Return to DOS?", Keys({kToEscapeInDirectory, {keys::kEscape}}), {keys::kEscape, Key("y")}},
+      {"Escape on the editing screen", {}, {keys::kReturn, Key::Char('+'), Key::Char('x'), keys::FunctionKey(1)}},
+      {"End Edit?", {keys::kEscape}, {keys::kEscape, keys::kSpace, keys::kRight}},
+      {"Escape in the directory", kToEscapeInDirectory, {keys::kReturn, Key::Char('q')}},
+      {"Return to DOS?", Keys({kToEscapeInDirectory, {keys::kEscape}}), {keys::kEscape, Key::Char('y')}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wait);
@@ -106,7 +107,7 @@ TEST(ClosingDocument, EscapeThenEndEditOnTheEditingScreen) {
 TEST(ClosingDocument, ClosingScreenStandsAloneDuringItsPause) {
   // Escape at the pause opens the end-lesson prompt on row 1 and holds the screen.
   ClosingFixture fixture;
-  ASSERT_EQ(fixture.Play({keys::kEscape, Key("+"), keys::kEscape}), Stop::kWaitingForKey);
+  ASSERT_EQ(fixture.Play({keys::kEscape, Key::Char('+'), keys::kEscape}), Stop::kWaitingForKey);
   const auto& screen = fixture.screen();
   ExpectRow(screen, 10, std::string(25, ' ') + "C L O S I N G  D O C U M E N T");
   ExpectColours(screen, 10, 26, 30, 14, 0);
@@ -156,7 +157,7 @@ TEST(ClosingDocument, DirectoryListsTheNewDocumentUnderTheStandardDocument) {
 
 TEST(ClosingDocument, IndicatorReturnsToStatusColourAndTheNoteNamesTheDosPrompts) {
   ClosingFixture fixture;
-  ASSERT_EQ(fixture.Play(Keys({kToDirectory, {Key("x")}})), Stop::kWaitingForKey);
+  ASSERT_EQ(fixture.Play(Keys({kToDirectory, {Key::Char('x')}})), Stop::kWaitingForKey);
   const auto& screen = fixture.screen();
   ExpectText(screen, 4, 73, "4% FULL");
   ExpectColours(screen, 4, 73, 7, 14, 0);
@@ -200,10 +201,10 @@ TEST(ClosingDocument, LeavingTakesEscapeThenReturnToDos) {
 
 TEST(ClosingDocument, ReturnAndBothPlusKeysAnswerTheQuestions) {
   // The keypad's "+" reaches the lesson as the character "+", like the main one.
-  for (const Key& yes : {keys::kReturn, Key("+")}) {
+  for (const Key& yes : {keys::kReturn, Key::Char('+')}) {
     SCOPED_TRACE(yes == keys::kReturn ? "Return" : "+");
     ClosingFixture fixture;
-    ASSERT_EQ(fixture.Play({keys::kEscape, yes, keys::kSpace, Key("x"), Key("x"), keys::kEscape, yes}),
+    ASSERT_EQ(fixture.Play({keys::kEscape, yes, keys::kSpace, Key::Char('x'), Key::Char('x'), keys::kEscape, yes}),
               Stop::kWaitingForKey);
     const auto& screen = fixture.screen();
     // At the DOS prompt: only the last note is on the screen.
@@ -236,10 +237,10 @@ TEST(ClosingDocument, DosPromptNoteListsTheTwoSteps) {
 TEST(ClosingDocument, LessonEndsByHandingTheBlockToMenuOnAPlainScreen) {
   struct Case {
     const char* what;
-    std::vector<Key> last_keys;
+    testing::KeyList last_keys;
   };
   const std::vector<Case> cases = {
-      {"any key", {Key("x")}},
+      {"any key", {Key::Char('x')}},
       {"Escape, then No", {keys::kEscape, keys::kEscape}},
       {"Escape, then Yes", {keys::kEscape, keys::kReturn}},
   };

@@ -8,15 +8,16 @@
 #include "lesson1b/scenes.h"
 #include "lesson1b/wpscreen.h"
 #include "lesson1b_fixture.h"
-#include "support/scripted_device.h"
+#include "scripted/scripted_device.h"
+#include "support/test_keys.h"
 #include "support/screen_expect.h"
 
 namespace zewp::lesson1b {
 namespace {
 
-using testing::Key;
-using testing::Stop;
-namespace keys = zewp::testing;
+using toolkit::Key;
+using scripted::Stop;
+namespace keys = toolkit::keys;
 
 // The scene played on the directory and menu as the Main Menu tour leaves them.
 struct CreatingFixture : SceneLesson<> {
@@ -27,7 +28,7 @@ struct CreatingFixture : SceneLesson<> {
     PaintItemMessage(lesson, 1, 75);
   }
 
-  Stop Play(const std::vector<Key>& keys) {
+  Stop Play(const testing::KeyList& keys) {
     return SceneLesson::Play(keys, [this](toolkit::Lesson& l) { doc_name = CreatingDocument(l); });
   }
 
@@ -35,18 +36,18 @@ struct CreatingFixture : SceneLesson<> {
 };
 
 // The keys that bring the scene to the name entry.
-const std::vector<Key> kToNameEntry = {keys::kRightArrow, keys::kRightArrow, keys::kReturn};
+const testing::KeyList kToNameEntry = {keys::kRight, keys::kRight, keys::kReturn};
 
 TEST(CreatingDocument, WrongKeysAtTheBeepWaitsSoundTheToneAndChangeNothing) {
   struct Case {
     const char* wait;
-    std::vector<Key> to_wait;
-    std::vector<Key> wrong;
+    testing::KeyList to_wait;
+    testing::KeyList wrong;
   };
   const std::vector<Case> cases = {
-      {"first RIGHT ARROW", {}, {keys::kReturn, Key("M"), keys::kEscape, keys::kLeftArrow}},
-      {"second RIGHT ARROW", {keys::kRightArrow}, {Key("+"), keys::kSpace, keys::kEscape}},
-      {"EXECUTE on Create", {keys::kRightArrow, keys::kRightArrow}, {keys::kRightArrow, keys::kEscape, Key("x")}},
+      {"first RIGHT ARROW", {}, {keys::kReturn, Key::Char('M'), keys::kEscape, keys::kLeft}},
+      {"second RIGHT ARROW", {keys::kRight}, {Key::Char('+'), keys::kSpace, keys::kEscape}},
+      {"EXECUTE on Create", {keys::kRight, keys::kRight}, {keys::kRight, keys::kEscape, Key::Char('x')}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wait);
@@ -66,14 +67,14 @@ TEST(CreatingDocument, WrongKeysAtTheBeepWaitsSoundTheToneAndChangeNothing) {
 
 TEST(CreatingDocument, SelectorMovesOneItemPerArrowThenTheNamePromptAppears) {
   CreatingFixture fixture;
-  ASSERT_EQ(fixture.Play({keys::kRightArrow}), Stop::kWaitingForKey);
+  ASSERT_EQ(fixture.Play({keys::kRight}), Stop::kWaitingForKey);
   ExpectColours(fixture.screen(), 21, 2, 4, 6, 0);  // Edit
   ExpectColours(fixture.screen(), 21, 8, 5, 0, 6);  // Print
   ExpectRow(fixture.screen(), 23, " Print a document.");
 
-  for (const Key& execute : {keys::kReturn, Key("+")}) {
+  for (const Key& execute : {keys::kReturn, Key::Char('+')}) {
     CreatingFixture chosen;
-    ASSERT_EQ(chosen.Play({keys::kRightArrow, keys::kRightArrow, execute}), Stop::kWaitingForKey);
+    ASSERT_EQ(chosen.Play({keys::kRight, keys::kRight, execute}), Stop::kWaitingForKey);
     const auto& screen = chosen.screen();
     ExpectColours(screen, 21, 8, 5, 6, 0);
     ExpectColours(screen, 21, 15, 6, 0, 6);  // Create
@@ -95,7 +96,7 @@ TEST(CreatingDocument, SelectorMovesOneItemPerArrowThenTheNamePromptAppears) {
 
 TEST(CreatingDocument, NotesOfTheMovesNameTheKeysInTheirColours) {
   CreatingFixture fixture;
-  ASSERT_EQ(fixture.Play({keys::kRightArrow, keys::kRightArrow}), Stop::kWaitingForKey);
+  ASSERT_EQ(fixture.Play({keys::kRight, keys::kRight}), Stop::kWaitingForKey);
   const auto& screen = fixture.screen();
   ExpectText(screen, 14, 13, "Press the RIGHT ARROW (→) key to move the selector");
   ExpectColours(screen, 14, 13, 10, 3, 0);
@@ -112,12 +113,12 @@ TEST(CreatingDocument, NotesOfTheMovesNameTheKeysInTheirColours) {
 
 TEST(CreatingDocument, NameEntryTakesOnlyNameCharactersAndAtMostThirtyKeys) {
   const std::string thirty = "abcdefghijklmnopqrstuvwxyz0123";
-  const std::vector<Key> ten_refused = {Key("*"),        Key("?"),       keys::kRightArrow, keys::kBackspace,
-                                        keys::kTab,      keys::kEscape,  keys::kF1,         Key("\x7f"),
-                                        Key("\xe9"),     keys::kUpArrow};
+  const testing::KeyList ten_refused = {Key::Char('*'),        Key::Char('?'),       keys::kRight, keys::kBackspace,
+                                        keys::kTab,      keys::kEscape,  keys::FunctionKey(1),         Key::Char('\x7f'),
+                                        Key::Char('\xe9'),     keys::kUp};
   struct Case {
     const char* what;
-    std::vector<Key> keys;  // without a Return where the entry ends by itself
+    testing::KeyList keys;  // without a Return where the entry ends by itself
     std::string doc_name;
     std::size_t beeps;
   };
@@ -173,7 +174,7 @@ TEST(CreatingDocument, TypedNameShowsAsTypedWithTheMarkerAfterIt) {
 
 TEST(CreatingDocument, OpeningDocumentClearsThePromptAndExplainsTheMessage) {
   CreatingFixture fixture;
-  ASSERT_EQ(fixture.Play(Keys({kToNameEntry, Typed("My letter"), {Key("+")}})), Stop::kWaitingForKey);
+  ASSERT_EQ(fixture.Play(Keys({kToNameEntry, Typed("My letter"), {Key::Char('+')}})), Stop::kWaitingForKey);
   const auto& screen = fixture.screen();
   ExpectRow(screen, 1, std::string(62, ' ') + "Opening document");
   ExpectColours(screen, 1, 63, 16, 14, 0);

@@ -7,17 +7,18 @@
 #include "lesson1b/scenes.h"
 #include "lesson1b_fixture.h"
 #include "support/screen_expect.h"
-#include "support/scripted_device.h"
+#include "scripted/scripted_device.h"
 
 namespace zewp::lesson1b {
 namespace {
 
 using testing::AttributeLegend;
-using testing::kEscape;
-using testing::kReturn;
-using testing::RunScript;
-using testing::ScriptedDevice;
-using testing::Stop;
+// The keys of the tour are typed as text here.
+const std::string kEscape = "\x1b";
+
+using scripted::RunScript;
+using scripted::ScriptedDevice;
+using scripted::Stop;
 using toolkit::Lesson;
 using toolkit::TextScreen;
 
@@ -230,8 +231,8 @@ TEST(DocumentDirectoryTour, PausesLastFiveAndTwoSeconds) {
   // Each any-key wait gets its key half a second after the pauses before it should have ended;
   // a pause that ran longer would swallow that key and the tour would not finish.
   ScriptedDevice device;
-  Lesson lesson(device, SceneState(), toolkit::kLsn1bEndLesson);
-  device.PressAt(10.5, "x").PressAt(25.5, "x").PressAt(26, "x").PressAt(28.5, "x");
+  Lesson lesson(device, SceneState(), programs::ProgramNamed("LSN1B"));
+  device.PressAt(10.5, toolkit::Key::Char('x')).PressAt(25.5, toolkit::Key::Char('x')).PressAt(26, toolkit::Key::Char('x')).PressAt(28.5, toolkit::Key::Char('x'));
   EXPECT_EQ(RunScript(lesson, DocumentDirectoryTour), Stop::kReturned);
   EXPECT_EQ(device.key_times(), (std::vector<double>{10.5, 25.5, 26, 28.5}));
 }

@@ -8,16 +8,17 @@
 #include "lesson1b/keyboard_picture.h"
 #include "lesson1b/scenes.h"
 #include "lesson1b_fixture.h"
-#include "support/scripted_device.h"
+#include "scripted/scripted_device.h"
+#include "support/test_keys.h"
 #include "support/screen_expect.h"
 
 namespace zewp::lesson1b {
 namespace {
 
-using testing::Key;
-using testing::ScriptedDevice;
-using testing::Stop;
-namespace keys = zewp::testing;
+using toolkit::Key;
+using scripted::ScriptedDevice;
+using scripted::Stop;
+namespace keys = toolkit::keys;
 
 const std::string kPageLine = "3:31pm   10-3-86                     Page    1    Line   1 /   53   Position 1";
 const std::string kPageLineUpToPosition =
@@ -32,9 +33,9 @@ const std::string kRuler = [] {
 }();
 
 // The first note's wait, then Space to cut the keyboard picture's pause short.
-const std::vector<Key> kToTyping = {Key("x"), keys::kSpace};
+const testing::KeyList kToTyping = {Key::Char('x'), keys::kSpace};
 // After the typing: the wait under the first note about the top lines.
-const std::vector<Key> kToNameLine = {Key("x")};
+const testing::KeyList kToNameLine = {Key::Char('x')};
 
 // Keeps the screen as the learner saw it at each timed pause (the pause waits for a key or the
 // next second), so that a test can read what a highlight showed before it was restored.
@@ -44,11 +45,12 @@ class PauseWatchingDevice : public ScriptedDevice {
     ScriptedDevice::Show(screen);
     last_shown_ = screen;
   }
-  std::optional<Key> ReadKey(toolkit::KeyWait wait) override {
-    if (wait == toolkit::KeyWait::kUntilNextSecond && (pauses.empty() || !(pauses.back() == last_shown_))) {
+  std::optional<Key> ReadKey(std::optional<toolkit::Milliseconds> deadline) override {
+    // A wait with a deadline ahead is a timed pause's wait for the next second.
+    if (deadline && *deadline > Now() && (pauses.empty() || !(pauses.back() == last_shown_))) {
       pauses.push_back(last_shown_);
     }
-    return ScriptedDevice::ReadKey(wait);
+    return ScriptedDevice::ReadKey(deadline);
   }
   std::vector<toolkit::TextScreen> pauses;
 
@@ -65,7 +67,7 @@ struct EditingFixture : SceneLesson<PauseWatchingDevice> {
     lesson.Locate(23, 2);
     lesson.PrintLine("Enter Document Name: ");
   }
-  Stop Play(const std::vector<Key>& keys) {
+  Stop Play(const testing::KeyList& keys) {
     return SceneLesson::Play(keys, [this](toolkit::Lesson& l) { EditingScreen(l, doc_name); });
   }
 
@@ -100,9 +102,9 @@ TEST(EditingScreen, TopLinesShowTheNameThePageLineAndTheRuler) {
 }
 
 // The whole scene with the position at 4 ("Kim" typed); Space cuts every pause short.
-std::vector<Key> WholeScene() {
+testing::KeyList WholeScene() {
   return Keys(
-      {kToTyping, Typed("Kim"), {Key("+")}, kToNameLine, {keys::kSpace, keys::kSpace, keys::kSpace, Key("x")}});
+      {kToTyping, Typed("Kim"), {Key::Char('+')}, kToNameLine, {keys::kSpace, keys::kSpace, keys::kSpace, Key::Char('x')}});
 }
 
 TEST(EditingScreen, KeyboardPictureThenTheTypewriterKeysAndTheInstructions) {
@@ -141,9 +143,9 @@ TEST(EditingScreen, KeyboardPictureThenTheTypewriterKeysAndTheInstructions) {
 }
 
 TEST(EditingScreen, TypingShowsPrintableKeysAndCountsEveryKey) {
-  const std::vector<Key> ten_beeping = {keys::kLeftArrow, keys::kRightArrow, keys::kUpArrow, keys::kDownArrow,
-                                        keys::kBackspace, keys::kTab,        keys::kEscape,  keys::kF1,
-                                        Key("\x7f"),      Key("\xe9")};
+  const testing::KeyList ten_beeping = {keys::kLeft, keys::kRight, keys::kUp, keys::kDown,
+                                        keys::kBackspace, keys::kTab,        keys::kEscape,  keys::FunctionKey(1),
+                                        Key::Char('\x7f'),      Key::Char('\xe9')};
   const std::string letters79 = [] {
     std::string text;
     for (int i = 0; i < 79; ++i) text += static_cast<char>('a' + i % 26);
@@ -151,7 +153,7 @@ TEST(EditingScreen, TypingShowsPrintableKeysAndCountsEveryKey) {
   }();
   struct Case {
     const char* what;
-    std::vector<Key> keys;  // without Return where the typing ends by itself
+    testing::KeyList keys;  // without Return where the typing ends by itself
     std::string row5;
     std::string number;  // from row 2, column 77
     std::size_t beeps;

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "support/scripted_device.h"
+#include "scripted/scripted_device.h"
+#include "support/test_program.h"
 #include "support/screen_expect.h"
 
 namespace zewp::lesson1b {
 namespace {
 
-using testing::ScriptedDevice;
+using scripted::ScriptedDevice;
 
 // The picture as the caps of the description lay it out, rows 10 to 19.
 const std::vector<std::string> kPicture = {
@@ -50,7 +51,7 @@ toolkit::SharedState ColourDisplay(bool colour) {
 
 // A lesson whose screen is cleared in 2 on 4, so that every cell the picture leaves alone shows.
 struct PictureFixture {
-  explicit PictureFixture(bool colour = true) : lesson(device, ColourDisplay(colour)) {
+  explicit PictureFixture(bool colour = true) : lesson(device, ColourDisplay(colour), testing::AnyLessonProgram()) {
     lesson.console().SetTextColor(2, 4);
     lesson.console().ClearScreen();
   }

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "support/screen_expect.h"
-#include "support/scripted_device.h"
+#include "scripted/scripted_device.h"
+#include "support/test_keys.h"
+#include "programs/program_table.h"
 #include "toolkit/lesson.h"
 
 namespace zewp::lesson1b {
@@ -25,15 +27,15 @@ inline toolkit::SharedState SceneState(bool colour = true) {
 
 // A lesson with LSN1B's end-lesson prompt on a scripted device (or one derived from it), kept
 // for the test to read after the script stopped.
-template <class Device = testing::ScriptedDevice>
+template <class Device = scripted::ScriptedDevice>
 struct SceneLesson {
   explicit SceneLesson(const toolkit::SharedState& state = SceneState())
-      : lesson(device, state, toolkit::kLsn1bEndLesson) {}
+      : lesson(device, state, programs::ProgramNamed("LSN1B")) {}
 
   // Queues the keys, then plays the script until it returns, hands over, ends or waits for a key.
-  testing::Stop Play(const std::vector<toolkit::Key>& keys, const std::function<void(toolkit::Lesson&)>& script) {
-    for (const toolkit::Key& key : keys) device.Press(key);
-    return testing::RunScript(lesson, script);
+  scripted::Stop Play(const testing::KeyList& keys, const std::function<void(toolkit::Lesson&)>& script) {
+    for (const toolkit::Key key : keys) device.Press(key);
+    return scripted::RunScript(lesson, script);
   }
   const toolkit::TextScreen& screen() { return lesson.screen(); }
 
@@ -42,17 +44,12 @@ struct SceneLesson {
 };
 
 // The key lists one after another.
-inline std::vector<toolkit::Key> Keys(std::initializer_list<std::vector<toolkit::Key>> parts) {
-  std::vector<toolkit::Key> all;
+inline testing::KeyList Keys(std::initializer_list<testing::KeyList> parts) {
+  testing::KeyList all;
   for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
   return all;
 }
-// Each character of the text as a key.
-inline std::vector<toolkit::Key> Typed(std::string_view text) {
-  std::vector<toolkit::Key> all;
-  for (char ch : text) all.push_back(toolkit::Key(1, ch));
-  return all;
-}
+using testing::Typed;
 
 // The longest name the name entry takes.
 inline const std::string kThirtyCharacterName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";

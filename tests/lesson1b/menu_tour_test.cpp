@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,19 +9,20 @@
 #include "lesson1b/scenes.h"
 #include "lesson1b_fixture.h"
 #include "support/screen_expect.h"
-#include "support/scripted_device.h"
+#include "scripted/scripted_device.h"
+#include "support/test_keys.h"
 
 namespace zewp::lesson1b {
 namespace {
 
 using testing::AttributeLegend;
 using testing::ColoursAre;
-using testing::kEscape;
-using testing::kF1;
-using testing::kLeftArrow;
-using testing::kReturn;
-using testing::kRightArrow;
-using testing::Stop;
+using toolkit::keys::kEscape;
+using toolkit::keys::FunctionKey;
+using toolkit::keys::kLeft;
+using toolkit::keys::kReturn;
+using toolkit::keys::kRight;
+using scripted::Stop;
 using toolkit::Key;
 using toolkit::Lesson;
 using toolkit::TextScreen;
@@ -31,7 +34,7 @@ const std::string kThroughDirectoryTour = "  x   xx x";
 
 struct MenuRun : SceneLesson<> {
   Stop stop;
-  MenuRun(bool colour, const std::vector<Key>& keys) : SceneLesson(SceneState(colour)) {
+  MenuRun(bool colour, const testing::KeyList& keys) : SceneLesson(SceneState(colour)) {
     device.Type(kThroughDirectoryTour);
     stop = Play(keys, [](Lesson& l) {
       DocumentDirectoryTour(l);
@@ -40,16 +43,16 @@ struct MenuRun : SceneLesson<> {
   }
 };
 
-std::unique_ptr<MenuRun> PlayMenu(const std::vector<Key>& keys, bool colour = true) {
+std::unique_ptr<MenuRun> PlayMenu(const testing::KeyList& keys, bool colour = true) {
   return std::make_unique<MenuRun>(colour, keys);
 }
 
 // Keys that reach the tour: past the first two notes.
-const std::vector<Key> kToTheTour = {"x", "x"};
-std::vector<Key> TourKeys(int right_arrows, const Key& ender = "") {
-  std::vector<Key> keys = kToTheTour;
-  for (int i = 0; i < right_arrows; ++i) keys.push_back(kRightArrow);
-  if (!ender.empty()) keys.push_back(ender);
+const testing::KeyList kToTheTour = {"x", "x"};
+testing::KeyList TourKeys(int right_arrows, std::optional<testing::TestKey> ender = std::nullopt) {
+  testing::KeyList keys = kToTheTour;
+  for (int i = 0; i < right_arrows; ++i) keys.push_back(toolkit::keys::kRight);
+  if (ender) keys.push_back(*ender);
   return keys;
 }
 
@@ -214,11 +217,11 @@ std::vector<std::string> CompleteScreenAttributes() {
 TEST(MainMenuTour, AnyOtherKeyEndsTheTourOnTheCompleteScreenWithEditSelected) {
   struct Case {
     int presses;
-    Key ender;
-  } cases[] = {{0, "x"}, {0, kEscape}, {0, kLeftArrow}, {0, kReturn}, {0, "M"}, {0, kF1},
-               {6, "x"}, {6, kEscape}, {9, kReturn}, {10, "q"}, {13, kLeftArrow}};
+    testing::TestKey ender;
+  } cases[] = {{0, "x"}, {0, kEscape}, {0, toolkit::keys::kLeft}, {0, kReturn}, {0, "M"}, {0, toolkit::keys::FunctionKey(1)},
+               {6, "x"}, {6, kEscape}, {9, kReturn}, {10, "q"}, {13, toolkit::keys::kLeft}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.presses) + " presses, then key " + std::to_string(int(c.ender.back())));
+    SCOPED_TRACE(std::to_string(c.presses) + " presses, then key " + std::to_string(c.ender.last_code()));
     auto run = PlayMenu(TourKeys(c.presses, c.ender));
     ASSERT_EQ(run->stop, Stop::kWaitingForKey);
     ExpectScreen(run->screen(), CompleteScreenText());
@@ -249,7 +252,7 @@ TEST(MainMenuTour, EscapeAtTheWaitsAsksToEndTheLesson) {
   }
   // Yes at the complete screen's wait: a cleared screen and menu.
   auto yes = PlayMenu([] {
-    std::vector<Key> keys = TourKeys(2, "x");
+    testing::KeyList keys = TourKeys(2, "x");
     keys.push_back(kEscape);
     keys.push_back(kReturn);
     return keys;

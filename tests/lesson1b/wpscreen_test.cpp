@@ -8,13 +8,14 @@
 
 #include "lesson1b_fixture.h"
 #include "support/screen_expect.h"
-#include "support/scripted_device.h"
+#include "scripted/scripted_device.h"
+#include "support/test_program.h"
 #include "toolkit/cp437.h"
 
 namespace zewp::lesson1b {
 namespace {
 
-using testing::ScriptedDevice;
+using scripted::ScriptedDevice;
 using toolkit::Attribute;
 using toolkit::Cell;
 using toolkit::SharedState;
@@ -36,7 +37,7 @@ constexpr Shown kNote{3, 0, 7, 0};
 constexpr Shown kYellow{14, 0, 15, 0};
 
 struct Screen {
-  explicit Screen(bool colour) : colour(colour), lesson(device, State(colour)) {}
+  explicit Screen(bool colour) : colour(colour), lesson(device, State(colour), testing::AnyLessonProgram()) {}
   static SharedState State(bool colour) {
     SharedState state;
     state.ColorMonitor = colour ? 1 : 0;
@@ -362,8 +363,8 @@ TEST(WpScreen, ANoteLineIsWrittenPieceByPieceInItsColoursAndEndsTheLine) {
     SCOPED_TRACE(colour ? "colour" : "monochrome");
     Screen s(colour);
     WriteNoteLine(s.lesson, 14, 13,
-                  {{"Press "}, {"RIGHT ARROW (→)"_cp437, kHighlightColour}, {" then "}, {"Edit", kSelectorColours},
-                   {" or "}, {"demo", kExampleColour}});
+                  {{"Press "}, {"RIGHT ARROW (→)"_cp437, kHighlightColor}, {" then "}, {"Edit", kSelectorColors},
+                   {" or "}, {"demo", kExampleColor}});
     ExpectText(s.text(), 14, 13, "Press RIGHT ARROW (→) then Edit or demo");
     EXPECT_TRUE(RunHas(s.text(), 14, 13, 6, s.Of(kNote)));
     EXPECT_TRUE(RunHas(s.text(), 14, 19, 15, s.Of(kYellow)));

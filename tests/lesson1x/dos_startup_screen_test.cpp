@@ -8,10 +8,10 @@
 namespace zewp::lesson1x {
 namespace {
 
-using testing::kBackspace;
-using testing::kEscape;
-using testing::kReturn;
-using testing::kRightArrow;
+using toolkit::keys::kBackspace;
+using toolkit::keys::kEscape;
+using toolkit::keys::kReturn;
+using toolkit::keys::kRight;
 
 // The screen just before the hand-over.
 const std::vector<std::string> kFinalRows = {
@@ -112,11 +112,11 @@ TEST(DosStartupScreen, WrongKeysSoundTheToneAndChangeNothing) {
   const struct {
     const char* name;
     const char* keys;  // after the opening screens, up to the wait
-    std::vector<Key> wrong;
+    testing::KeyList wrong;
   } cases[] = {
-      {"first command, first letter", "", {"C", kReturn, kEscape, kBackspace, " ", kRightArrow, "d", "+"}},
+      {"first command, first letter", "", {"C", kReturn, kEscape, kBackspace, " ", toolkit::keys::kRight, "d", "+"}},
       {"first command, midway", "cd", {"Z", kReturn, "/", kEscape, kBackspace, "D"}},
-      {"first Return", "cd\\zewp", {"+", kEscape, kBackspace, " ", "c", "\n", kRightArrow}},
+      {"first Return", "cd\\zewp", {"+", kEscape, kBackspace, " ", "c", "\n", toolkit::keys::kRight}},
       {"start command, first letter", "cd\\zewp\r", {"Z", kReturn, kEscape, " "}},
       {"start command, at a blank", "cd\\zewp\rze", {"c", kReturn, kBackspace, "\t"}},
       {"start command, last letter", "cd\\zewp\rze c ", {"C", " ", kReturn}},

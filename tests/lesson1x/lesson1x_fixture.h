@@ -8,15 +8,17 @@
 #include <vector>
 
 #include "lesson1x/scenes.h"
-#include "support/scripted_device.h"
+#include "scripted/scripted_device.h"
 #include "support/screen_expect.h"
+#include "programs/program_table.h"
+#include "support/test_keys.h"
 #include "toolkit/lesson.h"
 
 namespace zewp::lesson1x {
 
-using testing::Key;
-using testing::ScriptedDevice;
-using testing::Stop;
+using toolkit::Key;
+using scripted::ScriptedDevice;
+using scripted::Stop;
 using toolkit::SharedState;
 using toolkit::TextScreen;
 
@@ -45,12 +47,13 @@ inline SharedState BlockFromLogo(const Display& display) {
 struct Lsn1xRun {
   explicit Lsn1xRun(const Display& display = kColourDisplay) : Lsn1xRun(display, BlockFromLogo(display)) {}
   Lsn1xRun(const Display& display, SharedState arriving)
-      : lesson((device.set_monochrome(display.monochrome), device), std::move(arriving), toolkit::kLsn1xEndLesson) {}
+      : lesson((device.set_monochrome(display.monochrome), device), std::move(arriving), programs::ProgramNamed("LSN1X")) {}
   // The lesson holds the device by reference.
   Lsn1xRun(const Lsn1xRun&) = delete;
   Lsn1xRun& operator=(const Lsn1xRun&) = delete;
 
-  Stop Play() { return testing::RunScript(lesson, PlayLesson1X); }
+  // The program as a terminal plays it: its start-up, then its screens.
+  Stop Play() { return scripted::RunScript(lesson, [](toolkit::Lesson& l) { toolkit::PlayProgram(l.program(), l); }); }
   const TextScreen& screen() { return lesson.screen(); }
 
   ScriptedDevice device;

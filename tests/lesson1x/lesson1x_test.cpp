@@ -7,8 +7,8 @@
 namespace zewp::lesson1x {
 namespace {
 
-using testing::kEscape;
-using testing::kReturn;
+using toolkit::keys::kEscape;
+using toolkit::keys::kReturn;
 
 constexpr const char* kWholeLesson = "x     xcd\\zewp\rze c c\r";
 
@@ -65,7 +65,7 @@ TEST(Lsn1x, PausesKeepTheirNominalLengthWhateverPacingArrived) {
 TEST(Lsn1x, YesInTheEndLessonPromptClearsTheScreenAndEndsWithoutHandOver) {
   const struct {
     const char* where;
-    std::vector<Key> keys;
+    testing::KeyList keys;
   } cases[] = {
       {"title, +", {kEscape, "+"}},
       {"title, Return after a wrong answer", {kEscape, "n", kReturn}},

@@ -8,8 +8,8 @@
 namespace zewp::lesson1x {
 namespace {
 
-using testing::kEscape;
-using testing::kSpace;
+using toolkit::keys::kEscape;
+using toolkit::keys::kSpace;
 
 struct RecapLine {
   int row;

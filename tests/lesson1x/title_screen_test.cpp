@@ -68,7 +68,7 @@ TEST(TitleScreen, ColoursOnEveryDisplay) {
 }
 
 TEST(TitleScreen, AnyKeyButEscapeGoesOnWithoutBeingShown) {
-  for (const Key& key : {Key("a"), Key(" "), Key("\r"), testing::kRightArrow}) {
+  for (const Key& key : {Key::Char('a'), Key::Char(' '), Key::Char('\r'), toolkit::keys::kRight}) {
     Lsn1xRun run;
     run.device.Press(key);
     ASSERT_EQ(run.Play(), Stop::kWaitingForKey);
@@ -82,7 +82,7 @@ TEST(TitleScreen, AnyKeyButEscapeGoesOnWithoutBeingShown) {
 
 TEST(TitleScreen, EscapeAsksToEndTheLessonInYellow) {
   Lsn1xRun run;
-  run.device.Press(testing::kEscape);
+  run.device.Press(toolkit::keys::kEscape);
   ASSERT_EQ(run.Play(), Stop::kWaitingForKey);
   ExpectText(run.screen(), 1, 50, "Do you want to end this lesson?");
   ExpectColours(run.screen(), 1, 50, 31, 14, 0);
@@ -91,7 +91,7 @@ TEST(TitleScreen, EscapeAsksToEndTheLessonInYellow) {
 
 TEST(TitleScreen, EscapeThenNoGoesOnAsAfterAnyKey) {
   Lsn1xRun run;
-  run.device.Press(testing::kEscape).Press(testing::kEscape);
+  run.device.Press(toolkit::keys::kEscape).Press(toolkit::keys::kEscape);
   ASSERT_EQ(run.Play(), Stop::kWaitingForKey);
   ExpectText(run.screen(), 9, 10, "When you started the Tutorial, you");
   ExpectRow(run.screen(), 3, "");

@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "support/scripted_device.h"
+#include "scripted/scripted_device.h"
+#include "support/test_program.h"
 #include "support/screen_expect.h"
 
 namespace zewp::standins {
 namespace {
 
-using testing::kEscape;
-using testing::RunScript;
-using testing::ScriptedDevice;
-using testing::Stop;
+using toolkit::keys::kEscape;
+using scripted::RunScript;
+using scripted::ScriptedDevice;
+using scripted::Stop;
 using toolkit::Lesson;
 using toolkit::SharedState;
 
@@ -40,8 +41,8 @@ TEST(Logo, GoesOnToLessonOnesMainPartOnlyAfterItsOpening) {
   };
   for (const auto& c : cases) {
     ScriptedDevice device;
-    Lesson lesson(device, FilledBlock(c.arrived_from));
-    ASSERT_EQ(RunScript(lesson, PlayLogo), Stop::kHandedOver) << c.arrived_from;
+    Lesson lesson(device, FilledBlock(c.arrived_from), programs::ProgramNamed("logo"));
+    ASSERT_EQ(testing::PlayWholeProgram(lesson), Stop::kHandedOver) << c.arrived_from;
     const auto& handed = *device.hand_over();
     EXPECT_EQ(handed.program, c.next) << c.arrived_from;
     // Everything travels on as it came, but the name.
@@ -51,11 +52,12 @@ TEST(Logo, GoesOnToLessonOnesMainPartOnlyAfterItsOpening) {
 }
 
 TEST(Logo, ShowsTheCardForThreeSecondsWithoutAKey) {
-  for (const char* start : {"10:00:00", "10:59:58", "23:59:59"}) {
+  for (const toolkit::ClockTime start :
+       {toolkit::ClockTime::At(10, 0, 0), toolkit::ClockTime::At(10, 59, 58), toolkit::ClockTime::At(23, 59, 59)}) {
     ScriptedDevice device(start);
-    Lesson lesson(device, FilledBlock("tutor"));
-    ASSERT_EQ(RunScript(lesson, PlayLogo), Stop::kHandedOver) << start;
-    EXPECT_DOUBLE_EQ(device.now(), kTitleCardSeconds) << start;
+    Lesson lesson(device, FilledBlock("tutor"), programs::ProgramNamed("logo"));
+    ASSERT_EQ(testing::PlayWholeProgram(lesson), Stop::kHandedOver) << start.milliseconds;
+    EXPECT_DOUBLE_EQ(device.now(), kTitleCardSeconds) << start.milliseconds;
     // What the learner saw up to the hand-over: the card, with no cursor.
     const auto& seen = device.hand_over()->screen;
     EXPECT_NE(seen.RowText(9).find("Z E W P"), std::string::npos);
@@ -65,11 +67,11 @@ TEST(Logo, ShowsTheCardForThreeSecondsWithoutAKey) {
 }
 
 TEST(Logo, AnyKeyEscapeIncludedCutsTheCardShortWithoutTheEndLessonPrompt) {
-  for (const toolkit::Key& key : {toolkit::Key("x"), kEscape, testing::kSpace, testing::kRightArrow}) {
+  for (const toolkit::Key& key : {toolkit::Key::Char('x'), kEscape, toolkit::keys::kSpace, toolkit::keys::kRight}) {
     ScriptedDevice device;
     device.PressAt(1.5, key);
-    Lesson lesson(device, FilledBlock("LSN1X"));
-    ASSERT_EQ(RunScript(lesson, PlayLogo), Stop::kHandedOver);
+    Lesson lesson(device, FilledBlock("LSN1X"), programs::ProgramNamed("logo"));
+    ASSERT_EQ(testing::PlayWholeProgram(lesson), Stop::kHandedOver);
     EXPECT_DOUBLE_EQ(device.now(), 1.5);
     EXPECT_EQ(device.hand_over()->program, "LSN1B");
     EXPECT_EQ(device.keys_left(), 0u);
@@ -88,8 +90,8 @@ TEST(Logo, PaintsInTheColoursThatTheSwitchesAllow) {
     SharedState state = FilledBlock("tutor");
     state.ColorMonitor = static_cast<std::int16_t>(c.color_monitor);
     state.ColorAdapter = static_cast<std::int16_t>(c.color_adapter);
-    Lesson lesson(device, state);
-    ASSERT_EQ(RunScript(lesson, PlayLogo), Stop::kHandedOver);
+    Lesson lesson(device, state, programs::ProgramNamed("logo"));
+    ASSERT_EQ(testing::PlayWholeProgram(lesson), Stop::kHandedOver);
     const auto& seen = device.hand_over()->screen;
     ExpectColours(seen, 6, 17, 48, c.frame, 0);
     const auto title_at = static_cast<int>(seen.RowBytes(9).find('Z')) + 1;

@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "support/scripted_device.h"
+#include "scripted/scripted_device.h"
+#include "support/test_keys.h"
+#include "support/test_program.h"
+#include "support/test_keys.h"
 #include "support/screen_expect.h"
 
 namespace zewp::standins {
 namespace {
 
-using testing::kEscape;
-using testing::RunScript;
-using testing::ScriptedDevice;
-using testing::Stop;
+using toolkit::keys::kEscape;
+using scripted::RunScript;
+using scripted::ScriptedDevice;
+using scripted::Stop;
 using toolkit::Key;
 using toolkit::Lesson;
 using toolkit::SharedState;
@@ -34,9 +37,9 @@ struct MenuRun {
   ScriptedDevice device;
   Lesson lesson;
   Stop stop;
-  MenuRun(std::vector<Key> keys, SharedState state = ArrivingBlock()) : lesson(device, std::move(state)) {
-    for (const Key& key : keys) device.Press(key);
-    stop = RunScript(lesson, PlayMenu);
+  MenuRun(testing::KeyList keys, SharedState state = ArrivingBlock()) : lesson(device, std::move(state), programs::ProgramNamed("menu")) {
+    for (const Key key : keys) device.Press(key);
+    stop = testing::PlayWholeProgram(lesson);
   }
 };
 
@@ -67,7 +70,7 @@ TEST(Menu, OneStartsLessonOneWithTheBlockAsItCameButTheName) {
 }
 
 TEST(Menu, TheLeaveChoiceAndEscapeEndTheProgramOnACleanScreen) {
-  for (const Key& key : {Key("2"), kEscape}) {
+  for (const Key& key : {Key::Char('2'), kEscape}) {
     MenuRun run({key});
     ASSERT_EQ(run.stop, Stop::kEnded);
     const auto& seen = run.device.hand_over()->screen;
@@ -78,9 +81,9 @@ TEST(Menu, TheLeaveChoiceAndEscapeEndTheProgramOnACleanScreen) {
 }
 
 TEST(Menu, OtherKeysSoundTheWrongKeyToneAndTheChoiceIsStillOpen) {
-  const std::vector<Key> wrong = {"3", "0", "q", testing::kReturn, testing::kSpace, testing::kRightArrow,
-                                  std::string("\0" "1", 2)};  // an extended key whose scan code is '1'
-  std::vector<Key> keys = wrong;
+  const testing::KeyList wrong = {"3", "0", "q", toolkit::keys::kReturn, toolkit::keys::kSpace, toolkit::keys::kRight,
+                                  Key::Scan('1')};  // an extended key whose scan code is '1'
+  testing::KeyList keys = wrong;
   MenuRun waiting(keys);
   ASSERT_EQ(waiting.stop, Stop::kWaitingForKey);
   ASSERT_EQ(waiting.device.tones().size(), wrong.size());

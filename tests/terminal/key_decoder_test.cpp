@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_keys.h"
+
 #include <random>
 #include <string>
 #include <vector>
@@ -9,10 +11,10 @@
 namespace zewp::terminal {
 namespace {
 
-using Keys = std::vector<Key>;
+using Keys = testing::KeyList;
 
-Key Ext(int scan_code) { return ExtendedKey(scan_code); }
-Key F(int n) { return Ext(scan::kF1 + n - 1); }
+namespace keys = toolkit::keys;
+Key F(int n) { return keys::FunctionKey(n); }
 
 // Everything the decoder makes of the bytes once the terminal has gone quiet.
 Keys DecodeAll(KeyDecoder& decoder, std::string_view bytes) {
@@ -39,17 +41,17 @@ void ExpectCases(const std::vector<Case>& cases) {
 
 TEST(KeyDecoder, CursorAndEditingKeysInBothCursorKeyModes) {
   ExpectCases({
-      {"right CSI", "\x1b[C", {Ext(scan::kRight)}},  {"right SS3", "\x1bOC", {Ext(scan::kRight)}},
-      {"left CSI", "\x1b[D", {Ext(scan::kLeft)}},    {"left SS3", "\x1bOD", {Ext(scan::kLeft)}},
-      {"up CSI", "\x1b[A", {Ext(scan::kUp)}},        {"up SS3", "\x1bOA", {Ext(scan::kUp)}},
-      {"down CSI", "\x1b[B", {Ext(scan::kDown)}},    {"down SS3", "\x1bOB", {Ext(scan::kDown)}},
-      {"home CSI H", "\x1b[H", {Ext(scan::kHome)}},  {"home SS3 H", "\x1bOH", {Ext(scan::kHome)}},
-      {"home 1~", "\x1b[1~", {Ext(scan::kHome)}},    {"home 7~", "\x1b[7~", {Ext(scan::kHome)}},
-      {"end CSI F", "\x1b[F", {Ext(scan::kEnd)}},    {"end SS3 F", "\x1bOF", {Ext(scan::kEnd)}},
-      {"end 4~", "\x1b[4~", {Ext(scan::kEnd)}},      {"end 8~", "\x1b[8~", {Ext(scan::kEnd)}},
-      {"insert", "\x1b[2~", {Ext(scan::kInsert)}},   {"delete", "\x1b[3~", {Ext(scan::kDelete)}},
-      {"page up", "\x1b[5~", {Ext(scan::kPageUp)}},  {"page down", "\x1b[6~", {Ext(scan::kPageDown)}},
-      {"shift tab", "\x1b[Z", {Ext(scan::kShiftTab)}},
+      {"right CSI", "\x1b[C", {keys::kRight}},  {"right SS3", "\x1bOC", {keys::kRight}},
+      {"left CSI", "\x1b[D", {keys::kLeft}},    {"left SS3", "\x1bOD", {keys::kLeft}},
+      {"up CSI", "\x1b[A", {keys::kUp}},        {"up SS3", "\x1bOA", {keys::kUp}},
+      {"down CSI", "\x1b[B", {keys::kDown}},    {"down SS3", "\x1bOB", {keys::kDown}},
+      {"home CSI H", "\x1b[H", {keys::kHome}},  {"home SS3 H", "\x1bOH", {keys::kHome}},
+      {"home 1~", "\x1b[1~", {keys::kHome}},    {"home 7~", "\x1b[7~", {keys::kHome}},
+      {"end CSI F", "\x1b[F", {keys::kEnd}},    {"end SS3 F", "\x1bOF", {keys::kEnd}},
+      {"end 4~", "\x1b[4~", {keys::kEnd}},      {"end 8~", "\x1b[8~", {keys::kEnd}},
+      {"insert", "\x1b[2~", {keys::kInsert}},   {"delete", "\x1b[3~", {keys::kDelete}},
+      {"page up", "\x1b[5~", {keys::kPageUp}},  {"page down", "\x1b[6~", {keys::kPageDown}},
+      {"shift tab", "\x1b[Z", {keys::kShiftTab}},
   });
 }
 
@@ -65,10 +67,10 @@ TEST(KeyDecoder, FunctionKeysInBothForms) {
 
 TEST(KeyDecoder, ModifierFormsMapToTheSameKey) {
   ExpectCases({
-      {"ctrl right", "\x1b[1;5C", {Ext(scan::kRight)}},   {"shift up", "\x1b[1;2A", {Ext(scan::kUp)}},
-      {"alt home", "\x1b[1;3H", {Ext(scan::kHome)}},      {"ctrl delete", "\x1b[3;5~", {Ext(scan::kDelete)}},
+      {"ctrl right", "\x1b[1;5C", {keys::kRight}},   {"shift up", "\x1b[1;2A", {keys::kUp}},
+      {"alt home", "\x1b[1;3H", {keys::kHome}},      {"ctrl delete", "\x1b[3;5~", {keys::kDelete}},
       {"shift F1", "\x1b[1;2P", {F(1)}},                  {"ctrl F5", "\x1b[15;5~", {F(5)}},
-      {"old SS3 ctrl right", "\x1bO5C", {Ext(scan::kRight)}},
+      {"old SS3 ctrl right", "\x1bO5C", {keys::kRight}},
       // A count before a letter is a cursor movement, not a key.
       {"CSI 2C", "\x1b[2C", {}},
   });
@@ -119,7 +121,7 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
       {"unknown SS3", "\x1bOZx", {"x"}},
       {"intermediate byte", "\x1b[1 qx", {"x"}},
       {"control byte breaks it off", "\x1b[1\tx", {"\t", "x"}},
-      {"escape breaks it off", "\x1b[1\x1b[A", {Ext(scan::kUp)}},
+      {"escape breaks it off", "\x1b[1\x1b[A", {keys::kUp}},
       {"overlong sequence", "\x1b[" + std::string(200, '1') + "Az", {"z"}},
       {"overlong SS3", "\x1bO" + std::string(200, '1') + "Cz", {"z"}},
   });
@@ -129,7 +131,7 @@ TEST(KeyDecoder, EscapeBeforeAnOrdinaryByteIsTheEscapeKey) {
   ExpectCases({
       {"escape x", "\x1bx", {"\x1b", "x"}},
       {"two escapes", "\x1b\x1b", {"\x1b", "\x1b"}},
-      {"escape then a key", "\x1b\x1b[C", {"\x1b", Ext(scan::kRight)}},
+      {"escape then a key", "\x1b\x1b[C", {"\x1b", keys::kRight}},
       {"escape then return", "\x1b\r", {"\x1b", "\r"}},
   });
 }
@@ -140,14 +142,14 @@ TEST(KeyDecoder, LoneEscapeIsTakenOnceTheDelayHasPassed) {
   EXPECT_EQ(decoder.Next(1000), std::nullopt);
   EXPECT_EQ(decoder.Next(1049), std::nullopt);
   EXPECT_EQ(decoder.Deadline(), 1050);
-  EXPECT_EQ(decoder.Next(1050), Key("\x1b"));
+  EXPECT_EQ(decoder.Next(1050), keys::kEscape);
   EXPECT_EQ(decoder.Deadline(), std::nullopt);
   EXPECT_FALSE(decoder.holding());
 
   KeyDecoder slow(KeyDecoder::Options{100});
   slow.Feed("\x1b", 0);
   EXPECT_EQ(slow.Next(99), std::nullopt);
-  EXPECT_EQ(slow.Next(100), Key("\x1b"));
+  EXPECT_EQ(slow.Next(100), keys::kEscape);
 }
 
 TEST(KeyDecoder, SequenceSplitAcrossReadsWithinTheDelay) {
@@ -159,26 +161,26 @@ TEST(KeyDecoder, SequenceSplitAcrossReadsWithinTheDelay) {
   EXPECT_EQ(decoder.Deadline(), 80);
   decoder.Feed("1;5", 70);
   decoder.Feed("C", 110);
-  EXPECT_EQ(decoder.Next(110), Ext(scan::kRight));
+  EXPECT_EQ(decoder.Next(110), keys::kRight);
 
   // A UTF-8 character split between reads.
   decoder.Feed("\xE2\x95", 200);
   EXPECT_EQ(decoder.Next(500), std::nullopt);
   decoder.Feed("\x94", 500);
-  EXPECT_EQ(decoder.Next(500), Key("\xC9"));
+  EXPECT_EQ(decoder.Next(500), Key::Char('\xC9'));
 }
 
 TEST(KeyDecoder, EscapeAndBracketTypedSlowlyAreTwoKeys) {
   KeyDecoder decoder;
   decoder.Feed("\x1b[", 0);
-  EXPECT_EQ(decoder.Next(50), Key("\x1b"));
-  EXPECT_EQ(decoder.Next(50), Key("["));
+  EXPECT_EQ(decoder.Next(50), keys::kEscape);
+  EXPECT_EQ(decoder.Next(50), Key::Char('['));
 
   decoder.Feed("\x1b", 100);
-  EXPECT_EQ(decoder.Next(200), Key("\x1b"));
+  EXPECT_EQ(decoder.Next(200), keys::kEscape);
   decoder.Feed("[A", 300);  // after the Escape was taken: two characters
-  EXPECT_EQ(decoder.Next(300), Key("["));
-  EXPECT_EQ(decoder.Next(300), Key("A"));
+  EXPECT_EQ(decoder.Next(300), Key::Char('['));
+  EXPECT_EQ(decoder.Next(300), Key::Char('A'));
 }
 
 TEST(KeyDecoder, UnfinishedLongSequenceWaitsWithoutADeadline) {
@@ -189,7 +191,7 @@ TEST(KeyDecoder, UnfinishedLongSequenceWaitsWithoutADeadline) {
   EXPECT_EQ(decoder.Deadline(), std::nullopt);
   EXPECT_TRUE(decoder.holding());
   decoder.Feed("5D", 6000);
-  EXPECT_EQ(decoder.Next(6000), Ext(scan::kLeft));
+  EXPECT_EQ(decoder.Next(6000), keys::kLeft);
 }
 
 TEST(KeyDecoder, TerminalDatabaseSequencesComeFirst) {
@@ -197,7 +199,7 @@ TEST(KeyDecoder, TerminalDatabaseSequencesComeFirst) {
   decoder.AddSequence("\x1b[[A", F(1));  // a console whose F1 is not an xterm form
   decoder.AddSequence("\x1b[[E", F(5));
   decoder.AddSequence("x", F(9));        // no Escape first: not taken
-  EXPECT_EQ(DecodeAll(decoder, "\x1b[[A\x1b[[E\x1b[Ax"), (Keys{F(1), F(5), Ext(scan::kUp), "x"}));
+  EXPECT_EQ(DecodeAll(decoder, "\x1b[[A\x1b[[E\x1b[Ax"), (Keys{F(1), F(5), keys::kUp, "x"}));
 
   // Its prefix waits for the rest within the delay; after it, the generic reading decides.
   decoder.Feed("\x1b[[", 0);
@@ -215,11 +217,11 @@ TEST(KeyDecoder, BurstOfMixedKeysInOddChunksLosesNone) {
     Keys keys;
   };
   const std::vector<Piece> pieces = {
-      {"a", {"a"}},          {"\x1b[C", {Ext(scan::kRight)}}, {"\x1bOP", {F(1)}},  {"\r\n", {"\r"}},
-      {"\x7f", {"\b"}},      {"\xC3\xA9", {"\x82"}},          {"\x1b[1;5D", {Ext(scan::kLeft)}},
+      {"a", {"a"}},          {"\x1b[C", {keys::kRight}}, {"\x1bOP", {F(1)}},  {"\r\n", {"\r"}},
+      {"\x7f", {"\b"}},      {"\xC3\xA9", {"\x82"}},          {"\x1b[1;5D", {keys::kLeft}},
       {"\x1bOk", {"+"}},     {"\x1b[21~", {F(10)}},           {"\x1b[200~", {}},   {"Z", {"Z"}},
-      {"\x1b\x1b[B", {"\x1b", Ext(scan::kDown)}},            {"\t", {"\t"}},     {"╝", {"\xBC"}},
-      {"\x1b[3~", {Ext(scan::kDelete)}},
+      {"\x1b\x1b[B", {"\x1b", keys::kDown}},            {"\t", {"\t"}},     {"╝", {"\xBC"}},
+      {"\x1b[3~", {keys::kDelete}},
   };
   std::string bytes;
   Keys expected;
@@ -267,11 +269,11 @@ TEST(KeyDecoder, AnyByteStreamGivesOnlyWellFormedKeys) {
     }
     decoder.Feed(chunk, now);
     now += std::uniform_int_distribution<int>(0, 80)(random);
-    const auto check = [&](const Key& key) {
+    const auto check = [&](Key key) {
       ++keys;
-      const bool character = key.size() == 1 && key[0] != '\0';
-      const bool extended = key.size() == 2 && key[0] == '\0' && key[1] != '\0';
-      EXPECT_TRUE(character || extended) << "key of " << key.size() << " bytes";
+      const bool character = key.character != 0 && key.scan_code == 0;
+      const bool extended = key.character == 0 && key.scan_code != 0;
+      EXPECT_TRUE(character || extended) << "key " << int(key.character) << "," << int(key.scan_code);
     };
     while (auto key = decoder.Next(now)) check(*key);
     if (auto deadline = decoder.Deadline()) {

@@ -7,11 +7,15 @@
 #include "terminal/program_arguments.h"
 #include "terminal/program_main.h"
 #include "terminal/sibling_program.h"
+#include "toolkit/lesson.h"
 
 namespace zewp::terminal {
 namespace {
 
-const ProgramInfo kTutor{"tutor", "the start program of the tutorial", {}};
+bool g_script_ran = false;
+void Script(toolkit::Lesson&) { g_script_ran = true; }
+
+const toolkit::Program kTutor{"tutor", "the start program of the tutorial", "logo", {}, Script, Script};
 
 TEST(CheckArguments, OnlyHelpAndVersionAreKnown) {
   struct Case {
@@ -88,8 +92,6 @@ struct RunResult {
   bool script_ran;
 };
 
-bool g_script_ran = false;
-void Script(toolkit::Lesson&) { g_script_ran = true; }
 
 RunResult RunTutor(std::vector<std::string> arguments) {
   std::vector<char*> argv;
@@ -100,7 +102,7 @@ RunResult RunTutor(std::vector<std::string> arguments) {
   g_script_ran = false;
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();
-  const int status = RunProgram(kTutor, static_cast<int>(argv.size() - 1), argv.data(), Script);
+  const int status = RunProgram(kTutor, std::span(&kTutor, 1), static_cast<int>(argv.size() - 1), argv.data());
   RunResult result{status, ::testing::internal::GetCapturedStdout(), ::testing::internal::GetCapturedStderr(), g_script_ran};
   return result;
 }

@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "support/scripted_device.h"
+#include "scripted/scripted_device.h"
+#include "support/test_program.h"
 #include "toolkit/lesson.h"
 
 namespace zewp::toolkit {
 namespace {
 
 Attribute Shown(int monitor, int adapter, int foreground, int background) {
-  testing::ScriptedDevice device;
+  scripted::ScriptedDevice device;
   SharedState state;
   state.ColorMonitor = static_cast<std::int16_t>(monitor);
   state.ColorAdapter = static_cast<std::int16_t>(adapter);
-  Lesson lesson(device, state);
+  Lesson lesson(device, state, testing::AnyLessonProgram());
   lesson.SetColor(foreground, background);
   return lesson.screen().attribute();
 }
@@ -43,13 +44,13 @@ TEST(SetColor, MonochromeMappingTable) {
 }
 
 TEST(SetColor, RemembersTheRequestedPair) {
-  testing::ScriptedDevice device;
-  Lesson lesson(device, SharedState{});
+  scripted::ScriptedDevice device;
+  Lesson lesson(device, SharedState{}, testing::AnyLessonProgram());
   lesson.SetColor(14, 0);
   lesson.SetColor(14, 0);
   EXPECT_EQ(lesson.screen().attribute(), Attribute::From(15, 0));
-  EXPECT_EQ(lesson.requested_foreground, 14);
-  EXPECT_EQ(lesson.requested_background, 0);
+  EXPECT_EQ(lesson.requested_foreground(), 14);
+  EXPECT_EQ(lesson.requested_background(), 0);
 }
 
 }  // namespace

@@ -5,23 +5,26 @@
 #include <string>
 #include <vector>
 
-#include "support/scripted_device.h"
+#include "scripted/scripted_device.h"
+#include "support/test_keys.h"
+#include "support/test_keys.h"
+#include "support/test_program.h"
 #include "toolkit/lesson.h"
 
 namespace zewp::toolkit {
 namespace {
 
-using testing::kBackspace;
-using testing::kEscape;
-using testing::kLeftArrow;
-using testing::kReturn;
-using testing::kRightArrow;
-using testing::RunScript;
-using testing::ScriptedDevice;
-using testing::Stop;
+using toolkit::keys::kBackspace;
+using toolkit::keys::kEscape;
+using toolkit::keys::kLeft;
+using toolkit::keys::kReturn;
+using toolkit::keys::kRight;
+using scripted::RunScript;
+using scripted::ScriptedDevice;
+using scripted::Stop;
 
-const Key kPlus = "+";
-const Key kCapitalM = "M";
+constexpr Key kPlus = keys::kPlus;
+constexpr Key kCapitalM = Key::Char('M');
 
 struct Outcome {
   Stop stop;
@@ -31,20 +34,25 @@ struct Outcome {
   std::size_t keys_read;
 };
 
-// Plays one ExpectKey with the keys given; WrongKey starts at the value given so that a call that
-// leaves it alone can be told from one that clears it.
-Outcome Expect(const char* key_spec, const std::vector<Key>& keys, int wrong_key_before = 7) {
+// A key no case uses, read by a call before the one under test.
+constexpr Key kBefore = Key::Char('#');
+
+// Plays one ExpectKey with the keys given. A no-beep call before it, answered with kBefore, leaves
+// WrongKey at 1, so that a call that leaves it alone can be told from one that clears it.
+Outcome Expect(const char* key_spec, const testing::KeyList& keys) {
   ScriptedDevice device;
-  for (const Key& key : keys) device.Press(key);
-  Lesson lesson(device, SharedState{});
-  lesson.WrongKey = wrong_key_before;
-  lesson.LastKey = "(none)";
-  const Stop stop = RunScript(lesson, [key_spec](Lesson& l) { l.ExpectKey(key_spec); });
+  device.Press(kBefore);
+  for (const Key key : keys) device.Press(key);
+  Lesson lesson(device, SharedState{}, testing::AnyLessonProgram());
+  const Stop stop = RunScript(lesson, [key_spec](Lesson& l) {
+    ASSERT_FALSE(l.ExpectKey(" 1,0").named);
+    l.ExpectKey(ReadKeySpec(key_spec));
+  });
   for (const auto& tone : device.tones()) {
     EXPECT_EQ(tone.frequency, kWrongKeyFrequency);
     EXPECT_EQ(tone.ticks, kWrongKeyTicks);
   }
-  return {stop, lesson.WrongKey, lesson.LastKey, static_cast<int>(device.tones().size()),
+  return {stop, lesson.WrongKey(), lesson.LastKey(), static_cast<int>(device.tones().size()),
           keys.size() - device.keys_left()};
 }
 
@@ -54,18 +62,18 @@ TEST(ExpectKey, NoBeepModeReturnsAfterOneKeyAndReportsWhetherItWasTheNamedOne) {
     Key key;
     int wrong_key;
   } cases[] = {
-      {" 2,77", kRightArrow, 0},
+      {" 2,77", kRight, 0},
       {" 2,77", kCapitalM, 1},   // code 77, but one character: the lengths differ
-      {" 2,77", kLeftArrow, 1},
+      {" 2,77", kLeft, 1},
       {" 2,77", kEscape, 1},     // Escape is an ordinary key here
       {" 1,43", kPlus, 0},
       {" 1,43", kReturn, 0},     // Return stands for EXECUTE
-      {" 1,43", "a", 1},
+      {" 1,43", Key::Char('a'), 1},
       {" 1,43", kBackspace, 1},
   };
   for (const auto& c : cases) {
     const Outcome run = Expect(c.key_spec, {c.key, "z"});
-    SCOPED_TRACE(std::string("key spec \"") + c.key_spec + "\" key " + std::to_string(static_cast<unsigned char>(c.key.back())));
+    SCOPED_TRACE(std::string("key spec \"") + c.key_spec + "\" key " + std::to_string(Key(c.key).last_code()));
     EXPECT_EQ(run.stop, Stop::kReturned);
     EXPECT_EQ(run.wrong_key, c.wrong_key);
     EXPECT_EQ(run.last_key, c.key);
@@ -77,20 +85,20 @@ TEST(ExpectKey, NoBeepModeReturnsAfterOneKeyAndReportsWhetherItWasTheNamedOne) {
 TEST(ExpectKey, BeepModeTonesEveryWrongKeyAndLeavesWrongKeyAlone) {
   const struct {
     const char* key_spec;
-    std::vector<Key> keys;  // the wrong keys, then the right one
+    testing::KeyList keys;  // the wrong keys, then the right one
     int tones;
   } cases[] = {
-      {" 2,77\\B", {kReturn, kRightArrow}, 1},
-      {" 2,77\\B   ", {kCapitalM, kEscape, kRightArrow}, 2},  // blanks after the marker change nothing
+      {" 2,77\\B", {kReturn, kRight}, 1},
+      {" 2,77\\B   ", {kCapitalM, kEscape, kRight}, 2},  // blanks after the marker change nothing
       {" 1,43\\B", {kPlus}, 0},
       {" 1,43\\B", {"a", kReturn}, 1},
       {" 1,13\\B", {kPlus, kEscape, kBackspace, "m", kReturn}, 4},  // "+" is no Return
       {" 1,27\\B", {kReturn, kPlus, kEscape}, 2},
   };
   for (const auto& c : cases) {
-    std::vector<Key> keys = c.keys;
+    testing::KeyList keys = c.keys;
     keys.push_back("z");  // never read
-    const Outcome run = Expect(c.key_spec, keys, 1);
+    const Outcome run = Expect(c.key_spec, keys);
     SCOPED_TRACE(std::string("key spec \"") + c.key_spec + '"');
     EXPECT_EQ(run.stop, Stop::kReturned);
     EXPECT_EQ(run.tones, c.tones);
@@ -110,7 +118,7 @@ TEST(ExpectKey, BeepModeKeepsWaitingWithoutTheNamedKey) {
 TEST(ExpectKey, CountsSayHowManyPressesAreRead) {
   const struct {
     const char* key_spec;
-    std::vector<Key> keys;
+    testing::KeyList keys;
     std::size_t keys_read;
     int wrong_key;
   } cases[] = {
@@ -120,8 +128,8 @@ TEST(ExpectKey, CountsSayHowManyPressesAreRead) {
       {" 1,43,0", {"a", "z"}, 1, 1},
       {" 1,43,", {kPlus, "z"}, 1, 0},
       {" 1,43,-1", {"a", "z"}, 0, 0},               // no key read at all
-      {" 1,43,-1\\B", {"a", "z"}, 0, 7},            // beep mode: WrongKey untouched
-      {" 1,43,2\\B", {kPlus, "a", kReturn, "z"}, 3, 7},
+      {" 1,43,-1\\B", {"a", "z"}, 0, 1},            // beep mode: WrongKey untouched
+      {" 1,43,2\\B", {kPlus, "a", kReturn, "z"}, 3, 1},
   };
   for (const auto& c : cases) {
     const Outcome run = Expect(c.key_spec, c.keys);
@@ -144,8 +152,8 @@ TEST(ExpectKey, AMarkerNotAtTheEndStaysInTheCodeText) {
 
 TEST(ExpectKey, PrintsNothingAndLeavesTheCursor) {
   ScriptedDevice device;
-  device.Press("a").Press(kEscape).Press(kReturn);
-  Lesson lesson(device, SharedState{});
+  device.Press(Key::Char('a')).Press(kEscape).Press(kReturn);
+  Lesson lesson(device, SharedState{}, testing::AnyLessonProgram());
   lesson.Locate(21, 10);
   const TextScreen before = lesson.screen();
   RunScript(lesson, [](Lesson& l) { l.ExpectKey(" 1,13\\B"); });

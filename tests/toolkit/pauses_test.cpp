@@ -1,18 +1,26 @@
 #include <gtest/gtest.h>
 
-#include "support/scripted_device.h"
+#include "programs/program_table.h"
+#include "scripted/scripted_device.h"
 #include "support/screen_expect.h"
+#include "support/test_keys.h"
+#include "support/test_program.h"
 #include "toolkit/lesson.h"
 
 namespace zewp::toolkit {
 namespace {
 
-using testing::kEscape;
-using testing::kReturn;
-using testing::kRightArrow;
-using testing::RunScript;
-using testing::ScriptedDevice;
-using testing::Stop;
+using toolkit::keys::kEscape;
+using toolkit::keys::kReturn;
+using toolkit::keys::kRight;
+using scripted::RunScript;
+using scripted::ScriptedDevice;
+using scripted::Stop;
+using testing::operator""_key;
+
+const Program& kLsn1x = programs::ProgramNamed("LSN1X");
+const Program& kLsn1b = programs::ProgramNamed("LSN1B");
+const Program& kAnyLesson = testing::AnyLessonProgram();
 
 SharedState Paced(int factor) {
   SharedState state;
@@ -21,7 +29,7 @@ SharedState Paced(int factor) {
 }
 
 struct PauseCase {
-  const char* start;
+  ClockTime start;
   int seconds;
   int factor;
   double ends_after;  // seconds on the virtual clock
@@ -29,24 +37,30 @@ struct PauseCase {
 
 TEST(TimedPause, EndsAtTheFirstCheckThatReadsTheTimeUp) {
   const PauseCase cases[] = {
-      {"10:15:58", 5, 1, 5},  // crosses a minute: ends at 10:16:03
-      {"10:15:10", 5, 1, 5},  // ends at 10:15:15
-      {"10:15:10", 3, 2, 6},  // the pacing factor multiplies
-      {"10:15:10", 0, 1, 0},  // length 0: one look at the keyboard, then back
-      {"23:59:59", 2, 1, 2},  // across midnight
+      {ClockTime::At(10, 15, 58), 5, 1, 5},          // crosses a minute: ends at 10:16:03
+      {ClockTime::At(10, 15, 10), 5, 1, 5},          // ends at 10:15:15
+      {ClockTime::At(10, 15, 10), 3, 2, 6},          // the pacing factor multiplies
+      {ClockTime::At(10, 15, 10), 0, 1, 0},          // length 0: one look at the keyboard, then back
+      {ClockTime::At(23, 59, 59), 2, 1, 2},          // across midnight
+      {ClockTime::At(10, 15, 10), 61, 1, 61},        // longer than a minute
+      {ClockTime::At(10, 59, 30), 30, 3, 90},        // across an hour, paced
+      {ClockTime::At(23, 59, 30), 61, 1, 61},        // longer than a minute, across midnight
+      {ClockTime::At(23, 59, 0), 30, 3, 90},         // paced, across midnight
+      {ClockTime::At(10, 15, 10, 600), 5, 1, 4.4},   // started late in a second: whole clock seconds count
+      {ClockTime::At(0, 0, 0), 3600 * 2, 13, 93600},  // more than a day
   };
   for (const auto& c : cases) {
     ScriptedDevice device(c.start);
-    Lesson lesson(device, Paced(c.factor));
+    Lesson lesson(device, Paced(c.factor), kAnyLesson);
     EXPECT_EQ(RunScript(lesson, [&](Lesson& l) { l.TimedPause(c.seconds); }), Stop::kReturned);
-    EXPECT_DOUBLE_EQ(device.now(), c.ends_after) << c.start << " + " << c.seconds;
+    EXPECT_DOUBLE_EQ(device.now(), c.ends_after) << c.start.milliseconds << " + " << c.seconds << " x " << c.factor;
   }
 }
 
 TEST(TimedPause, SpaceEndsItAndOtherKeysAreSwallowed) {
-  ScriptedDevice device("10:15:10");
-  device.PressAt(1.5, "a").PressAt(2, "7").PressAt(2.2, kRightArrow).PressAt(2.5, " ").PressAt(2.7, "b");
-  Lesson lesson(device, Paced(1));
+  ScriptedDevice device(ClockTime::At(10, 15, 10));
+  device.PressAt(1.5, 'a'_key).PressAt(2, '7'_key).PressAt(2.2, kRight).PressAt(2.5, ' '_key).PressAt(2.7, 'b'_key);
+  Lesson lesson(device, Paced(1), kAnyLesson);
   RunScript(lesson, [](Lesson& l) { l.TimedPause(5); });
   EXPECT_DOUBLE_EQ(device.now(), 2.5);
   EXPECT_EQ(device.keys_left(), 1u);  // b is not read
@@ -54,9 +68,9 @@ TEST(TimedPause, SpaceEndsItAndOtherKeysAreSwallowed) {
 }
 
 TEST(TimedPause, EscapeThenNoGoesOnWithTheSameStartTime) {
-  ScriptedDevice device("10:15:10");
+  ScriptedDevice device(ClockTime::At(10, 15, 10));
   device.PressAt(1, kEscape).PressAt(2, kEscape);
-  Lesson lesson(device, Paced(1), kLsn1bEndLesson);
+  Lesson lesson(device, Paced(1), kLsn1b);
   lesson.Locate(1, 1);
   lesson.Print(std::string(80, '#'));
   RunScript(lesson, [](Lesson& l) { l.TimedPause(5); });
@@ -65,27 +79,27 @@ TEST(TimedPause, EscapeThenNoGoesOnWithTheSameStartTime) {
   ExpectRow(lesson.screen(), 1, std::string(37, ' ') + std::string(12, '#'));
 
   // A prompt that stays open past the pause's end: the pause ends at the next check.
-  ScriptedDevice slow("10:15:10");
+  ScriptedDevice slow(ClockTime::At(10, 15, 10));
   slow.PressAt(1, kEscape).PressAt(9, kEscape);
-  Lesson slow_lesson(slow, Paced(1));
+  Lesson slow_lesson(slow, Paced(1), kAnyLesson);
   RunScript(slow_lesson, [](Lesson& l) { l.TimedPause(5); });
   EXPECT_DOUBLE_EQ(slow.now(), 9);
 }
 
 TEST(TimedPause, EscapeThenYesEndsTheLessonPerProgram) {
   {
-    ScriptedDevice device("10:15:10");
+    ScriptedDevice device(ClockTime::At(10, 15, 10));
     device.PressAt(1, kEscape).Press(kReturn);
-    Lesson lesson(device, Paced(1), kLsn1bEndLesson);
+    Lesson lesson(device, Paced(1), kLsn1b);
     lesson.Print("something");
     EXPECT_EQ(RunScript(lesson, [](Lesson& l) { l.TimedPause(5); }), Stop::kHandedOver);
     EXPECT_EQ(device.hand_over()->program, "menu");
     ExpectRow(device.hand_over()->screen, 1, "");
   }
   {
-    ScriptedDevice device("10:15:10");
+    ScriptedDevice device(ClockTime::At(10, 15, 10));
     device.PressAt(1, kEscape).Type("+");
-    Lesson lesson(device, Paced(1), kLsn1xEndLesson);
+    Lesson lesson(device, Paced(1), kLsn1x);
     lesson.Print("something");
     EXPECT_EQ(RunScript(lesson, [](Lesson& l) { l.TimedPause(5); }), Stop::kEnded);
     ExpectRow(device.hand_over()->screen, 1, "");
@@ -95,7 +109,7 @@ TEST(TimedPause, EscapeThenYesEndsTheLessonPerProgram) {
 TEST(ConfirmEndLesson, WrongKeyShowsTheHintAndBeepsThenNoBlanksBoth) {
   ScriptedDevice device;
   device.Type("x");
-  Lesson lesson(device, Paced(1), kLsn1xEndLesson);
+  Lesson lesson(device, Paced(1), kLsn1x);
   EXPECT_EQ(RunScript(lesson, [](Lesson& l) { l.ConfirmEndLesson(); }), Stop::kWaitingForKey);
   ExpectRow(lesson.screen(), 1, "Return or Execute = Yes, Escape = No" + std::string(13, ' ') +
                                     "Do you want to end this lesson?");
@@ -111,21 +125,25 @@ TEST(ConfirmEndLesson, WrongKeyShowsTheHintAndBeepsThenNoBlanksBoth) {
 }
 
 TEST(ConfirmEndLesson, NoBlanksAsManyCellsAsTheProgramSays) {
-  for (auto settings : {kLsn1xEndLesson, kLsn1bEndLesson}) {
+  const struct {
+    const Program& program;
+    int blanks;
+  } cases[] = {{kLsn1x, 39}, {kLsn1b, 37}};
+  for (const auto& c : cases) {
     ScriptedDevice device;
     device.Press(kEscape);
-    Lesson lesson(device, Paced(1), settings);
+    Lesson lesson(device, Paced(1), c.program);
     lesson.Locate(1, 1);
     lesson.Print(std::string(49, '#'));
     RunScript(lesson, [](Lesson& l) { l.ConfirmEndLesson(); });
-    ExpectRow(lesson.screen(), 1, std::string(settings.blanks_on_no, ' ') + std::string(49 - settings.blanks_on_no, '#'));
+    ExpectRow(lesson.screen(), 1, std::string(c.blanks, ' ') + std::string(49 - c.blanks, '#'));
   }
 }
 
 TEST(WaitAnyKey, EscapeThenNoCountsAsTheKey) {
   ScriptedDevice device;
   device.Press(kEscape).Press(kEscape).Type("z");
-  Lesson lesson(device, Paced(1));
+  Lesson lesson(device, Paced(1), kAnyLesson);
   EXPECT_EQ(RunScript(lesson, [](Lesson& l) { l.WaitAnyKey(); }), Stop::kReturned);
   EXPECT_EQ(device.keys_left(), 1u);
   ExpectRow(lesson.screen(), 1, "");
@@ -133,8 +151,8 @@ TEST(WaitAnyKey, EscapeThenNoCountsAsTheKey) {
 
 TEST(WaitAnyKey, AnyOtherKeyReturnsWithoutAPrompt) {
   ScriptedDevice device;
-  device.Press(kRightArrow);
-  Lesson lesson(device, Paced(1));
+  device.Press(kRight);
+  Lesson lesson(device, Paced(1), kAnyLesson);
   EXPECT_EQ(RunScript(lesson, [](Lesson& l) { l.WaitAnyKey(); }), Stop::kReturned);
   ExpectRow(lesson.screen(), 1, "");
   EXPECT_TRUE(device.beeps().empty());

@@ -3,36 +3,43 @@
 
 #include <string>
 
-#include "support/scripted_device.h"
+#include "scripted/scripted_device.h"
 #include "support/screen_expect.h"
+#include "support/test_program.h"
 #include "toolkit/lesson.h"
 
 namespace zewp::toolkit {
 namespace {
 
-using testing::kBackspace;
-using testing::kEscape;
-using testing::kReturn;
-using testing::RunScript;
-using testing::ScriptedDevice;
-using testing::Stop;
+using toolkit::keys::kBackspace;
+using toolkit::keys::kEscape;
+using toolkit::keys::kReturn;
+using scripted::RunScript;
+using scripted::ScriptedDevice;
+using scripted::Stop;
 
 // A lesson with the cursor at row 21, column 3, as the DOS line of LSN1X leaves it.
 struct TypeAlongFixture {
-  explicit TypeAlongFixture(int wrong_key_before = 0) : lesson(device, SharedState{}) {
-    lesson.WrongKey = wrong_key_before;
+  // WrongKey 1 before the call is left by a no-beep ExpectKey answered with a key it does not name.
+  explicit TypeAlongFixture(int wrong_key_before = 0)
+      : lesson(device, SharedState{}, testing::AnyLessonProgram()), wrong_key_before(wrong_key_before) {
     lesson.console().SetTextColor(7, 0);
     lesson.Locate(21, 3);
   }
   Stop Play(std::string_view text, std::string_view typed) {
+    if (wrong_key_before == 1) device.Press(Key::Char('#'));
     device.Type(typed);
     keys_given = typed.size();
-    return RunScript(lesson, [text](Lesson& l) { l.TypeAlong(text); });
+    return RunScript(lesson, [this, text](Lesson& l) {
+      if (wrong_key_before == 1) l.ExpectKey(" 1,0");
+      l.TypeAlong(text);
+    });
   }
   std::size_t keys_read() const { return keys_given - device.keys_left(); }
   const TextScreen& screen() { return lesson.screen(); }
 
   ScriptedDevice device;
+  int wrong_key_before;
   Lesson lesson;
   std::size_t keys_given = 0;
 };
@@ -61,7 +68,7 @@ TEST(TypeAlong, BeepModeEchoesOnlyTheRightCharactersAndTonesTheRest) {
     EXPECT_EQ(f.screen().RowBytes(21).substr(2, shown.size()), shown);
     EXPECT_EQ(f.screen().RowBytes(21).substr(2 + shown.size()), std::string(78 - shown.size(), ' '));
     EXPECT_EQ(f.screen().cursor_column(), 3 + static_cast<int>(shown.size()));
-    EXPECT_EQ(f.lesson.WrongKey, 1);  // untouched in beep mode
+    EXPECT_EQ(f.lesson.WrongKey(), 1);  // untouched in beep mode
   }
 }
 
@@ -114,7 +121,7 @@ TEST(TypeAlong, NoBeepModeReadsOneKeyPerCharacterAndRecordsWrongOnes) {
     EXPECT_EQ(f.keys_read(), c.keys_read);
     ExpectRow(f.screen(), 21, c.row);
     EXPECT_EQ(f.screen().cursor_column(), c.cursor_column);
-    EXPECT_EQ(f.lesson.WrongKey, c.wrong_key);
+    EXPECT_EQ(f.lesson.WrongKey(), c.wrong_key);
     EXPECT_TRUE(f.device.tones().empty());
   }
 }
@@ -124,7 +131,7 @@ TEST(TypeAlong, TheMarkerAloneReadsNoKey) {
     TypeAlongFixture f(1);
     EXPECT_EQ(f.Play(text, "x"), Stop::kReturned);
     EXPECT_EQ(f.keys_read(), 0u);
-    EXPECT_EQ(f.lesson.WrongKey, 1);
+    EXPECT_EQ(f.lesson.WrongKey(), 1);
     ExpectRow(f.screen(), 21, "");
   }
 }

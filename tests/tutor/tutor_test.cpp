@@ -2,17 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "support/scripted_device.h"
+#include "scripted/scripted_device.h"
+#include "support/test_program.h"
 #include "support/screen_expect.h"
 
 namespace zewp::tutor {
 namespace {
 
-using testing::kBackspace;
-using testing::kReturn;
-using testing::RunScript;
-using testing::ScriptedDevice;
-using testing::Stop;
+using toolkit::keys::kBackspace;
+using toolkit::keys::kReturn;
+using scripted::RunScript;
+using scripted::ScriptedDevice;
+using scripted::Stop;
 using toolkit::Lesson;
 using toolkit::SharedState;
 
@@ -20,11 +21,11 @@ const char* const kQuestion = "Are you using a color monitor? ";
 
 struct TutorRun {
   ScriptedDevice device;
-  Lesson lesson{device, SharedState{}};
+  Lesson lesson{device, SharedState{}, programs::ProgramNamed("tutor")};
   Stop stop;
   explicit TutorRun(std::string_view keys) {
     device.Type(keys);
-    stop = RunScript(lesson, PlayTutor);
+    stop = testing::PlayWholeProgram(lesson);
   }
 };
 

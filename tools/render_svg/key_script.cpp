@@ -12,19 +12,17 @@ struct NamedKey {
   toolkit::Key key;
 };
 
-toolkit::Key Extended(int scan_code) { return toolkit::Key{'\0', static_cast<char>(scan_code)}; }
-
 const std::vector<NamedKey>& NamedKeys() {
+  using namespace toolkit::keys;
   static const std::vector<NamedKey> keys = [] {
     std::vector<NamedKey> table = {
-        {"return", "\r"},       {"enter", "\r"},        {"escape", "\x1b"},     {"esc", "\x1b"},
-        {"space", " "},         {"tab", "\t"},          {"backspace", "\b"},    {"right", Extended(77)},
-        {"left", Extended(75)}, {"up", Extended(72)},   {"down", Extended(80)}, {"home", Extended(71)},
-        {"end", Extended(79)},  {"pgup", Extended(73)}, {"pgdn", Extended(81)}, {"ins", Extended(82)},
-        {"del", Extended(83)},
+        {"return", kReturn}, {"enter", kReturn},    {"escape", kEscape}, {"esc", kEscape}, {"space", kSpace},
+        {"tab", kTab},       {"backspace", kBackspace}, {"right", kRight}, {"left", kLeft},  {"up", kUp},
+        {"down", kDown},     {"home", kHome},       {"end", kEnd},       {"pgup", kPageUp}, {"pgdn", kPageDown},
+        {"ins", kInsert},    {"del", kDelete},
     };
     static const char* const kFunctionKeys[] = {"f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10"};
-    for (int i = 0; i < 10; ++i) table.push_back({kFunctionKeys[i], Extended(59 + i)});
+    for (int i = 0; i < 10; ++i) table.push_back({kFunctionKeys[i], FunctionKey(i + 1)});
     return table;
   }();
   return keys;
@@ -44,13 +42,13 @@ KeyScriptReading ReadKeyScript(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size()) {
     if (text[at] != '{') {
-      keys.push_back({pending_wait, toolkit::Key(1, text[at])});
+      keys.push_back({pending_wait, toolkit::Key::Char(text[at])});
       pending_wait = 0;
       ++at;
       continue;
     }
     if (at + 1 < text.size() && text[at + 1] == '{') {
-      keys.push_back({pending_wait, "{"});
+      keys.push_back({pending_wait, toolkit::Key::Char('{')});
       pending_wait = 0;
       at += 2;
       continue;

@@ -10,51 +10,14 @@
 #include <vector>
 
 #include "key_script.h"
-#include "standins/logo_script.h"
-#include "standins/menu_script.h"
-#include "support/scripted_device.h"
+#include "programs/program_table.h"
+#include "scripted/scripted_device.h"
 #include "svg_render.h"
-#include "toolkit/startup.h"
-#ifdef ZEWP_RENDER_TUTOR
-#include "tutor/tutor_script.h"
-#endif
-#ifdef ZEWP_RENDER_LESSON1X
-#include "lesson1x/scenes.h"
-#endif
-#ifdef ZEWP_RENDER_LESSON1B
-#include "lesson1b/scenes.h"
-#endif
 
 namespace {
 
+using zewp::scripted::Stop;
 using zewp::toolkit::Lesson;
-
-struct Program {
-  std::string_view name;
-  std::function<void(Lesson&)> script;
-  zewp::toolkit::EndLessonSettings end_lesson;
-};
-
-std::vector<Program> Programs() {
-  std::vector<Program> programs;
-#ifdef ZEWP_RENDER_TUTOR
-  programs.push_back({"tutor", zewp::tutor::PlayTutor, {}});
-#endif
-#ifdef ZEWP_RENDER_LESSON1X
-  programs.push_back({"LSN1X", zewp::lesson1x::PlayLesson1X, zewp::toolkit::kLsn1xEndLesson});
-#endif
-#ifdef ZEWP_RENDER_LESSON1B
-  programs.push_back({"LSN1B",
-                      [](Lesson& lesson) {
-                        zewp::toolkit::StartLsn1b(lesson);
-                        zewp::lesson1b::PlayLesson1B(lesson);
-                      },
-                      zewp::toolkit::kLsn1bEndLesson});
-#endif
-  programs.push_back({"logo", zewp::standins::PlayLogo, {}});
-  programs.push_back({"menu", zewp::standins::PlayMenu, {}});
-  return programs;
-}
 
 const char* const kUsage =
     "usage: render_svg PROGRAM [--keys KEYS] [--colour] [--from NAME] [--output FILE]\n"
@@ -70,12 +33,12 @@ int Fail(const std::string& message) {
   return 2;
 }
 
-const char* StopName(zewp::testing::Stop stop) {
+const char* StopName(Stop stop) {
   switch (stop) {
-    case zewp::testing::Stop::kHandedOver: return "handed over";
-    case zewp::testing::Stop::kEnded: return "ended";
-    case zewp::testing::Stop::kWaitingForKey: return "waiting for a key";
-    case zewp::testing::Stop::kReturned: return "returned";
+    case Stop::kHandedOver: return "handed over";
+    case Stop::kEnded: return "ended";
+    case Stop::kWaitingForKey: return "waiting for a key";
+    case Stop::kReturned: return "returned";
   }
   return "";
 }
@@ -109,16 +72,12 @@ int main(int argc, char** argv) {
       return Fail("unexpected argument " + std::string(argument));
     }
   }
-  const std::vector<Program> programs = Programs();
-  const Program* program = nullptr;
-  for (const Program& p : programs) {
-    if (p.name == program_name) program = &p;
-  }
+  const zewp::toolkit::Program* program = zewp::programs::FindProgram(program_name);
   if (program == nullptr) return Fail(program_name.empty() ? "no program named" : "no program " + program_name);
   const auto keys = zewp::render_svg::ReadKeyScript(keys_text);
   if (!keys.keys) return Fail("--keys: " + keys.fault);
 
-  zewp::testing::ScriptedDevice device;
+  zewp::scripted::ScriptedDevice device;
   for (const auto& press : *keys.keys) {
     if (press.after_seconds > 0) {
       device.After(press.after_seconds, press.key);
@@ -129,8 +88,10 @@ int main(int argc, char** argv) {
   zewp::toolkit::SharedState state;
   state.ProgramName = from;
   if (colour) state.ColorMonitor = state.ColorAdapter = 1;
-  Lesson lesson(device, state, program->end_lesson);
-  const auto stop = zewp::testing::RunScript(lesson, program->script);
+  device.set_programs([](std::string_view name) { return zewp::programs::FindProgram(name) != nullptr; });
+  Lesson lesson(device, state, *program);
+  const auto stop =
+      zewp::scripted::RunScript(lesson, [program](Lesson& l) { zewp::toolkit::PlayProgram(*program, l); });
   // After a hand-over or the end the picture is what the learner saw at that moment.
   const auto& screen = device.hand_over() ? device.hand_over()->screen : lesson.screen();
   const std::string svg = zewp::render_svg::RenderSvg(screen);

@@ -1,5 +1,6 @@
-// The device of the scene tests: a virtual clock that moves only while the program waits, a
-// script of keys (optionally at given times), and a log of tones, beeps and hand-overs.
+// A device that plays a program without a person: a virtual clock that moves only while the
+// program waits, a script of keys (at once, at given times, or after a pause), and a log of
+// tones, beeps and the hand-over. The scene tests and the picture tool run the programs on it.
 #pragma once
 
 #include <deque>
@@ -12,23 +13,13 @@
 #include "toolkit/device.h"
 #include "toolkit/lesson.h"
 
-namespace zewp::testing {
+namespace zewp::scripted {
 
+using toolkit::ClockTime;
 using toolkit::Key;
+using toolkit::Milliseconds;
 using toolkit::SharedState;
 using toolkit::TextScreen;
-
-// Keys as the scripts see them.
-inline const Key kRightArrow = std::string("\0M", 2);  // NUL, 77
-inline const Key kLeftArrow = std::string("\0K", 2);   // NUL, 75
-inline const Key kUpArrow = std::string("\0H", 2);     // NUL, 72
-inline const Key kDownArrow = std::string("\0P", 2);   // NUL, 80
-inline const Key kF1 = std::string("\0;", 2);          // NUL, 59
-inline const Key kEscape = "\x1b";
-inline const Key kReturn = "\r";
-inline const Key kBackspace = "\b";
-inline const Key kTab = "\t";
-inline const Key kSpace = " ";
 
 struct ToneRecord {
   int frequency;
@@ -40,7 +31,7 @@ struct ToneRecord {
 struct HandOverRecord {
   std::string program;  // empty for EndProgram
   SharedState state;
-  TextScreen screen;    // what the learner saw at that moment
+  TextScreen screen;  // what the learner saw at that moment
 };
 
 // How a scripted run stopped.
@@ -54,19 +45,21 @@ enum class Stop {
 class ScriptedDevice : public toolkit::Device {
  public:
   // The clock starts at the given time of day.
-  explicit ScriptedDevice(std::string_view start_time = "10:00:00");
+  explicit ScriptedDevice(ClockTime start = ClockTime::At(10, 0, 0));
 
   // Keys that are there at once, in order: each byte of the text is one key.
   ScriptedDevice& Type(std::string_view characters);
-  ScriptedDevice& Press(const Key& key, int times = 1);
+  ScriptedDevice& Press(Key key, int times = 1);
   // A key that arrives when the clock reaches that many seconds after the start.
-  ScriptedDevice& PressAt(double seconds, const Key& key);
-  // Lets time pass while the program waits: the next key arrives that many seconds later.
-  ScriptedDevice& After(double seconds, const Key& key);
-
+  ScriptedDevice& PressAt(double seconds, Key key);
+  // A key that arrives that many seconds after the key before it was read.
+  ScriptedDevice& After(double seconds, Key key);
+  // Only the names in the set can be handed over to; without a set every name can.
+  void set_programs(std::function<bool(std::string_view)> is_program) { is_program_ = std::move(is_program); }
   void set_monochrome(bool monochrome) { monochrome_ = monochrome; }
 
-  double now() const { return now_; }
+  // Seconds since the start.
+  double now() const { return Seconds(now_); }
   const std::vector<ToneRecord>& tones() const { return tones_; }
   const std::vector<double>& beeps() const { return beeps_; }
   const std::optional<HandOverRecord>& hand_over() const { return hand_over_; }
@@ -77,27 +70,39 @@ class ScriptedDevice : public toolkit::Device {
 
   // Device
   void Show(const TextScreen& screen) override;
-  std::optional<Key> ReadKey(toolkit::KeyWait wait) override;
-  std::string TimeOfDay() override;
+  std::optional<Key> ReadKey(std::optional<Milliseconds> deadline) override;
+  Milliseconds Now() override { return now_; }
+  ClockTime TimeOfDay() override { return toolkit::Later(start_, now_); }
   void Tone(int frequency, int ticks) override;
   void Beep() override;
   bool DisplayIsMonochrome() override { return monochrome_; }
   [[noreturn]] void HandOver(std::string_view program, const SharedState& state) override;
   [[noreturn]] void EndProgram() override;
 
-  // Set by the lesson under test, so that the hand-over record can hold the screen.
+  // Set by RunScript, so that the hand-over record can hold the screen.
   void watch(const TextScreen* screen) { watched_ = screen; }
 
  private:
-  struct ScriptedKey {
-    std::optional<double> at;
-    Key key;
+  enum class Arrival {
+    kAtOnce,         // as soon as the program reads a key
+    kAtTime,         // at a time since the start
+    kAfterPrevious,  // a while after the key before it was read
   };
+  struct ScriptedKey {
+    Key key;
+    Arrival arrival = Arrival::kAtOnce;
+    Milliseconds time = 0;
+  };
+
+  static double Seconds(Milliseconds time) { return static_cast<double>(time) / 1000; }
+  Milliseconds DueAt(const ScriptedKey& next) const;
+  Key Take(Milliseconds at);
+
+  ClockTime start_;
+  Milliseconds now_ = 0;
+  Milliseconds last_key_read_at_ = 0;
   std::deque<ScriptedKey> keys_;
-  double start_seconds_ = 0;
-  double now_ = 0;
-  double last_scheduled_ = 0;
-  double last_key_read_at_ = 0;
+  std::function<bool(std::string_view)> is_program_;
   bool monochrome_ = false;
   std::vector<ToneRecord> tones_;
   std::vector<double> beeps_;
@@ -108,7 +113,7 @@ class ScriptedDevice : public toolkit::Device {
 };
 
 // Runs a script on a lesson of the scripted device until it returns, hands over, ends, or waits
-// for a key that the script of keys does not hold. The lesson stays for the test to read.
+// for a key that the script of keys does not hold. The lesson stays for the caller to read.
 Stop RunScript(toolkit::Lesson& lesson, const std::function<void(toolkit::Lesson&)>& script);
 
-}  // namespace zewp::testing
+}  // namespace zewp::scripted

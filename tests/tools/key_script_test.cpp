@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_keys.h"
+
 namespace zewp::render_svg {
 namespace {
 
-using toolkit::Key;
+namespace keys = toolkit::keys;
+using testing::operator""_key;
 
 TEST(KeyScript, ReadsCharactersNamedKeysAndWaits) {
   struct Case {
@@ -13,12 +16,12 @@ TEST(KeyScript, ReadsCharactersNamedKeysAndWaits) {
     std::vector<ScriptedKeyPress> keys;
   } cases[] = {
       {"", {}},
-      {"cd\\zewp", {{0, "c"}, {0, "d"}, {0, "\\"}, {0, "z"}, {0, "e"}, {0, "w"}, {0, "p"}}},
-      {"{Return}{esc}{SPACE}", {{0, "\r"}, {0, "\x1b"}, {0, " "}}},
-      {"{Right}{left}{F1}{f10}", {{0, Key("\0M", 2)}, {0, Key("\0K", 2)}, {0, Key("\0;", 2)}, {0, Key("\0D", 2)}}},
-      {"x{wait 25}y", {{0, "x"}, {25, "y"}}},
-      {"{wait 1.5}{wait 2}{Enter}", {{3.5, "\r"}}},
-      {"{{}", {{0, "{"}, {0, "}"}}},
+      {"cd\\zewp", {{0, 'c'_key}, {0, 'd'_key}, {0, '\\'_key}, {0, 'z'_key}, {0, 'e'_key}, {0, 'w'_key}, {0, 'p'_key}}},
+      {"{Return}{esc}{SPACE}", {{0, '\r'_key}, {0, '\x1b'_key}, {0, ' '_key}}},
+      {"{Right}{left}{F1}{f10}", {{0, keys::kRight}, {0, keys::kLeft}, {0, keys::FunctionKey(1)}, {0, keys::FunctionKey(10)}}},
+      {"x{wait 25}y", {{0, 'x'_key}, {25, 'y'_key}}},
+      {"{wait 1.5}{wait 2}{Enter}", {{3.5, '\r'_key}}},
+      {"{{}", {{0, '{'_key}, {0, '}'_key}}},
   };
   for (const auto& c : cases) {
     const KeyScriptReading reading = ReadKeyScript(c.text);

@@ -1,0 +1,55 @@
+#include "program_table.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "lesson1b/scenes.h"
+#include "lesson1x/scenes.h"
+#include "program_names.h"
+#include "standins/card_painting.h"
+#include "standins/logo_script.h"
+#include "standins/menu_script.h"
+#include "tutor/tutor_script.h"
+
+namespace zewp::programs {
+namespace {
+
+using toolkit::EndLessonSettings;
+using toolkit::Program;
+
+// Yes in LSN1X's end-lesson prompt ends the program; in LSN1B's it hands over to the directory.
+// The blanks that No prints differ between the two, as their prompts always have.
+constexpr std::array<Program, 5> kPrograms{{
+    {names::kTutor, "the start program of the ZEWP tutorial: the note about beeps and the colour-monitor question",
+     names::kLogo, EndLessonSettings{}, tutor::StartTutor, tutor::PlayTutor},
+    {names::kLsn1x,
+     "the opening of Lesson One of the ZEWP tutorial: the title, a recap and starting ZEWP at the DOS prompt",
+     names::kLogo, EndLessonSettings{.yes_hands_over_to = {}, .blanks_on_no = 39}, lesson1x::StartLesson1X,
+     lesson1x::PlayLesson1X},
+    {names::kLsn1b, "Lesson One of the ZEWP tutorial: the Document Directory, the Main Menu and a first document",
+     names::kMenu, EndLessonSettings{.yes_hands_over_to = names::kMenu, .blanks_on_no = 37}, lesson1b::StartLesson1B,
+     lesson1b::PlayLesson1B},
+    {names::kLogo, "the title card of the ZEWP tutorial, shown between its programs", names::kMenu,
+     EndLessonSettings{}, standins::StartStandIn, standins::PlayLogo},
+    {names::kMenu, "the Tutorial Directory of the ZEWP tutorial: choose a lesson or leave", {}, EndLessonSettings{},
+     standins::StartStandIn, standins::PlayMenu},
+}};
+
+}  // namespace
+
+std::span<const Program> AllPrograms() { return kPrograms; }
+
+const Program* FindProgram(std::string_view name) {
+  for (const Program& program : kPrograms) {
+    if (program.name == name) return &program;
+  }
+  return nullptr;
+}
+
+const Program& ProgramNamed(std::string_view name) {
+  const Program* program = FindProgram(name);
+  if (program == nullptr) std::abort();
+  return *program;
+}
+
+}  // namespace zewp::programs

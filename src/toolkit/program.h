@@ -1,0 +1,30 @@
+// What a program of the set is, as its entry in the set's table gives it: its name, where it
+// hands over, what its end-lesson prompt does, its start-up and its scenes. The toolkit knows the
+// shape of an entry only; the table of the set's programs lives above the scenes.
+#pragma once
+
+#include <string_view>
+
+namespace zewp::toolkit {
+
+class Lesson;
+
+// What Yes in the end-lesson prompt does, and how many blanks No prints at row 1, column 1.
+struct EndLessonSettings {
+  std::string_view yes_hands_over_to;  // the program Yes hands over to; empty: Yes ends the program
+  int blanks_on_no = 39;
+};
+
+struct Program {
+  std::string_view name;
+  std::string_view summary;  // one line for --help
+  std::string_view next;     // the program handed over to at the end of the script
+  EndLessonSettings end_lesson;
+  void (*start_up)(Lesson&);  // between being started and the first screen
+  void (*play)(Lesson&);      // the scenes, ending with a hand-over or the end of the program
+};
+
+// The program's start-up, then its scenes; a script that returns ends the program.
+void PlayProgram(const Program& program, Lesson& lesson);
+
+}  // namespace zewp::toolkit
