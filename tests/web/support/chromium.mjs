@@ -45,6 +45,8 @@ export async function launchChromium() {
       ignoreDefaultArgs: true,
       args,
       pipe: true,
+      // A page that stops answering fails its test within a minute rather than three.
+      protocolTimeout: 60_000,
       defaultViewport: { width: 1280, height: 900 },
     });
   } catch (error) {

@@ -10,9 +10,10 @@ export const kPalette = [
 ];
 const kDefaultWait = 10_000;
 
-// A fresh tab with the recorders in place, loaded from url; uncaught errors are collected.
+// A fresh window with the recorders in place, loaded from url; uncaught errors are collected.
+// A window of its own, not a tab: a tab behind another gets no animation frames.
 export async function openPage(browser, url) {
-  const page = await browser.newPage();
+  const page = await browser.newPage({ type: 'window' });
   const errors = [];
   page.on('pageerror', error => errors.push(String(error?.message ?? error)));
   await page.evaluateOnNewDocument(installRecorders);

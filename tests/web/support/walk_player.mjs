@@ -143,33 +143,38 @@ export async function playWalk(page, walk, startingBlock) {
   const historyLength = await page.evaluate(() => history.length);
   for (const [index, step] of walk.steps.entries()) {
     const where = `step ${index + 1} (${step.program}: ${step.wait.map(([row, text]) => `${row} "${text}"`).join(', ')})`;
-    await waitForRows(page, step.wait);
-    await waitForTitleEnding(page, step.program);
-    const made = (await recorded(page)).oscillators;
-    assert.equal(made.length, oscillators, `${where}: sounds for keys that are right: ${JSON.stringify(made.slice(oscillators))}`);
-    const lines = await screenLines(page);
-    for (const [row, text] of Object.entries(step.rows ?? {})) {
-      assert.equal(lines[row - 1]?.trimEnd(), text, `${where}: row ${row}\n${await screenDump(page)}`);
-    }
-    if (step.cursor) {
-      const [row, column, shown] = step.cursor;
-      const place = await cursor(page);
-      assert.equal(place.visible, String(shown), `${where}: data-cursor-visible`);
-      if (row !== null) assert.deepEqual([place.row, place.column], [row, column], `${where}: the cursor`);
-    }
-    await checkWholeScreen(page, where);
-    await checkCells(page, step, where);
-    if (step.blink) await checkBlink(page, step.blink, where);
-    if (step.cursorLines) await checkCursorLines(page, step.cursorLines, where);
+    try {
+      await waitForRows(page, step.wait);
+      await waitForTitleEnding(page, step.program);
+      const made = (await recorded(page)).oscillators;
+      assert.equal(made.length, oscillators, `${where}: sounds for keys that are right: ${JSON.stringify(made.slice(oscillators))}`);
+      const lines = await screenLines(page);
+      for (const [row, text] of Object.entries(step.rows ?? {})) {
+        assert.equal(lines[row - 1]?.trimEnd(), text, `${where}: row ${row}\n${await screenDump(page)}`);
+      }
+      if (step.cursor) {
+        const [row, column, shown] = step.cursor;
+        const place = await cursor(page);
+        assert.equal(place.visible, String(shown), `${where}: data-cursor-visible`);
+        if (row !== null) assert.deepEqual([place.row, place.column], [row, column], `${where}: the cursor`);
+      }
+      await checkWholeScreen(page, where);
+      await checkCells(page, step, where);
+      if (step.blink) await checkBlink(page, step.blink, where);
+      if (step.cursorLines) await checkCursorLines(page, step.cursorLines, where);
 
-    await pressKeys(page, step.keys);
-    if (step.sounds) oscillators = await checkSounds(page, oscillators, step.sounds, where);
-    if (step.handOver) {
-      block = { ...block, ...step.handOver.sets };
-      await checkHandOver(page, step.handOver, block, handOvers, where);
-      handOvers += 1;
+      await pressKeys(page, step.keys);
+      if (step.sounds) oscillators = await checkSounds(page, oscillators, step.sounds, where);
+      if (step.handOver) {
+        block = { ...block, ...step.handOver.sets };
+        await checkHandOver(page, step.handOver, block, handOvers, where);
+        handOvers += 1;
+      }
+      if (step.ends) await checkEnd(page, where);
+    } catch (error) {
+      if (!error.message.startsWith(where)) error.message = `${where}: ${error.message}`;
+      throw error;
     }
-    if (step.ends) await checkEnd(page, where);
   }
   const log = await recorded(page);
   assert.equal(log.addressChanges.length, handOvers, 'the address changed other than at the hand-overs');
