@@ -137,13 +137,15 @@ async function keyAnswers(browser, address) {
   return keys;
 }
 
-// Script time over the idle seconds at a key wait, without any probe in the page.
-async function idleScript(browser, address, keys, ready) {
+// Script time over the idle seconds at a key wait, without any probe in the page: the page is
+// loaded, shows `first`, is given the keys, and shows `waiting`.
+async function idleScript(browser, address, place) {
+  const rowHas = (row, text) => (document.getElementById('screen-text')?.textContent.split('\n')[row - 1] ?? '').includes(text);
   const page = await browser.newPage();
   await page.goto(address, { waitUntil: 'load' });
-  await page.waitForFunction(ready.check, { timeout: 20_000 }, ...ready.args);
-  for (const key of keys) await page.keyboard.type(key);
-  if (keys.length > 0) await page.waitForFunction(ready.after, { timeout: 20_000 }, ...ready.args);
+  await page.waitForFunction(rowHas, { timeout: 20_000 }, ...place.first);
+  for (const key of place.keys) await page.keyboard.type(key);
+  await page.waitForFunction(rowHas, { timeout: 20_000 }, ...place.waiting);
   await new Promise(resolve => setTimeout(resolve, 1_000));
   const session = await page.createCDPSession();
   await session.send('Performance.enable');
@@ -252,23 +254,22 @@ try {
   lines.push('from http. Target: under 5 ms of script.', '');
   lines.push('| place | what moves on the screen | script ms | task ms | verdict |');
   lines.push('|---|---|--:|--:|---|');
-  const rowHas = (row, text) => (document.getElementById('screen-text')?.textContent.split('\n')[row - 1] ?? '').includes(text);
   const places = [
     {
       name: 'tutor\'s colour-monitor question', moving: 'the cursor', search: '', keys: [],
-      ready: { check: rowHas, after: rowHas, args: [kQuestionRow, kQuestion] },
+      first: [kQuestionRow, kQuestion], waiting: [kQuestionRow, kQuestion],
     },
     {
       name: 'LSN1X\'s "Press any key to continue." on the title', moving: 'nothing', search: '?program=LSN1X', keys: [],
-      ready: { check: rowHas, after: rowHas, args: [23, 'Press any key to continue.'] },
+      first: [23, 'Press any key to continue.'], waiting: [23, 'Press any key to continue.'],
     },
     {
-      name: 'LSN1B\'s disk-space indicator', moving: 'the blinking "2% FULL"', search: `?program=LSN1B&state=${kColourBlock}`, keys: ['  x   xx '],
-      ready: { check: rowHas, after: rowHas, args: [4, '2% FULL'] },
+      name: 'LSN1B\'s disk-space indicator', moving: 'the blinking "2% FULL"', search: `?program=LSN1B&state=${kColourBlock}`,
+      keys: ['  x   xx '], first: [2, 'ZU RUZE VERADIDAZU'], waiting: [4, '2% FULL'],
     },
   ];
   for (const place of places) {
-    const figures = await measure(place.name, () => idleScript(chromium.browser, addresses.http + place.search, place.keys, place.ready));
+    const figures = await measure(place.name, () => idleScript(chromium.browser, addresses.http + place.search, place));
     if (!figures) continue;
     const ok = figures.scriptMs < kGoals.idleScriptMs;
     if (!ok) misses.push(`script while waiting at ${place.name}`);
