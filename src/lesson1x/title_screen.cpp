@@ -1,5 +1,5 @@
-// The title screen: the lesson's name and the introduction. Rows are reached by line ends, as
-// the screen has always been painted, so the empty rows are printed, not skipped.
+// The title screen: the lesson's name and the introduction. Rows are reached by line ends from
+// the top, so the empty rows between the parts are printed, not skipped.
 #include <array>
 #include <string>
 #include <string_view>

@@ -1,15 +1,17 @@
 #include "logo_script.h"
 
-#include <string>
+#include <string_view>
 
 #include "card_painting.h"
-#include "toolkit/painting.h"
 #include "programs/program_names.h"
+#include "toolkit/painting.h"
 
 namespace zewp::standins {
 namespace {
 
 using namespace toolkit::colors;
+
+constexpr int kTitleCardSeconds = 3;
 
 void PaintTitleCard(toolkit::Lesson& lesson) {
   lesson.SetColor(kCyan, kBlack);
@@ -34,11 +36,12 @@ void ShowTitleCard(toolkit::Lesson& lesson) {
   }
 }
 
-}  // namespace
-
+// Lesson One's main part after its opening; otherwise logo's own next program, the directory.
 std::string_view ProgramAfterLogo(const toolkit::Lesson& lesson) {
   return lesson.arrived_from() == programs::names::kLsn1x ? programs::names::kLsn1b : lesson.program().next;
 }
+
+}  // namespace
 
 void PlayLogo(toolkit::Lesson& lesson) {
   PaintTitleCard(lesson);
