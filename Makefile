@@ -34,11 +34,13 @@ test-sanitize: $(SANITIZE_DIR)/CMakeCache.txt
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The page in headless Chromium with real key presses; ends with a line of the passed and failed.
+# The page in headless Chromium with real key presses, the lessons by the shared walk of Lesson
+# One; ends with a line of the passed and failed.
 .PHONY: test-web bench-web
 WEB_TESTS = $(wildcard tests/web/*.test.mjs)
-test-web: web | packages
-	node --test --test-timeout=300000 \
+test-web: web build | packages
+	$(BUILD_DIR)/bin/lesson_walk > $(BUILD_DIR)/lesson_one_walk.json
+	ZEWP_LESSON_WALK=$(BUILD_DIR)/lesson_one_walk.json node --test --test-timeout=300000 \
 	  --test-reporter=spec --test-reporter-destination=stdout \
 	  --test-reporter=./tests/web/support/count_reporter.mjs --test-reporter-destination=stdout \
 	  $(WEB_TESTS)

@@ -135,35 +135,99 @@ async function checkEnd(page, where) {
   }
 }
 
-// Plays the walk from a page showing its first program; returns the block handed over last.
-export async function playWalk(page, walk, startingBlock) {
+// What a check asks of the screen as it is now: rows, cursor, every pixel, cells, blink, cursor.
+async function checkScreen(page, check, where) {
+  if (check.wait) await waitForRows(page, check.wait);
+  const lines = await screenLines(page);
+  for (const [row, text] of Object.entries(check.rows ?? {})) {
+    assert.equal(lines[row - 1]?.trimEnd(), text, `${where}: row ${row}\n${await screenDump(page)}`);
+  }
+  if (check.cursor) {
+    const [row, column, shown] = check.cursor;
+    const place = await cursor(page);
+    assert.equal(place.visible, String(shown), `${where}: data-cursor-visible`);
+    if (row !== null) assert.deepEqual([place.row, place.column], [row, column], `${where}: the cursor`);
+  }
+  await checkWholeScreen(page, where);
+  await checkCells(page, check, where);
+  if (check.blink) await checkBlink(page, check.blink, where);
+  if (check.cursorLines) await checkCursorLines(page, check.cursorLines, where);
+}
+
+// The shared walk's keys as the keyboard has them.
+const kScanKeys = {
+  72: 'ArrowUp', 75: 'ArrowLeft', 77: 'ArrowRight', 80: 'ArrowDown', 71: 'Home', 79: 'End',
+  73: 'PageUp', 81: 'PageDown', 82: 'Insert', 83: 'Delete',
+};
+const kCharacterKeys = { 8: 'Backspace', 9: 'Tab', 13: 'Enter', 27: 'Escape' };
+
+export function keyOfWalkStep({ character, scan }) {
+  if (character === 0) {
+    if (scan >= 59 && scan <= 68) return { press: `F${scan - 58}` };
+    if (!kScanKeys[scan]) throw new Error(`no key for scan code ${scan}`);
+    return { press: kScanKeys[scan] };
+  }
+  if (kCharacterKeys[character]) return { press: kCharacterKeys[character] };
+  return { type: String.fromCharCode(character) };
+}
+
+async function screenState(page) {
+  return page.$eval('#screen-text', element => JSON.stringify([element.textContent, element.dataset]));
+}
+
+// One program's part of the shared walk, key by key: after each key the screen must change and
+// its row show the step's text; the checks of `part` apply where it names them. The last key
+// hands over.
+async function playSharedWalk(page, part, sharedWalk, where) {
+  const used = new Set();
+  for (const [index, step] of sharedWalk.entries()) {
+    const stepWhere = `${where}, shared step ${index + 1} (${step.row} "${step.shows}")`;
+    const before = await screenState(page);
+    await pressKeys(page, [keyOfWalkStep(step)]);
+    if (step.row === 0) {
+      assert.equal(index, sharedWalk.length - 1, `${stepWhere}: a hand-over before the walk's end`);
+      break;
+    }
+    await waitForRows(page, [[step.row, step.shows]]);
+    await page.waitForFunction(earlier => {
+      const element = document.getElementById('screen-text');
+      return JSON.stringify([element.textContent, element.dataset]) !== earlier;
+    }, { polling: 'raf', timeout: 5_000 }, before).catch(() => assert.fail(`${stepWhere}: the key changed nothing`));
+    const check = part.after?.[step.shows];
+    if (check) {
+      used.add(step.shows);
+      await checkScreen(page, check, stepWhere);
+    } else {
+      await checkWholeScreen(page, stepWhere);
+    }
+  }
+  const unused = Object.keys(part.after ?? {}).filter(shows => !used.has(shows));
+  assert.deepEqual(unused, [], `${where}: checks for steps the shared walk does not have`);
+}
+
+// Plays the set's walk from a page showing its first program, with the shared walk's parts for
+// the lessons; returns the block handed over last.
+export async function playWalk(page, walk, sharedWalks, startingBlock) {
   let block = structuredClone(startingBlock);
   let oscillators = (await recorded(page)).oscillators.length;
   let handOvers = 0;
   const historyLength = await page.evaluate(() => history.length);
   for (const [index, step] of walk.steps.entries()) {
-    const where = `step ${index + 1} (${step.program}: ${step.wait.map(([row, text]) => `${row} "${text}"`).join(', ')})`;
+    const wait = step.wait ?? step.first?.wait ?? [];
+    const where = `step ${index + 1} (${step.program}: ${wait.map(([row, text]) => `${row} "${text}"`).join(', ')})`;
     try {
-      await waitForRows(page, step.wait);
+      await waitForRows(page, wait);
       await waitForTitleEnding(page, step.program);
       const made = (await recorded(page)).oscillators;
       assert.equal(made.length, oscillators, `${where}: sounds for keys that are right: ${JSON.stringify(made.slice(oscillators))}`);
-      const lines = await screenLines(page);
-      for (const [row, text] of Object.entries(step.rows ?? {})) {
-        assert.equal(lines[row - 1]?.trimEnd(), text, `${where}: row ${row}\n${await screenDump(page)}`);
+      await checkScreen(page, step.first ?? step, where);
+      if (step.walk) {
+        const shared = sharedWalks.find(part => part.program === step.walk);
+        assert.ok(shared, `${where}: no shared walk for ${step.walk}`);
+        await playSharedWalk(page, step, shared.steps, where);
+      } else {
+        await pressKeys(page, step.keys);
       }
-      if (step.cursor) {
-        const [row, column, shown] = step.cursor;
-        const place = await cursor(page);
-        assert.equal(place.visible, String(shown), `${where}: data-cursor-visible`);
-        if (row !== null) assert.deepEqual([place.row, place.column], [row, column], `${where}: the cursor`);
-      }
-      await checkWholeScreen(page, where);
-      await checkCells(page, step, where);
-      if (step.blink) await checkBlink(page, step.blink, where);
-      if (step.cursorLines) await checkCursorLines(page, step.cursorLines, where);
-
-      await pressKeys(page, step.keys);
       if (step.sounds) oscillators = await checkSounds(page, oscillators, step.sounds, where);
       if (step.handOver) {
         block = { ...block, ...step.handOver.sets };
