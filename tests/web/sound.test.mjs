@@ -3,6 +3,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openPage, pause, recorded, waitForRows } from './support/screen.mjs';
+import { lastsAbout } from './support/sounds.mjs';
 import { openBrowserAndServer } from './support/web_page.mjs';
 
 const kQuestion = [14, 'Are you using a color monitor? '];
@@ -35,7 +36,7 @@ describe('sound', { concurrency: true }, () => {
     assert.equal(made.length, 1, JSON.stringify(made));
     assert.equal(made[0].type, 'square');
     assert.equal(made[0].frequency, 800);
-    assert.ok(Math.abs(made[0].stopWhen - made[0].when - 0.25) < 0.015, JSON.stringify(made[0]));
+    assert.ok(lastsAbout(made[0], 0.25), JSON.stringify(made[0]));
     assert.deepEqual(errors, []);
   });
 

@@ -7,7 +7,8 @@ export function installRecorders() {
 
   const entries = new WeakMap();
   const noteOscillator = node => {
-    const entry = { type: null, frequency: null, when: null, stopWhen: null };
+    // The times as asked for, and the context's time at each call.
+    const entry = { type: null, frequency: null, when: null, startedAt: null, stopWhen: null };
     entries.set(node, entry);
     log.oscillators.push(entry);
     return node;
@@ -36,7 +37,8 @@ export function installRecorders() {
       if (entry) {
         entry.type = this.type;
         entry.frequency = this.frequency.value;
-        entry.when = Math.max(when, this.context.currentTime);
+        entry.when = when;
+        entry.startedAt = this.context.currentTime;
       }
       return start.call(this, when, ...rest);
     };

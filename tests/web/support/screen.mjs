@@ -177,41 +177,68 @@ export async function sampleCells(page, { row, column, length }, fg, duration) {
   );
 }
 
-// Every animation frame for `duration` ms: the pixel rows of one cell that are wholly fg, and
-// whether any row is only partly fg.
-export async function sampleCursorCell(page, row, column, fg, duration) {
-  return page.evaluate(
-    (row, column, fg, duration) => new Promise(resolve => {
-      const context = document.getElementById('screen').getContext('2d');
-      const wanted = parseInt(fg, 16);
-      const samples = [];
-      let first = null;
-      const sample = time => {
-        if (first === null) first = time;
-        const data = context.getImageData(8 * (column - 1), 16 * (row - 1), 8, 16).data;
-        const lit = [];
-        let partial = false;
-        for (let y = 0; y < 16; ++y) {
-          let count = 0;
-          for (let x = 0; x < 8; ++x) {
-            const at = 4 * (y * 8 + x);
-            if (((data[at] << 16) | (data[at + 1] << 8) | data[at + 2]) === wanted) count += 1;
-          }
-          if (count === 8) lit.push(y);
-          else if (count > 0) partial = true;
+// One cell as the window shows it, with whatever lies over the canvas there (the cursor may be
+// drawn over it), in the frames the browser paints for `duration` ms (a screencast: a frame for
+// each change, with its time): for each, its time and the pixel rows of the cell that are wholly
+// fg ("rrggbb"), and whether any row is only partly fg. Each of the cell's 8x16 pixels is read at
+// its centre in the frame, where the screen, drawn with crisp pixels at more than its size, shows
+// that pixel alone.
+export async function sampleShownCell(page, row, column, fg, duration) {
+  const rect = await page.$eval('#screen', element => {
+    const { x, y, width, height } = element.getBoundingClientRect();
+    return { x, y, width, height };
+  });
+  const kx = rect.width / 640;
+  const ky = rect.height / 400;
+  if (kx < 1 || ky < 1) throw new Error(`the screen is shown smaller than its pixels (${rect.width}x${rect.height})`);
+  const cellX = rect.x + 8 * (column - 1) * kx;
+  const cellY = rect.y + 16 * (row - 1) * ky;
+  const shots = [];
+  const session = await page.createCDPSession();
+  session.on('Page.screencastFrame', frame => {
+    shots.push({ time: frame.metadata.timestamp * 1_000, data: frame.data });
+    session.send('Page.screencastFrameAck', { sessionId: frame.sessionId }).catch(() => {});
+  });
+  await session.send('Page.startScreencast', { format: 'png', everyNthFrame: 1 });
+  await new Promise(resolve => setTimeout(resolve, duration));
+  await session.send('Page.stopScreencast');
+  await session.detach();
+  if (shots.length > 0) {
+    const first = shots[0].time;
+    for (const shot of shots) shot.time -= first;
+  }
+  return page.evaluate(async (shots, place, fg) => {
+    const wanted = parseInt(fg, 16);
+    const samples = [];
+    for (const shot of shots) {
+      const image = new Image();
+      image.src = `data:image/png;base64,${shot.data}`;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const data = context.getImageData(0, 0, image.width, image.height).data;
+      const lit = [];
+      let partial = false;
+      for (let y = 0; y < 16; ++y) {
+        let count = 0;
+        for (let x = 0; x < 8; ++x) {
+          const px = Math.floor(place.cellX + (x + 0.5) * place.kx);
+          const py = Math.floor(place.cellY + (y + 0.5) * place.ky);
+          const at = 4 * (py * image.width + px);
+          if (((data[at] << 16) | (data[at + 1] << 8) | data[at + 2]) === wanted) count += 1;
         }
-        samples.push({ time: time - first, lit, partial });
-        if (time - first < duration) requestAnimationFrame(sample);
-        else resolve(samples);
-      };
-      requestAnimationFrame(sample);
-    }),
-    row, column, fg, duration,
-  );
+        if (count === 8) lit.push(y);
+        else if (count > 0) partial = true;
+      }
+      samples.push({ time: shot.time, lit, partial });
+    }
+    return samples;
+  }, shots, { cellX, cellY, kx, ky }, fg);
 }
 
 // The lengths of the whole phases in a run of samples of a state (its first and last phases
-// are cut by the sampling and left out).
+// are cut by the sampling and left out); a change is taken at the first sample that shows it.
 export function phaseLengths(samples, stateOf) {
   const changes = [];
   for (let i = 1; i < samples.length; ++i) {

@@ -3,8 +3,9 @@
 import assert from 'node:assert/strict';
 import {
   cellFaults, cursor, kColumns, kPalette, kRows, median, nextFrame, paletteFaults, pause, phaseLengths, recorded,
-  sampleCells, sampleCursorCell, screenDump, screenLines, waitForRows,
+  sampleCells, sampleShownCell, screenDump, screenLines, waitForRows,
 } from './screen.mjs';
+import { lastsAbout, toneLengths } from './sounds.mjs';
 import { decodeState, encodeState } from './state_block.mjs';
 
 const kSoundSettle = 300;  // ms after a sound in which no other may start
@@ -59,25 +60,25 @@ async function checkBlink(page, run, where) {
   samples.forEach(({ shown }) => shown.forEach((on, i) => assert.ok(glyphs[i] || !on, `${where}: a blank cell shows ${kPalette[run.fg]}`)));
   const lengths = phaseLengths(samples.map((s, i) => ({ ...s, phase: phases[i] })), s => s.phase);
   const typical = median(lengths);
-  assert.ok(typical >= 200 && typical <= 340, `${where}: blink phases of ${lengths.map(Math.round).join(', ')} ms, not about 267`);
+  assert.ok(typical >= 235 && typical <= 300, `${where}: blink phases of ${lengths.map(Math.round).join(', ')} ms, not about 267`);
 }
 
-// The cursor drawn as whole pixel rows, two for each line of its shape, blinking twice as fast
-// as blinking text.
+// The cursor as the window shows it: whole pixel rows, two for each line of its shape, blinking
+// twice as fast as blinking text, about 133 ms each way.
 async function checkCursorLines(page, wanted, where) {
   const rows = [];
   for (let line = wanted.start; line <= wanted.stop; ++line) rows.push(2 * line, 2 * line + 1);
-  const samples = await sampleCursorCell(page, wanted.row, wanted.column, kPalette[wanted.fg], 1_000);
+  const samples = await sampleShownCell(page, wanted.row, wanted.column, kPalette[wanted.fg], 1_600);
   for (const sample of samples) {
     assert.ok(!sample.partial, `${where}: the cursor cell has a row only partly lit`);
     assert.ok(sample.lit.length === 0 || sample.lit.join() === rows.join(),
       `${where}: the cursor lights pixel rows ${sample.lit.join()} rather than ${rows.join()}`);
   }
   const shown = samples.map(s => s.lit.length > 0);
-  assert.ok(shown.includes(true) && shown.includes(false), `${where}: the cursor does not blink`);
+  assert.ok(shown.includes(true) && shown.includes(false), `${where}: the cursor does not blink (${samples.length} frames)`);
   const lengths = phaseLengths(samples, s => s.lit.length > 0);
   const typical = median(lengths);
-  assert.ok(typical >= 90 && typical <= 180, `${where}: cursor phases of ${lengths.map(Math.round).join(', ')} ms, not about 133`);
+  assert.ok(typical >= 100 && typical <= 170, `${where}: cursor phases of ${lengths.map(Math.round).join(', ')} ms, not about 133`);
 }
 
 async function waitForLog(page, ready, what, timeout = 5_000) {
@@ -99,8 +100,7 @@ async function checkSounds(page, before, wanted, where) {
     const got = made[i];
     assert.equal(got.type, 'square', `${where}: sound ${i + 1}'s wave`);
     assert.equal(got.frequency, sound.frequency, `${where}: sound ${i + 1}'s frequency when started`);
-    const seconds = got.stopWhen - got.when;
-    assert.ok(Math.abs(seconds - sound.seconds) < 0.015, `${where}: sound ${i + 1} lasts ${seconds} s, not ${sound.seconds}`);
+    assert.ok(lastsAbout(got, sound.seconds), `${where}: sound ${i + 1} lasts ${JSON.stringify(toneLengths(got))} s, not ${sound.seconds}`);
   });
   return before + made.length;
 }
