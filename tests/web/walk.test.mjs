@@ -16,7 +16,7 @@ function givenBlock() {
   return { ...zeroBlock(), Reserved1: [0x5a, 0xa5, 0x01, 0xfe], Reserved2: [0x80, 0x7f, 0xc3, 0x3c], PacingFactor: 3 };
 }
 
-describe('Lesson One in the browser', { concurrency: true }, () => {
+describe('Lesson One in the browser', () => {
   let session;
   before(async () => {
     session = await openBrowserAndServer();
