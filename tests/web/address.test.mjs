@@ -3,7 +3,7 @@
 // starts again.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { openPage, pause, recorded, screenLines, waitForRows } from './support/screen.mjs';
+import { openPage, pause, recorded, waitForRows } from './support/screen.mjs';
 import { encodeState, zeroBlock } from './support/state_block.mjs';
 import { waitForTitleEnding } from './support/walk_player.mjs';
 import { kOrigins, openBrowserAndServer } from './support/web_page.mjs';
