@@ -1,9 +1,14 @@
 # The two set-up commands: `make run` starts the tutorial, `make test` passes the tests.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
+WEB_BUILD_DIR ?= build-web
+WEB_DIR = $(BUILD_DIR)/web
+# Debian's emscripten runs its tools with the machine's node, which does not look where Debian
+# keeps their modules (acorn).
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all packages build run test test-unit test-sanitize fuzz fuzz-smoke pictures clean
+.PHONY: all packages build run web test test-unit test-sanitize fuzz fuzz-smoke pictures deb clean
 
 all: build
 
@@ -19,9 +24,20 @@ build: $(BUILD_DIR)/CMakeCache.txt
 run: build
 	$(BUILD_DIR)/bin/tutor
 
-# Every test: unit, scene and end-to-end; a few seconds of each fuzz target from its committed
-# corpus; and the unit and scene tests again under the sanitizers.
-test: test-unit fuzz-smoke test-sanitize
+# The page: the five programs in one WebAssembly module, and index.html with its few files, in
+# $(WEB_DIR). The glyph atlas tool is built for this machine first; the page's glyphs come from it.
+$(WEB_BUILD_DIR)/CMakeCache.txt: | packages
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=MinSizeRel \
+	  -DZEWP_GLYPH_ATLAS_TOOL=$(abspath $(BUILD_DIR))/bin/glyph_atlas -DZEWP_WEB_DIR=$(abspath $(WEB_DIR))
+
+web: $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target glyph_atlas
+	$(MAKE) --no-print-directory $(WEB_BUILD_DIR)/CMakeCache.txt
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
+
+# Every test: unit, scene and end-to-end; the page in a browser; a few seconds of each fuzz target
+# from its committed corpus; and the unit and scene tests again under the sanitizers.
+test: test-unit test-web fuzz-smoke test-sanitize
 
 test-unit: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -34,6 +50,27 @@ test-sanitize: $(SANITIZE_DIR)/CMakeCache.txt
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# The page in headless Chromium with real key presses, the lessons by the shared walk of Lesson
+# One; ends with a line of the passed and failed. One test file at a time: they read blink and
+# cursor timings, and a machine may have two cores.
+.PHONY: test-web bench-web
+WEB_TESTS = $(wildcard tests/web/*.test.mjs)
+test-web: web build | packages
+	$(BUILD_DIR)/bin/lesson_walk > $(BUILD_DIR)/lesson_one_walk.json
+	ZEWP_LESSON_WALK=$(BUILD_DIR)/lesson_one_walk.json node --test --test-concurrency=1 --test-timeout=300000 \
+	  --test-reporter=spec --test-reporter-destination=stdout \
+	  --test-reporter=./tests/web/support/count_reporter.mjs --test-reporter-destination=stdout \
+	  $(WEB_TESTS)
+
+# The page's figures in headless Chromium (bench/RESULTS.md); not part of make test.
+bench-web: web | packages
+	node bench/web_bench.mjs
+
+# The README's picture of the page, taken by headless Chromium.
+.PHONY: web-picture
+web-picture: web | packages
+	node tools/web_screenshot.mjs docs/screens/web-main-menu.png
+
 # Each fuzz target for a minute from its committed corpus; new inputs and faults go to build-fuzz/.
 fuzz: | packages
 	fuzz/run-fuzzers 60
@@ -45,5 +82,9 @@ fuzz-smoke: | packages
 pictures: build
 	tools/render_svg/render-screens.sh $(BUILD_DIR)/bin/render_svg docs/screens
 
+# The Debian package, $(BUILD_DIR)/zewp-tutorial_<version>_<arch>.deb: sudo apt install ./$(BUILD_DIR)/zewp-tutorial_*.deb
+deb: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) build-fuzz
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WEB_BUILD_DIR) build-fuzz

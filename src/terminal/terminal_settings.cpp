@@ -1,16 +1,14 @@
 #include "terminal_settings.h"
 
-#include <langinfo.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
-#include <clocale>
 #include <cstdlib>
 
 #include "hand_over.h"
+#include "locale_codeset.h"
 
 namespace zewp::terminal {
 namespace {
@@ -55,13 +53,6 @@ toolkit::Milliseconds EscapeDelayOf(const std::optional<std::string>& value) {
 }
 
 ColourMode ColourModeOf(int colours) { return colours >= 16 ? ColourMode::kSixteen : ColourMode::kEight; }
-
-bool LocaleIsUtf8() {
-  std::setlocale(LC_CTYPE, "");
-  std::string codeset = nl_langinfo(CODESET);
-  std::transform(codeset.begin(), codeset.end(), codeset.begin(), [](unsigned char ch) { return std::tolower(ch); });
-  return codeset == "utf-8" || codeset == "utf8";
-}
 
 std::optional<std::string> Variable(const char* name) {
   const char* value = std::getenv(name);
