@@ -48,10 +48,12 @@ std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
   }
   termios modes_now{};
   if (tcgetattr(kInputFd, &modes_now) != 0) return name + ": cannot read the terminal's modes";
-  // After a hand-over the terminal is raw already; the modes to give back came with it.
-  restore::SaveModes(kInputFd, kOutputFd, TakeHandedModes(modes_now).value_or(modes_now));
-  return std::unique_ptr<TerminalDevice>(
-      new TerminalDevice(program_name, argv0, set, SettingsFor(TakeTerminalEnvironment(), answers)));
+  TerminalSettings settings = SettingsFor(TakeTerminalEnvironment(), answers);
+  // After a hand-over the terminal is raw already; the modes to give back came with it. Modes
+  // found without a hand-over are not the terminal's.
+  const std::optional<termios> handed_modes = TakeHandedModes(modes_now);
+  restore::SaveModes(kInputFd, kOutputFd, settings.screen_inherited && handed_modes ? *handed_modes : modes_now);
+  return std::unique_ptr<TerminalDevice>(new TerminalDevice(program_name, argv0, set, std::move(settings)));
 }
 
 TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0,
