@@ -11,16 +11,16 @@ namespace zewp::terminal {
 
 struct DatabaseAnswers {
   // Strings with their padding removed; empty where the entry has none.
-  std::string cursor_address;        // cup
-  std::string clear_screen;          // clear
-  std::string clear_to_end;          // ed
-  std::string enter_alternate;       // smcup
-  std::string leave_alternate;       // rmcup
-  std::string hide_cursor;           // civis
-  std::string show_cursor;           // cnorm
-  std::string set_cursor_style;      // Ss
-  std::string reset_cursor_style;    // Se
-  int colours = -1;                  // colors; -1 where the entry has none
+  std::string cursor_address;      // cup
+  std::string clear_screen;        // clear
+  std::string clear_to_end;        // ed
+  std::string enter_alternate;     // smcup
+  std::string leave_alternate;     // rmcup
+  std::string hide_cursor;         // civis
+  std::string show_cursor;         // cnorm
+  std::string set_cursor_style;    // Ss
+  std::string reset_cursor_style;  // Se
+  int colours = -1;                // colors; -1 where the entry has none
   int lines = -1;
   int columns = -1;                  // cols
   bool auto_margins = false;         // am

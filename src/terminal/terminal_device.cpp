@@ -29,8 +29,9 @@ constexpr int kHangUpStatus = 129;
 
 }  // namespace
 
-std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
-    std::string_view program_name, const char* argv0, std::span<const toolkit::Program> set) {
+std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(std::string_view program_name,
+                                                                                const char* argv0,
+                                                                                std::span<const toolkit::Program> set) {
   const std::string name(program_name);
   const char* term = std::getenv("TERM");
   if (!term || !*term) return name + ": TERM is not set, so the terminal type is unknown";
@@ -56,8 +57,8 @@ std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
   return std::unique_ptr<TerminalDevice>(new TerminalDevice(program_name, argv0, set, std::move(settings)));
 }
 
-TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0,
-                               std::span<const toolkit::Program> set, TerminalSettings settings)
+TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0, std::span<const toolkit::Program> set,
+                               TerminalSettings settings)
     : program_name_(program_name), argv0_(argv0 ? argv0 : ""), set_(set), settings_(std::move(settings)) {
   sound_ = MakeSound(std::getenv(kSoundVariable), [](std::string_view bytes) { WriteAll(kOutputFd, bytes); });
 

@@ -26,8 +26,8 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   // why it cannot: no TERM, a terminal type the database does not know, no cursor addressing.
   // Only the programs of the set can be handed over to.
   static std::variant<std::unique_ptr<TerminalDevice>, std::string> Open(std::string_view program_name,
-                                                                          const char* argv0,
-                                                                          std::span<const toolkit::Program> set);
+                                                                         const char* argv0,
+                                                                         std::span<const toolkit::Program> set);
   ~TerminalDevice() override;
 
   void Show(const toolkit::TextScreen& screen) override;

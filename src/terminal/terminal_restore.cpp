@@ -65,7 +65,8 @@ void SetRestoreBytes(std::string_view bytes) {
 void GiveBack() {
   const int current = g_restore_current;
   if (g_output_fd >= 0) {
-    WriteAll(g_output_fd, std::string_view(g_restore_bytes[current], static_cast<std::size_t>(g_restore_length[current])));
+    WriteAll(g_output_fd,
+             std::string_view(g_restore_bytes[current], static_cast<std::size_t>(g_restore_length[current])));
   }
   if (g_have_modes) {
     while (tcsetattr(g_input_fd, TCSANOW, &g_saved_modes) != 0 && errno == EINTR) {

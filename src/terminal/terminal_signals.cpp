@@ -16,8 +16,8 @@ namespace {
 // Every signal whose default action ends the process, but SIGKILL and SIGSTOP, which cannot be
 // caught; the real-time signals are added when the handlers are installed.
 constexpr int kEndingSignals[] = {
-    SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,  SIGFPE, SIGUSR1, SIGSEGV,
-    SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGSYS,
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGSYS,
 #ifdef SIGSTKFLT
     SIGSTKFLT,
 #endif
@@ -66,7 +66,7 @@ void RestoreFoundDisposition(int signal_number) {
 // but for the leak check of a sanitizer build.
 [[noreturn]] void EndBySignal(int signal_number) {
   if (!IsCrash(signal_number)) CheckLeaksBeforeEnding();
-  struct sigaction default_action{};
+  struct sigaction default_action {};
   default_action.sa_handler = SIG_DFL;
   sigemptyset(&default_action.sa_mask);
   sigaction(signal_number, &default_action, nullptr);
@@ -99,7 +99,7 @@ void WakingHandler(int signal_number) {
 void Catch(int signal_number, bool ending) {
   if (sigaction(signal_number, nullptr, &g_found[signal_number]) != 0) return;
   if (Ignores(g_found[signal_number])) return;
-  struct sigaction action{};
+  struct sigaction action {};
   if (ending) {
     action.sa_sigaction = EndingHandler;
     // Only a crash needs the crash stack; the others keep the program's own, where a leak check
@@ -120,7 +120,8 @@ void UseCrashStack() {
   constexpr std::size_t kCrashStackSize = 64 * 1024;
   stack_t current{};
   if (sigaltstack(nullptr, &current) != 0 || (current.ss_flags & SS_DISABLE) == 0) return;
-  void* stack = mmap(nullptr, kCrashStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  void* stack =
+      mmap(nullptr, kCrashStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (stack == MAP_FAILED) return;
   stack_t crash{};
   crash.ss_sp = stack;
@@ -169,9 +170,9 @@ void UnblockCaught() { sigprocmask(SIG_UNBLOCK, &g_caught, nullptr); }
 
 void Stop(bool whole_job) {
   const bool caught = sigismember(&g_caught, SIGTSTP) == 1;
-  struct sigaction ours{};
+  struct sigaction ours {};
   if (caught) {
-    struct sigaction stop{};
+    struct sigaction stop {};
     stop.sa_handler = SIG_DFL;
     sigemptyset(&stop.sa_mask);
     sigaction(SIGTSTP, &stop, &ours);

@@ -23,11 +23,10 @@ struct EndingSignal {
 };
 
 const EndingSignal kEndingSignals[] = {
-    {SIGHUP, false},    {SIGINT, false},  {SIGQUIT, true},  {SIGILL, true},     {SIGTRAP, true},
-    {SIGABRT, true},    {SIGBUS, true},   {SIGFPE, true},   {SIGUSR1, false},   {SIGSEGV, true},
-    {SIGUSR2, false},   {SIGPIPE, false}, {SIGALRM, false}, {SIGTERM, false},   {SIGSTKFLT, false},
-    {SIGXCPU, true},    {SIGXFSZ, true},  {SIGVTALRM, false}, {SIGPROF, false}, {SIGPOLL, false},
-    {SIGPWR, false},    {SIGSYS, true},   {SIGRTMIN, false}, {SIGRTMAX, false},
+    {SIGHUP, false},  {SIGINT, false},  {SIGQUIT, true},    {SIGILL, true},  {SIGTRAP, true},   {SIGABRT, true},
+    {SIGBUS, true},   {SIGFPE, true},   {SIGUSR1, false},   {SIGSEGV, true}, {SIGUSR2, false},  {SIGPIPE, false},
+    {SIGALRM, false}, {SIGTERM, false}, {SIGSTKFLT, false}, {SIGXCPU, true}, {SIGXFSZ, true},   {SIGVTALRM, false},
+    {SIGPROF, false}, {SIGPOLL, false}, {SIGPWR, false},    {SIGSYS, true},  {SIGRTMIN, false}, {SIGRTMAX, false},
 };
 
 // Whether a core can be written into the program's directory: a core pattern that is a file

@@ -47,13 +47,13 @@ TEST(ModesText, AnythingButTheExactFormIsRefused) {
   const std::string cases[] = {
       "",
       "4500",
-      good + ":0",                          // a field too many
-      good.substr(0, good.rfind(':')),      // a field too few
-      good + ":",                           // an empty last field
-      ":" + good.substr(good.find(':')),    // an empty first field
-      "g" + good.substr(good.find(':')),    // not hexadecimal
-      "123456789" + good.substr(good.find(':')),      // more than 32 bits
-      good.substr(0, good.rfind(':') + 1) + "100",    // a control character above 0xff
+      good + ":0",                                  // a field too many
+      good.substr(0, good.rfind(':')),              // a field too few
+      good + ":",                                   // an empty last field
+      ":" + good.substr(good.find(':')),            // an empty first field
+      "g" + good.substr(good.find(':')),            // not hexadecimal
+      "123456789" + good.substr(good.find(':')),    // more than 32 bits
+      good.substr(0, good.rfind(':') + 1) + "100",  // a control character above 0xff
       good.substr(0, good.rfind(':') + 1) + "-1",
       good + " ",
   };

@@ -31,7 +31,9 @@ class TerminalInputTest : public ::testing::Test, public TerminalInput::Listener
     }
   }
 
-  void Type(std::string_view bytes) { ASSERT_EQ(write(terminal_[1], bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+  void Type(std::string_view bytes) {
+    ASSERT_EQ(write(terminal_[1], bytes.data(), bytes.size()), ssize_t(bytes.size()));
+  }
   void HangUp() {
     close(terminal_[1]);
     terminal_[1] = -1;
@@ -97,10 +99,14 @@ TEST_F(TerminalInputTest, ADeadlineEndsTheWaitOnTimeWithoutSpinning) {
 }
 
 TEST_F(TerminalInputTest, CtrlZAndCtrlCGoToTheListenerAndNeverArriveAsKeys) {
-  Type("\x1a" "b");
+  Type(
+      "\x1a"
+      "b");
   EXPECT_EQ(input_.ReadKey(std::nullopt), Key::Char('b'));
   EXPECT_EQ(suspends_, 1);
-  Type("\x03" "c");
+  Type(
+      "\x03"
+      "c");
   EXPECT_THROW(input_.ReadKey(std::nullopt), Interrupted);
 }
 

@@ -47,9 +47,12 @@ TEST(SettingsFor, ColoursFollowTheDatabaseAndNoColor) {
     int colours;
     ColourMode mode;
   } cases[] = {
-      {std::nullopt, 256, ColourMode::kSixteen},   {std::nullopt, 16, ColourMode::kSixteen},
-      {std::nullopt, 8, ColourMode::kEight},       {std::nullopt, 2, ColourMode::kMonochrome},
-      {std::nullopt, -1, ColourMode::kMonochrome}, {"1", 256, ColourMode::kMonochrome},
+      {std::nullopt, 256, ColourMode::kSixteen},
+      {std::nullopt, 16, ColourMode::kSixteen},
+      {std::nullopt, 8, ColourMode::kEight},
+      {std::nullopt, 2, ColourMode::kMonochrome},
+      {std::nullopt, -1, ColourMode::kMonochrome},
+      {"1", 256, ColourMode::kMonochrome},
       {"", 256, ColourMode::kSixteen},  // set but empty asks for nothing
   };
   for (const Case& c : cases) {
@@ -69,8 +72,8 @@ TEST(SettingsFor, EscapeDelayFromEscdelay) {
     std::optional<std::string> value;
     toolkit::Milliseconds delay;
   } cases[] = {
-      {std::nullopt, 50}, {"", 50},       {"0", 0},          {"100", 100},
-      {"25ms", 50},       {"-5", 50},     {"20000", 10'000}, {"99999999999999999999", 50},
+      {std::nullopt, 50}, {"", 50},   {"0", 0},          {"100", 100},
+      {"25ms", 50},       {"-5", 50}, {"20000", 10'000}, {"99999999999999999999", 50},
   };
   for (const Case& c : cases) {
     TerminalEnvironment environment = Utf8Locale();
@@ -86,8 +89,8 @@ TEST(SettingsFor, TheScreenOfAHandOverIsTakenAsItIs) {
     bool inherited;
     bool alternate;
   } cases[] = {
-      {std::nullopt, true, false, true},  {std::nullopt, false, false, false}, {"alternate", true, true, true},
-      {"normal", true, true, false},      {"alternate", false, true, true},    {"other", true, false, true},
+      {std::nullopt, true, false, true}, {std::nullopt, false, false, false}, {"alternate", true, true, true},
+      {"normal", true, true, false},     {"alternate", false, true, true},    {"other", true, false, true},
       {"", false, false, false},
   };
   for (const Case& c : cases) {
@@ -146,8 +149,8 @@ TEST(SettingsFor, WhatATerminalLacksFallsBackOrIsLeftOut) {
   DatabaseAnswers answers = Xterm();
   answers.clear_screen.clear();
   answers.erase_in_background = false;
-  answers.show_cursor.clear();          // civis alone cannot be undone
-  answers.reset_cursor_style.clear();   // nor Ss alone
+  answers.show_cursor.clear();         // civis alone cannot be undone
+  answers.reset_cursor_style.clear();  // nor Ss alone
   answers.lines = -1;
   answers.columns = -1;
   TerminalEnvironment environment;
@@ -166,8 +169,8 @@ TEST(SettingsFor, WhatATerminalLacksFallsBackOrIsLeftOut) {
 
 TEST(SettingsFor, KeySequencesFromTheDatabaseInTheTablesOrder) {
   DatabaseAnswers answers = Xterm();
-  answers.keys["kcuu1"] = "";           // an empty string names no key
-  answers.keys["kxyz"] = "\x1b[99~";    // nor does a capability that is not a key of ours
+  answers.keys["kcuu1"] = "";         // an empty string names no key
+  answers.keys["kxyz"] = "\x1b[99~";  // nor does a capability that is not a key of ours
   const TerminalSettings settings = SettingsFor(Utf8Locale(), answers);
   ASSERT_EQ(settings.key_sequences.size(), 3u);
   EXPECT_EQ(settings.key_sequences[0].bytes, "\x1bOC");
