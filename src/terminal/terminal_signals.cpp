@@ -33,15 +33,22 @@ bool IsCrash(int signal_number) {
          signal_number == SIGABRT;
 }
 
-// A fault the processor raised at an instruction, as opposed to a crash signal sent with kill.
+// The signals the processor raises at a faulting instruction.
+bool IsFaultSignal(int signal_number) {
+  return signal_number == SIGSEGV || signal_number == SIGBUS || signal_number == SIGFPE || signal_number == SIGILL;
+}
+
+// A fault the processor raised, as opposed to a crash signal sent with kill.
 bool IsFault(int signal_number, const siginfo_t* info) {
-  const bool fault_signal =
-      signal_number == SIGSEGV || signal_number == SIGBUS || signal_number == SIGFPE || signal_number == SIGILL;
-  return fault_signal && info != nullptr && info->si_code > 0;
+  return IsFaultSignal(signal_number) && info != nullptr && info->si_code > 0;
 }
 
 bool Ignores(const struct sigaction& action) {
   return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_IGN;
+}
+
+bool TakesTheDefault(const struct sigaction& action) {
+  return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_DFL;
 }
 
 struct sigaction g_found[NSIG];  // each signal's disposition before the handlers were installed
@@ -98,7 +105,11 @@ void WakingHandler(int signal_number) {
 
 void Catch(int signal_number, bool ending) {
   if (sigaction(signal_number, nullptr, &g_found[signal_number]) != 0) return;
-  if (Ignores(g_found[signal_number])) return;
+  const struct sigaction& found = g_found[signal_number];
+  // An ignored signal stays ignored (nohup, a background job), and one that a handler of the
+  // runtime already takes would not have ended the program; only a fault is taken from such a
+  // handler (a sanitizer's), and handed back to it once the terminal is back.
+  if (Ignores(found) || (!TakesTheDefault(found) && !(ending && IsFaultSignal(signal_number)))) return;
   struct sigaction action {};
   if (ending) {
     action.sa_sigaction = EndingHandler;
