@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "byte_writer.h"
+#include "write_all.h"
 #include "database_answers.h"
 #include "hand_over.h"
 #include "sibling_program.h"

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <variant>
 
+#include "hand_over.h"
 #include "screen_writer.h"
 #include "sound.h"
 #include "terminal_input.h"

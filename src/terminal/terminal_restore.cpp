@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "byte_writer.h"
+#include "write_all.h"
 
 namespace zewp::terminal::restore {
 namespace {

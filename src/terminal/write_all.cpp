@@ -1,4 +1,4 @@
-#include "byte_writer.h"
+#include "write_all.h"
 
 #include <unistd.h>
 
@@ -6,15 +6,15 @@
 
 namespace zewp::terminal {
 
-void WriteAll(int fd, std::string_view bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
+    if (written < 0 && errno == EINTR) continue;
+    // Nothing written is a failure too: trying again would only spin.
+    if (written <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
+  return true;
 }
 
 }  // namespace zewp::terminal
