@@ -2,8 +2,10 @@
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# No "Entering directory" lines from the build's own makes.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: all packages build run test test-unit test-sanitize fuzz fuzz-smoke pictures clean
+.PHONY: all packages build run test test-unit test-e2e test-sanitize fuzz fuzz-smoke pictures clean
 
 all: build
 
@@ -13,18 +15,28 @@ packages:
 $(BUILD_DIR)/CMakeCache.txt: | packages
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# Silent when nothing is to be rebuilt, so that `make run` shows nothing before the tutorial.
 build: $(BUILD_DIR)/CMakeCache.txt
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	@tools/build-quietly $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	$(BUILD_DIR)/bin/tutor
+	@$(BUILD_DIR)/bin/tutor
 
-# Every test: unit, scene and end-to-end; a few seconds of each fuzz target from its committed
-# corpus; and the unit and scene tests again under the sanitizers.
-test: test-unit fuzz-smoke test-sanitize
+# Every test: the unit and scene tests; the end-to-end tests; a few seconds of each fuzz target
+# from its committed corpus; and the unit and scene tests again under the sanitizers. Each stage
+# runs even when one before it failed; the last line adds them all up: "N passed, M failed".
+# A new stage joins the list; its count is read from its output (tools/run-test-stages says how:
+# the browser tests' target test-web ends its output with "N passed, M failed").
+TEST_STAGES = test-unit test-e2e fuzz-smoke test-sanitize
+
+test:
+	@MAKE="$(MAKE)" tools/run-test-stages $(TEST_STAGES)
 
 test-unit: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --label-exclude e2e
+
+test-e2e: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --label-regex e2e
 
 $(SANITIZE_DIR)/CMakeCache.txt: | packages
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DZEWP_SANITIZE=ON -DZEWP_BUILD_E2E=OFF
@@ -34,9 +46,10 @@ test-sanitize: $(SANITIZE_DIR)/CMakeCache.txt
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# Each fuzz target for a minute from its committed corpus; new inputs and faults go to build-fuzz/.
+# Each fuzz target from its committed corpus until 10 million inputs or five minutes; new inputs
+# and faults go to build-fuzz/.
 fuzz: | packages
-	fuzz/run-fuzzers 60
+	fuzz/run-fuzzers 300
 
 fuzz-smoke: | packages
 	fuzz/run-fuzzers 5
