@@ -21,8 +21,21 @@ std::string AnsiMove(int row, int column) {
   return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
 }
 
-std::string ForegroundCode(int colour) {
+// "38;2;R;G;B" or "48;2;R;G;B": the PC's own colour of an ANSI index.
+std::string TrueColourCode(int ansi_colour, bool background) {
+  const std::uint32_t rgb = kCgaPalette[AnsiColour(ansi_colour)];
+  return std::string(background ? "48;2;" : "38;2;") + std::to_string(rgb >> 16) + ";" +
+         std::to_string((rgb >> 8) & 0xFF) + ";" + std::to_string(rgb & 0xFF);
+}
+
+std::string ForegroundCode(int colour, bool true_colour) {
+  if (true_colour) return TrueColourCode(colour, false);
   return std::to_string(colour < 8 ? 30 + colour : 90 + colour - 8);
+}
+
+std::string BackgroundCode(int colour, bool true_colour) {
+  if (true_colour) return TrueColourCode(colour, true);
+  return std::to_string(40 + colour);
 }
 
 void AddSwitch(std::string& parameters, bool on, const char* on_code, const char* off_code) {
@@ -50,6 +63,12 @@ std::pair<Attribute, int> CommonestBlank(const TextScreen& screen) {
 
 }  // namespace
 
+ColourMode ChooseColourMode(int terminal_colours, std::string_view no_color, std::string_view colorterm) {
+  if (!no_color.empty() || terminal_colours < 8) return ColourMode::kMonochrome;
+  if (colorterm == "truecolor" || colorterm == "24bit") return ColourMode::kTrueColour;
+  return terminal_colours >= 16 ? ColourMode::kSixteen : ColourMode::kEight;
+}
+
 int AnsiColour(int pc_colour) {
   pc_colour &= 15;
   return kAnsiOfPc[pc_colour & 7] + (pc_colour & 8);
@@ -73,6 +92,11 @@ Rendition RenditionOf(Attribute attribute, ColourMode mode) {
       rendition.bold = bright;
       rendition.reverse = attribute.background() != 0;
       break;
+    case ColourMode::kTrueColour:
+      rendition.foreground = AnsiColour(attribute.foreground());
+      rendition.background = AnsiColour(attribute.background());
+      rendition.true_colour = true;
+      break;
   }
   return rendition;
 }
@@ -86,17 +110,19 @@ std::string SgrChange(const std::optional<Rendition>& from, const Rendition& to)
     if (to.bold) AddCode(parameters, "1");
     if (to.blink) AddCode(parameters, "5");
     if (to.reverse) AddCode(parameters, "7");
-    if (to.foreground >= 0) AddCode(parameters, ForegroundCode(to.foreground));
-    if (to.background >= 0) AddCode(parameters, std::to_string(40 + to.background));
+    if (to.foreground >= 0) AddCode(parameters, ForegroundCode(to.foreground, to.true_colour));
+    if (to.background >= 0) AddCode(parameters, BackgroundCode(to.background, to.true_colour));
   } else {
     if (from->bold != to.bold) AddSwitch(parameters, to.bold, "1", "22");
     if (from->blink != to.blink) AddSwitch(parameters, to.blink, "5", "25");
     if (from->reverse != to.reverse) AddSwitch(parameters, to.reverse, "7", "27");
-    if (from->foreground != to.foreground) {
-      AddCode(parameters, to.foreground >= 0 ? ForegroundCode(to.foreground) : std::string("39"));
+    // From the terminal's own colours (after a reset) to the PC's, the colours are new.
+    const bool colours_change = from->true_colour != to.true_colour;
+    if (from->foreground != to.foreground || colours_change) {
+      AddCode(parameters, to.foreground >= 0 ? ForegroundCode(to.foreground, to.true_colour) : std::string("39"));
     }
-    if (from->background != to.background) {
-      AddCode(parameters, to.background >= 0 ? std::to_string(40 + to.background) : std::string("49"));
+    if (from->background != to.background || colours_change) {
+      AddCode(parameters, to.background >= 0 ? BackgroundCode(to.background, to.true_colour) : std::string("49"));
     }
   }
   return "\x1b[" + parameters + "m";
