@@ -74,9 +74,10 @@ bool LocaleIsUtf8() {
   return codeset == "utf-8" || codeset == "utf8";
 }
 
-bool NoColorRequested() {
-  const char* value = std::getenv("NO_COLOR");
-  return value && *value;
+// A variable's value, empty when it is not set.
+std::string_view EnvironmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
 }
 
 void WriteAll(int fd, std::string_view bytes) {
@@ -124,9 +125,9 @@ TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0,
   if (strings_.clear.empty()) strings_.clear = terminfo::Format(strings_.cup, 0, 0) + terminfo::String("ed");
   strings_.reset_attributes = "\x1b[0m";
 
-  const int colours = terminfo::Number("colors");
-  monochrome_ = NoColorRequested() || colours < 8;
-  capabilities_.colour_mode = monochrome_ ? ColourMode::kMonochrome : colours >= 16 ? ColourMode::kSixteen : ColourMode::kEight;
+  capabilities_.colour_mode =
+      ChooseColourMode(terminfo::Number("colors"), EnvironmentValue("NO_COLOR"), EnvironmentValue("COLORTERM"));
+  monochrome_ = capabilities_.colour_mode == ColourMode::kMonochrome;
   capabilities_.utf8 = LocaleIsUtf8();
   capabilities_.last_cell_scrolls = terminfo::Flag("am") && !terminfo::Flag("xenl");
   capabilities_.auto_margins = terminfo::Flag("am");
