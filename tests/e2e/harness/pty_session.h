@@ -13,6 +13,7 @@
 // Colours are ANSI indexes 0-15 (0 black, 1 red, 2 green, 3 yellow/brown, 4 blue, 5 magenta,
 // 6 cyan, 7 white, 8-15 the bright ones; TerminalColour converts a PC colour number);
 // kDefaultColour for the terminal's own default.
+// The terminal's palette is the PC's own, so a colour sent as 24-bit SGR reads as its index too.
 // Every wait polls the terminal until its condition holds or the timeout passes; none sleeps.
 #pragma once
 
