@@ -110,15 +110,10 @@ int AnsiIndex(VTerm* terminal, VTermColor colour, bool foreground) {
   return nearest;
 }
 
-// The terminal's 16 colours are the PC colour adapter's, in ANSI order: a PC colour sent as 24-bit
-// SGR then reads back as the index that the same colour sent as an index has.
+// A PC colour sent as 24-bit SGR then reads back as the index the same colour sent as an index has.
 void UsePcPalette(VTermState* state) {
-  constexpr std::uint32_t kPcColoursByAnsiIndex[16] = {
-      0x000000, 0xAA0000, 0x00AA00, 0xAA5500, 0x0000AA, 0xAA00AA, 0x00AAAA, 0xAAAAAA,
-      0x555555, 0xFF5555, 0x55FF55, 0xFFFF55, 0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF,
-  };
   for (int index = 0; index < 16; ++index) {
-    const std::uint32_t rgb = kPcColoursByAnsiIndex[index];
+    const std::uint32_t rgb = kPcPalette[index];
     VTermColor colour;
     vterm_color_rgb(&colour, rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
     vterm_state_set_palette_color(state, index, &colour);
