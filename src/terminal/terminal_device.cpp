@@ -21,6 +21,7 @@
 #include "sibling_program.h"
 #include "terminal_restore.h"
 #include "terminfo.h"
+#include "write_all.h"
 
 namespace zewp::terminal {
 namespace {
@@ -78,17 +79,6 @@ bool LocaleIsUtf8() {
 std::string_view EnvironmentValue(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
-}
-
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
 }
 
 }  // namespace
