@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "arrival_states.h"
-#include "lesson_one_script.h"
+#include "harness/walk_player.h"
 #include "measurements.h"
 #include "program_run.h"
 
@@ -27,8 +27,8 @@ void AnswerYes(e2e::PtySession& session) {
 }
 
 void PlayLsn1xToItsLastWait(e2e::PtySession& session) {
-  const std::span<const ScriptStep> script = Lsn1xScript();
-  PlaySteps(session, script.first(script.size() - 1));
+  const std::span<const e2e::WalkStep> script = e2e::WalkOf("LSN1X");
+  e2e::PlayWalkSteps(session, script.first(script.size() - 1));
 }
 
 void AskToEndTheLesson(e2e::PtySession& session) {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "arrival_states.h"
-#include "lesson_one_script.h"
+#include "harness/walk_player.h"
 #include "measurements.h"
 #include "program_run.h"
 
@@ -23,7 +23,7 @@ KeyAnswers WrongKeysInTheTypeAlong(int presses, e2e::Timeout gap) {
   ProgramRun run("LSN1X", {.state = ArrivalState("LSN1X"), .sound = "bell"});
   e2e::PtySession& session = run.session();
   AwaitScreen(session, FirstScreen("LSN1X"));
-  PlaySteps(session, Lsn1xScript().first(kLsn1xStepsToTheTypeAlong));
+  e2e::PlayWalkSteps(session, e2e::WalkOf("LSN1X").first(kLsn1xStepsToTheTypeAlong));
 
   KeyAnswers answers{.key = "a wrong key in LSN1X's type-along (the bell)"};
   const std::size_t start = session.Output().size();
@@ -56,14 +56,14 @@ KeyAnswers RightArrowsInTheTour(int presses, e2e::Timeout gap) {
   ProgramRun run("LSN1B", {.state = ArrivalState("LSN1B"), .sound = "off"});
   e2e::PtySession& session = run.session();
   AwaitScreen(session, FirstScreen("LSN1B"));
-  const std::span<const ScriptStep> script = Lsn1bScript();
-  PlaySteps(session, script.first(kLsn1bStepsToTheTour));
+  const std::span<const e2e::WalkStep> script = e2e::WalkOf("LSN1B");
+  e2e::PlayWalkSteps(session, script.first(kLsn1bStepsToTheTour));
   // The messages of Print, Create, ... Utilities and Edit, as the script's tour steps show them.
-  const std::span<const ScriptStep> tour = script.subspan(kLsn1bStepsToTheTour, kTourItems);
+  const std::span<const e2e::WalkStep> tour = script.subspan(kLsn1bStepsToTheTour, kTourItems);
 
   KeyAnswers answers{.key = "RIGHT ARROW in LSN1B's Main Menu tour (the selector moves)"};
   for (int press = 0; press < presses; ++press) {
-    const std::string_view message = tour[static_cast<std::size_t>(press) % kTourItems].text;
+    const std::string_view message = tour[static_cast<std::size_t>(press) % kTourItems].shows;
     session.ReadFor(gap);
     const std::size_t before = session.Output().size();
     const Clock::time_point sent = Clock::now();

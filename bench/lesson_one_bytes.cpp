@@ -1,6 +1,6 @@
 // The bytes of Lesson One on the terminal, against the minimal encoding of the same screens.
 #include "arrival_states.h"
-#include "lesson_one_script.h"
+#include "harness/walk_player.h"
 #include "measurements.h"
 #include "minimal_encoding.h"
 #include "program_run.h"
@@ -15,7 +15,7 @@ constexpr e2e::Timeout kSettle{100};
 // screen it sends (the first, then the answer to each key of its script) is encoded minimally
 // from the screen before.
 ProgramBytes PlayLesson(ProgramRun& run, std::string_view before, std::string_view lesson, char ending_key,
-                        std::span<const ScriptStep> script, MinimalWriter::Colours colours) {
+                        std::span<const e2e::WalkStep> script, MinimalWriter::Colours colours) {
   e2e::PtySession& session = run.session();
   AwaitScreen(session, FirstScreen(before));
   session.WaitUntilQuiet(kSettle);
@@ -36,13 +36,13 @@ ProgramBytes PlayLesson(ProgramRun& run, std::string_view before, std::string_vi
   };
 
   session.Send(std::string_view(&ending_key, 1));
-  WaitForWholeAnswer(session, start, kScreenTimeout);
+  e2e::WaitForWholeAnswer(session, start, kScreenTimeout);
   AwaitScreen(session, FirstScreen(lesson));
   count_screen();
 
-  PlaySteps(session, script.first(script.size() - 1), [&](const ScriptStep&) { count_screen(); });
+  e2e::PlayWalkSteps(session, script.first(script.size() - 1), [&](const e2e::WalkStep&) { count_screen(); });
   counted.peak_kib = PeakResidentKib(session.pid());
-  PlaySteps(session, script.last(1), [&](const ScriptStep&) { count_screen(); });
+  e2e::PlayWalkSteps(session, script.last(1), [&](const e2e::WalkStep&) { count_screen(); });
   counted.written = BreakDown(std::string_view(session.Output()).substr(start));
   return counted;
 }
@@ -54,14 +54,14 @@ std::vector<ProgramBytes> MeasureLessonOneBytes(const SoundSetting& sound, bool 
   const MinimalWriter::Colours colours = true_colour ? MinimalWriter::Colours::kTrueColour : MinimalWriter::Colours::kPalette;
   std::vector<ProgramBytes> programs;
   ProgramRun menu("menu", {.state = ArrivalState("menu"), .real = {"LSN1X"}, .sound = sound, .colorterm = colorterm});
-  programs.push_back(PlayLesson(menu, "menu", "LSN1X", '1', Lsn1xScript(), colours));
+  programs.push_back(PlayLesson(menu, "menu", "LSN1X", '1', e2e::WalkOf("LSN1X"), colours));
 
   // logo is given what LSN1X handed over, and cut short with a key.
   const std::optional<std::string> handed = menu.bin().ReceivedState("logo");
   const toolkit::StateDecoding from_lsn1x = toolkit::DecodeState(handed.value_or(""));
   if (!from_lsn1x.state) throw std::runtime_error("LSN1X handed logo no usable block: " + from_lsn1x.fault);
   ProgramRun logo("logo", {.state = from_lsn1x.state, .real = {"LSN1B"}, .sound = sound, .colorterm = colorterm});
-  programs.push_back(PlayLesson(logo, "logo", "LSN1B", 'x', Lsn1bScript(), colours));
+  programs.push_back(PlayLesson(logo, "logo", "LSN1B", 'x', e2e::WalkOf("LSN1B"), colours));
   if (!logo.bin().ReceivedState("menu")) throw std::runtime_error("LSN1B did not hand over to menu");
   return programs;
 }

@@ -1,7 +1,7 @@
 // Peak memory of each program, read at its last wait before the hand-over, where it has done
 // everything but hand over.
 #include "arrival_states.h"
-#include "lesson_one_script.h"
+#include "harness/walk_player.h"
 #include "measurements.h"
 #include "program_run.h"
 
@@ -17,8 +17,8 @@ MemoryUse MeasureMemory(std::string_view program, const SoundSetting& sound) {
   e2e::PtySession& session = run.session();
   AwaitScreen(session, FirstScreen(program));
   if (program == "LSN1X" || program == "LSN1B") {
-    const std::span<const ScriptStep> script = program == "LSN1X" ? Lsn1xScript() : Lsn1bScript();
-    PlaySteps(session, script.first(script.size() - 1));
+    const std::span<const e2e::WalkStep> script = program == "LSN1X" ? e2e::WalkOf("LSN1X") : e2e::WalkOf("LSN1B");
+    e2e::PlayWalkSteps(session, script.first(script.size() - 1));
   }
   session.WaitUntilQuiet(kSettle);
   if (!session.WaitForExit(e2e::Timeout(0)).running()) FailWithScreen(session, std::string(program) + " has ended");

@@ -51,13 +51,6 @@ Clock::time_point AwaitScreen(e2e::PtySession& session, std::span<const ScreenMa
   return shown;
 }
 
-void FailWithScreen(const e2e::PtySession& session, const std::string& what) {
-  std::string message = what + "\nThe screen, rows numbered:\n";
-  for (int row = 1; row <= session.rows(); ++row) {
-    message += (row < 10 ? " " : "") + std::to_string(row) + "|" + session.RowText(row) + "\n";
-  }
-  throw std::runtime_error(message);
-}
 
 double MsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();

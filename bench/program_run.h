@@ -13,6 +13,7 @@
 #include "first_screens.h"
 #include "harness/pty_session.h"
 #include "harness/scratch_bin.h"
+#include "harness/walk_player.h"
 #include "toolkit/shared_state.h"
 
 namespace zewp::bench {
@@ -51,8 +52,7 @@ inline constexpr e2e::Timeout kScreenTimeout{5000};
 Clock::time_point AwaitScreen(e2e::PtySession& session, std::span<const ScreenMark> marks,
                               e2e::Timeout timeout = kScreenTimeout);
 
-// Throws std::runtime_error with the message and the screen as it is.
-[[noreturn]] void FailWithScreen(const e2e::PtySession& session, const std::string& what);
+using e2e::FailWithScreen;
 
 // Milliseconds and microseconds between two moments.
 double MsBetween(Clock::time_point from, Clock::time_point to);

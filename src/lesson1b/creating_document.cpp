@@ -27,7 +27,7 @@ constexpr int kFirstNameColumn = 23;
 // Keys other than EXECUTE and Return that the name entry takes; refused keys count too.
 constexpr int kMaxNameKeys = 30;
 
-constexpr ColourPair kMarkerColour = kFrameColour;
+constexpr ColorPair kMarkerColor = kFrameColor;
 
 void TowardsCreate(Lesson& lesson) {
   DrawNoteBox(lesson, kBoxTop, kBoxRows);
@@ -35,8 +35,8 @@ void TowardsCreate(Lesson& lesson) {
   WriteNoteLine(lesson, 11, kNoteColumn, {{"Main Menu, you are ready to create your first"}});
   WriteNoteLine(lesson, 12, kNoteColumn, {{"document."}});
   WriteNoteLine(lesson, 14, kNoteColumn,
-                {{"Press the "}, {kRightArrowKeyCap, kHighlightColour}, {" key to move the selector"}});
-  WriteNoteLine(lesson, 15, kNoteColumn, {{"to "}, {"Create", kSelectorColours}, {"."}});
+                {{"Press the "}, {kRightArrowKeyCap, kHighlightColor}, {" key to move the selector"}});
+  WriteNoteLine(lesson, 15, kNoteColumn, {{"to "}, {"Create", kSelectorColors}, {"."}});
   lesson.ExpectKey(" 2,77\\B");
 }
 
@@ -48,29 +48,29 @@ void SelectorOnPrint(Lesson& lesson) {
 void SelectorOnCreate(Lesson& lesson) {
   MoveSelector(lesson, 3);
   WriteNoteLine(lesson, 17, kNoteColumn,
-                {{"Press the "}, {kReturnKeyCap, kHighlightColour}, {" or "}, {kExecuteKeyCap, kHighlightColour},
+                {{"Press the "}, {kReturnKeyCap, kHighlightColor}, {" or "}, {kExecuteKeyCap, kHighlightColor},
                  {" key on the"}});
   WriteNoteLine(lesson, 18, kNoteColumn, {{"right side of the keyboard."}});
   lesson.ExpectKey(" 1,43\\B");
 }
 
 void ShowNamePrompt(Lesson& lesson) {
-  UseColours(lesson, kHighlightColour);
+  lesson.SetColor(kHighlightColor);
   lesson.Locate(kPromptRow, 2);
   lesson.PrintLine("Enter Document Name: ");
   DrawNoteBox(lesson, kBoxTop, kBoxRows);
   WriteNoteLine(lesson, 11, kNoteColumn, {{"Type a name for your new document, up to 30"}});
   WriteNoteLine(lesson, 12, kNoteColumn, {{"characters long. Any characters except * and ?"}});
   WriteNoteLine(lesson, 13, kNoteColumn,
-                {{"will do, for instance "}, {"demo document", kExampleColour}, {" or just your"}});
+                {{"will do, for instance "}, {"demo document", kExampleColor}, {" or just your"}});
   WriteNoteLine(lesson, 14, kNoteColumn, {{"initials. Don't worry about typing errors."}});
   WriteNoteLine(lesson, 16, kNoteColumn, {{"When the name is complete, press the"}});
   WriteNoteLine(lesson, 17, kNoteColumn,
-                {{kReturnKeyCap, kHighlightColour}, {" or "}, {kExecuteKeyCap, kHighlightColour}, {" key."}});
-  UseColours(lesson, kMarkerColour);
+                {{kReturnKeyCap, kHighlightColor}, {" or "}, {kExecuteKeyCap, kHighlightColor}, {" key."}});
+  lesson.SetColor(kMarkerColor);
   lesson.Locate(kPromptRow, kFirstNameColumn);
   lesson.PrintLine(kBlockMarker);
-  UseColours(lesson, kHighlightColour);
+  lesson.SetColor(kHighlightColor);
 }
 
 // A name takes single characters from blank to "~", except the wildcards "*" and "?". The whole
@@ -97,9 +97,9 @@ std::string EnterName(Lesson& lesson) {
     }
     const char typed = static_cast<char>(answer.key.character);
     lesson.Print(std::string(1, typed));
-    UseColours(lesson, kMarkerColour);
+    lesson.SetColor(kMarkerColor);
     lesson.Print(kBlockMarker);
-    UseColours(lesson, kHighlightColour);
+    lesson.SetColor(kHighlightColor);
     doc_name += StoredForm(typed);
     ++column;
   }
@@ -107,13 +107,13 @@ std::string EnterName(Lesson& lesson) {
 }
 
 void OpeningDocument(Lesson& lesson) {
-  UseColours(lesson, kStatusColour);
+  lesson.SetColor(kStatusColor);
   lesson.Locate(1, 63);
   lesson.PrintLine("Opening document");
   PaintItemMessage(lesson, 3, 78);
   DrawNoteBox(lesson, kBoxTop, kBoxRows);
   WriteNoteLine(lesson, 13, kNoteColumn,
-                {{"The message "}, {"Opening document", kHighlightColour}, {" is shown in the"}});
+                {{"The message "}, {"Opening document", kHighlightColor}, {" is shown in the"}});
   WriteNoteLine(lesson, 14, kNoteColumn, {{"upper right corner of the screen."}});
   ShowContinuePrompt(lesson, kBoxBottom);
   lesson.WaitAnyKey();

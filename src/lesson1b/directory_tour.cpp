@@ -26,12 +26,12 @@ void BlankNoteRows(Lesson& lesson, int first_row, int last_row) {
 void TheDirectoryIsShown(Lesson& lesson) {
   lesson.console().ClearScreen();
   PaintTitleLine(lesson, kClock, false);
-  PaintRuleLine(lesson, 3, kFrameColour.foreground);
+  PaintRuleLine(lesson, 3, kFrameColor.foreground);
   PaintStatusLine(lesson, false);
-  PaintRuleLine(lesson, 5, kFrameColour.foreground);
+  PaintRuleLine(lesson, 5, kFrameColor.foreground);
   DrawNoteBox(lesson, kUpperBoxTop, kUpperBoxRows);
   WriteNoteLine(lesson, 10, kNoteColumn,
-                {{"The "}, {"Document Directory", kHighlightColour}, {" has appeared. It lists"}});
+                {{"The "}, {"Document Directory", kHighlightColor}, {" has appeared. It lists"}});
   WriteNoteLine(lesson, 11, kNoteColumn, {{"information about every document you write."}});
   lesson.Locate(2, 1);
   lesson.TimedPause(5);
@@ -40,7 +40,7 @@ void TheDirectoryIsShown(Lesson& lesson) {
 void TitleLine(Lesson& lesson) {
   PaintTitleLine(lesson, kClock, true);
   WriteNoteLine(lesson, 13, kNoteColumn,
-                {{"The "}, {"Title Line", kHighlightColour}, {" shows the time, the date and the"}});
+                {{"The "}, {"Title Line", kHighlightColor}, {" shows the time, the date and the"}});
   WriteNoteLine(lesson, 14, kNoteColumn, {{"version of ZEWP that you are using."}});
   lesson.TimedPause(5);
 }
@@ -49,7 +49,7 @@ void StatusLine(Lesson& lesson) {
   PaintTitleLine(lesson, kClock, false);
   PaintStatusLine(lesson, true);
   WriteNoteLine(lesson, 16, kNoteColumn,
-                {{"The "}, {"Status Line", kHighlightColour}, {" names the current folder and"}});
+                {{"The "}, {"Status Line", kHighlightColor}, {" names the current folder and"}});
   WriteNoteLine(lesson, 17, kNoteColumn, {{"the current drawer."}});
   ShowContinuePrompt(lesson, kUpperBoxBottom);
   lesson.WaitAnyKey();
@@ -94,7 +94,7 @@ void TheStandardDocument(Lesson& lesson) {
   BlankScreenRow(lesson, 10);
   DrawNoteBox(lesson, kLowerBoxTop, kLowerBoxRows);
   WriteNoteLine(lesson, 15, kNoteColumn,
-                {{"The "}, {"Standard Document ", kHighlightColour}, {"is the first document in"}});
+                {{"The "}, {"Standard Document ", kHighlightColor}, {"is the first document in"}});
   WriteNoteLine(lesson, 16, kNoteColumn, {{"the directory. It is always listed, whatever other"}});
   WriteNoteLine(lesson, 17, kNoteColumn, {{"documents you create."}});
   ShowContinuePrompt(lesson, kLowerBoxBottom);

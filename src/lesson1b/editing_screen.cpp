@@ -47,37 +47,37 @@ constexpr int kMaxTypedKeys = toolkit::kScreenColumns - 1;
 constexpr int kNoteColumn = 14;
 constexpr int kInstructionRow = 21;
 
-constexpr ColourPair kTextColour{7, 0};
-constexpr ColourPair kPageLineColour = kFrameColour;
+constexpr ColorPair kTextColor{kWhite, kBlack};
+constexpr ColorPair kPageLineColor = kFrameColor;
 
 std::string PositionNumber(int position) { return " " + std::to_string(position) + " "; }
 
-void PaintNameLine(Lesson& lesson, const std::string& doc_name, ColourPair colours) {
-  UseColours(lesson, colours);
+void PaintNameLine(Lesson& lesson, const std::string& doc_name, ColorPair colours) {
+  lesson.SetColor(colours);
   lesson.Locate(1, 1);
   lesson.PrintLine(kNameLabel);
   lesson.Locate(1, kNameColumn);
   lesson.PrintLine(doc_name);
 }
 
-void PaintOvertypeMode(Lesson& lesson, ColourPair colours) {
-  UseColours(lesson, colours);
+void PaintOvertypeMode(Lesson& lesson, ColorPair colours) {
+  lesson.SetColor(colours);
   lesson.Locate(1, kMessageColumn);
   lesson.Print(kOvertypeMode);
 }
 
-void PaintRuler(Lesson& lesson, ColourPair margins) {
+void PaintRuler(Lesson& lesson, ColorPair margins) {
   lesson.Locate(kRulerRow, 1);
-  UseColours(lesson, margins);
+  lesson.SetColor(margins);
   lesson.Print("L");
-  UseColours(lesson, kTextColour);
+  lesson.SetColor(kTextColor);
   lesson.Print(std::string(kRulerDots, kRulerDot));
-  UseColours(lesson, margins);
+  lesson.SetColor(margins);
   lesson.PrintLine("R");
 }
 
-void PaintPageLine(Lesson& lesson, std::string_view text, int position, ColourPair colours) {
-  UseColours(lesson, colours);
+void PaintPageLine(Lesson& lesson, std::string_view text, int position, ColorPair colours) {
+  lesson.SetColor(colours);
   lesson.Locate(kPageRow, 1);
   lesson.Print(text);
   lesson.Locate(kPageRow, kPositionNumberColumn);
@@ -86,13 +86,13 @@ void PaintPageLine(Lesson& lesson, std::string_view text, int position, ColourPa
 
 void TheEditingScreen(Lesson& lesson, const std::string& doc_name) {
   lesson.console().ClearScreen();
-  PaintNameLine(lesson, doc_name, kFrameColour);
-  PaintOvertypeMode(lesson, kStatusColour);
+  PaintNameLine(lesson, doc_name, kFrameColor);
+  PaintOvertypeMode(lesson, kStatusColor);
   // Too long for the rest of row 1, the page line starts on row 2 by itself.
-  UseColours(lesson, kPageLineColour);
+  lesson.SetColor(kPageLineColor);
   lesson.PrintLine(kPageLine);
-  PaintRuler(lesson, kTextColour);
-  UseColours(lesson, kTextColour);
+  PaintRuler(lesson, kTextColor);
+  lesson.SetColor(kTextColor);
   lesson.Locate(kTypingRow, 1);
   lesson.PrintLine(kEndMark);
   lesson.PrintLine(std::string(79, '-'));
@@ -108,7 +108,7 @@ void FirstNote(Lesson& lesson) {
 }
 
 void BlankRows(Lesson& lesson, int first_row, int rows, int width) {
-  UseColours(lesson, kTextColour);
+  lesson.SetColor(kTextColor);
   lesson.Locate(first_row, 1);
   for (int i = 0; i < rows; ++i) lesson.PrintLine(std::string(width, ' '));
 }
@@ -116,7 +116,7 @@ void BlankRows(Lesson& lesson, int first_row, int rows, int width) {
 void TheKeyboard(Lesson& lesson) {
   BlankRows(lesson, kKeyboardTopRow, 10, 74);
   PaintKeyboardPicture(lesson, false);
-  UseColours(lesson, kNoteColour);
+  lesson.SetColor(kNoteColor);
   lesson.Locate(kInstructionRow, 34);
   lesson.PrintLine("THE KEYBOARD");
   lesson.Locate(3, 1);
@@ -124,14 +124,14 @@ void TheKeyboard(Lesson& lesson) {
 }
 
 void TheTypewriterKeys(Lesson& lesson) {
-  UseColours(lesson, kNoteColour);
+  lesson.SetColor(kNoteColor);
   lesson.Locate(kInstructionRow, 34);
   lesson.PrintLine(std::string(12, ' '));
   PaintKeyboardPicture(lesson, true);
   lesson.PrintLine();  // row 20 stays empty
   WriteNoteLine(lesson, kInstructionRow, 1,
-                {{"         Type your name and press "}, {kReturnKeyCap, kHighlightColour}, {" or "},
-                 {kExecuteKeyCap, kHighlightColour}, {"."}});
+                {{"         Type your name and press "}, {kReturnKeyCap, kHighlightColor}, {" or "},
+                 {kExecuteKeyCap, kHighlightColor}, {"."}});
   WriteNoteLine(lesson, kInstructionRow + 1, 1,
                 {{"         Use the highlighted keys that work like the keys on a typewriter."}});
   WriteNoteLine(lesson, kInstructionRow + 2, 1, {{"         Don't worry if you make a mistake."}});
@@ -140,8 +140,8 @@ void TheTypewriterKeys(Lesson& lesson) {
 // Free typing on row 5 until EXECUTE or Return, or until the 80th key; returns the position of
 // the end mark.
 int TypingStep(Lesson& lesson) {
-  lesson.console().SetCursor({.row = kTypingRow, .column = 1, .start_line = 5, .stop_line = 6});
-  UseColours(lesson, kTextColour);
+  lesson.console().SetCursor({.row = kTypingRow, .column = 1, .shape = toolkit::kTypingCursor});
+  lesson.SetColor(kTextColor);
   int position = 1;
   int key_count = 0;
   for (;;) {
@@ -154,18 +154,18 @@ int TypingStep(Lesson& lesson) {
     } else {
       lesson.console().Beep();
     }
-    UseColours(lesson, kPageLineColour);
+    lesson.SetColor(kPageLineColor);
     lesson.Locate(kPageRow, kPositionNumberColumn);
     if (typed) ++position;
     lesson.PrintLine(PositionNumber(position));
-    UseColours(lesson, kTextColour);
+    lesson.SetColor(kTextColor);
     lesson.Locate(kTypingRow, position);
   }
   return position;
 }
 
 void TheTopThreeLines(Lesson& lesson) {
-  lesson.console().SetCursor({.row = 10, .column = 1, .start_line = 8, .stop_line = 6});
+  lesson.console().SetCursor({.row = 10, .column = 1, .shape = toolkit::kHiddenCursor});
   BlankRows(lesson, 10, 14, 79);
   DrawNoteBox(lesson, 10, 8);
   WriteNoteLine(lesson, 12, kNoteColumn, {{"The top three lines of the screen hold current"}});
@@ -179,31 +179,31 @@ void TheTopThreeLines(Lesson& lesson) {
 void TheNameLine(Lesson& lesson, const std::string& doc_name) {
   DrawNoteBox(lesson, 10, 8);
   WriteNoteLine(lesson, 11, kNoteColumn, {{"The name of your document."}});
-  PaintNameLine(lesson, doc_name, kSelectorColours);
+  PaintNameLine(lesson, doc_name, kSelectorColors);
   lesson.TimedPause(5);
-  PaintNameLine(lesson, doc_name, kFrameColour);
+  PaintNameLine(lesson, doc_name, kFrameColor);
 }
 
 void TheMessageArea(Lesson& lesson) {
-  PaintOvertypeMode(lesson, kSelectorColours);
+  PaintOvertypeMode(lesson, kSelectorColors);
   WriteNoteLine(lesson, 13, kNoteColumn, {{"Screen messages."}});
   lesson.TimedPause(5);
-  PaintOvertypeMode(lesson, kStatusColour);
+  PaintOvertypeMode(lesson, kStatusColor);
 }
 
 void ThePageLine(Lesson& lesson, int position) {
-  PaintPageLine(lesson, kPageLineHighlighted, position, kSelectorColours);
+  PaintPageLine(lesson, kPageLineHighlighted, position, kSelectorColors);
   WriteNoteLine(lesson, 15, kNoteColumn, {{"The time, date, and your current page and line number."}});
   lesson.TimedPause(5);
-  PaintPageLine(lesson, kPageLineRestored, position, kPageLineColour);
+  PaintPageLine(lesson, kPageLineRestored, position, kPageLineColor);
 }
 
 void TheRuler(Lesson& lesson) {
-  PaintRuler(lesson, kSelectorColours);
+  PaintRuler(lesson, kSelectorColors);
   WriteNoteLine(lesson, 17, kNoteColumn, {{"Left and right margins."}});
   ShowContinuePrompt(lesson, 19);
   lesson.WaitAnyKey();
-  PaintRuler(lesson, kTextColour);
+  PaintRuler(lesson, kTextColor);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "keyboard_picture.h"
 
+#include "toolkit/painting.h"
+
 #include <algorithm>
 
 #include "toolkit/cp437.h"
 
 namespace zewp::lesson1b {
+
+using namespace toolkit::colors;
 namespace {
 
 using toolkit::operator""_cp437;
@@ -16,8 +20,8 @@ constexpr std::string_view kBottomRight = "┘"_cp437;
 constexpr std::string_view kEdge = "─"_cp437;
 constexpr std::string_view kSide = "│"_cp437;
 
-constexpr int kPlainForeground = 7;
-constexpr int kTypewriterForeground = 11;
+constexpr int kPlainForeground = kWhite;
+constexpr int kTypewriterForeground = kLightCyan;
 
 // Writes into the line what one screen row shows of the cap starting at first_column.
 void DrawCapRow(std::string& line, int row, const KeyCapRun& run, int first_column) {
@@ -56,7 +60,7 @@ void PaintKeyboardPicture(toolkit::Lesson& lesson, bool typewriter_block_highlig
     const auto block = std::find_if(kTypewriterBlock.begin(), kTypewriterBlock.end(), [row](const auto& rows) {
       return row == rows.top_row || row == rows.top_row + 1;
     });
-    lesson.SetColor(kPlainForeground, 0);
+    lesson.SetColor(kPlainForeground, kBlack);
     if (!typewriter_block_highlighted || block == kTypewriterBlock.end()) {
       lesson.PrintLine(line);
       continue;
@@ -66,9 +70,9 @@ void PaintKeyboardPicture(toolkit::Lesson& lesson, bool typewriter_block_highlig
     const auto left = static_cast<std::size_t>(block->first_column - 1);
     const auto width = static_cast<std::size_t>(block->last_column - block->first_column + 1);
     lesson.Print(text.substr(0, left));
-    lesson.SetColor(kTypewriterForeground, 0);
+    lesson.SetColor(kTypewriterForeground, kBlack);
     lesson.Print(text.substr(left, width));
-    lesson.SetColor(kPlainForeground, 0);
+    lesson.SetColor(kPlainForeground, kBlack);
     lesson.PrintLine(text.substr(left + width));
   }
 }

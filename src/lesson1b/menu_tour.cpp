@@ -14,7 +14,7 @@ using toolkit::operator""_cp437;
 constexpr int kNoteColumn = 13;
 constexpr std::string_view kFullness = "2% FULL";
 constexpr int kLowerRuleRow = 20;
-constexpr int kLowerRuleForeground = 14;
+constexpr int kLowerRuleForeground = kYellow;
 
 constexpr int kBoxTop = 10;
 constexpr int kBoxRows = 8;
@@ -37,8 +37,8 @@ struct KeypadRow {
   std::string_view after;
 };
 constexpr int kKeypadColumn = 50;
-constexpr ColourPair kKeypadColour{7, 0};
-constexpr ColourPair kRightArrowColour{11, 0};
+constexpr ColorPair kKeypadColor{kWhite, kBlack};
+constexpr ColorPair kRightArrowColor{kLightCyan, kBlack};
 constexpr KeypadRow kKeypad[] = {
     {11, " ┌─┐┌─┐┌─┐┌─┐┌─┐"_cp437, "", ""},
     {12, " │ │└─┘└─┘└─┘└─┘"_cp437, "", ""},
@@ -60,12 +60,12 @@ void PaintMenuWithEdit(Lesson& lesson, int message_width) {
 void PaintKeypad(Lesson& lesson) {
   for (const KeypadRow& keypad_row : kKeypad) {
     lesson.Locate(keypad_row.row, kKeypadColumn);
-    UseColours(lesson, kKeypadColour);
+    lesson.SetColor(kKeypadColor);
     lesson.Print(keypad_row.before);
     if (!keypad_row.right_arrow.empty()) {
-      UseColours(lesson, kRightArrowColour);
+      lesson.SetColor(kRightArrowColor);
       lesson.Print(keypad_row.right_arrow);
-      UseColours(lesson, kKeypadColour);
+      lesson.SetColor(kKeypadColor);
     }
     lesson.PrintLine(keypad_row.after);
   }
@@ -81,7 +81,7 @@ void TheMainMenuIsShown(Lesson& lesson) {
   PaintItemMessage(lesson, 1, 17);
   DrawNoteBox(lesson, kBoxTop, kBoxRows);
   WriteNoteLine(lesson, 13, kNoteColumn,
-                {{"The "}, {"Main Menu", kHighlightColour}, {" always appears at the bottom of the"}});
+                {{"The "}, {"Main Menu", kHighlightColor}, {" always appears at the bottom of the"}});
   WriteNoteLine(lesson, 14, kNoteColumn, {{"screen with the Document Directory. You use it to"}});
   WriteNoteLine(lesson, 15, kNoteColumn, {{"choose word processing operations such as Edit,"}});
   WriteNoteLine(lesson, 16, kNoteColumn, {{"Print, Create, Delete and Copy."}});
@@ -95,10 +95,10 @@ void TheSelector(Lesson& lesson) {
   PaintMenuBar(lesson, false);
   WriteNoteLine(lesson, 12, kNoteColumn, {{"Whenever the Document Directory and the Main Menu"}});
   WriteNoteLine(lesson, 13, kNoteColumn,
-                {{"are shown, "}, {"Edit", kSelectorColours}, {" is preselected: it carries a bright"}});
+                {{"are shown, "}, {"Edit", kSelectorColors}, {" is preselected: it carries a bright"}});
   WriteNoteLine(lesson, 14, kNoteColumn, {{"band called the selector."}});
   WriteNoteLine(lesson, 16, kNoteColumn,
-                {{"Below "}, {"Edit", kSelectorColours}, {" is its message, "}, {"Edit a document", kHighlightColour},
+                {{"Below "}, {"Edit", kSelectorColors}, {" is its message, "}, {"Edit a document", kHighlightColor},
                  {","}});
   WriteNoteLine(lesson, 17, kNoteColumn, {{"which tells you what the item does."}});
   ShowContinuePrompt(lesson, kBoxBottom);
@@ -108,7 +108,7 @@ void TheSelector(Lesson& lesson) {
 void HowToMoveTheSelector(Lesson& lesson) {
   DrawNoteBox(lesson, kBoxTop, kBoxRows);
   // The lines stop before column 50, where the keypad picture stands.
-  WriteNoteLine(lesson, 11, kNoteColumn, {{"Press the "}, {kRightArrowKeyCap, kHighlightColour}, {" key"}});
+  WriteNoteLine(lesson, 11, kNoteColumn, {{"Press the "}, {kRightArrowKeyCap, kHighlightColor}, {" key"}});
   WriteNoteLine(lesson, 12, kNoteColumn, {{"on the right side of the keyboard"}});
   WriteNoteLine(lesson, 13, kNoteColumn, {{"to move to other Main Menu items."}});
   WriteNoteLine(lesson, 14, kNoteColumn, {{"Each item comes with its own"}});
@@ -123,7 +123,7 @@ void TheTour(Lesson& lesson) {
     if (k == 1) {
       // Also the way back from Utilities, which has no leave text.
       PaintMenuWithEdit(lesson, 78);
-      UseColours(lesson, kHighlightColour);
+      lesson.SetColor(kHighlightColor);
       lesson.Locate(kBoxBottom, kFinishedColumn);
       lesson.PrintLine(kFinishedLine);
     } else {

@@ -32,22 +32,17 @@ constexpr int kRuleLength = 79;
 constexpr std::string_view kRuleGlyph = "─"_cp437;
 
 // The note box: frame in columns 10 to 68, inside in columns 11 to 67.
-constexpr std::string_view kBoxIndent = "         ";
+constexpr int kBoxLeft = 10;
+constexpr int kBoxRight = 68;
 constexpr int kBoxInnerWidth = 57;
 constexpr int kBoxInnerColumn = 11;
-constexpr std::string_view kBoxTopLeft = "╔"_cp437;
-constexpr std::string_view kBoxTopRight = "╗"_cp437;
-constexpr std::string_view kBoxSide = "║"_cp437;
-constexpr std::string_view kBoxBottomLeft = "╚"_cp437;
-constexpr std::string_view kBoxBottomRight = "╝"_cp437;
 constexpr std::string_view kBoxEdge = "═"_cp437;
-constexpr ColourPair kBoxColour = kNoteColour;
+constexpr ColorPair kBoxColor = kNoteColor;
 
-constexpr std::string_view kContinuePrompt = "Press any key to continue.";
+// The continue prompt stands on the box's bottom edge.
 constexpr int kContinueColumn = 26;
-constexpr ColourPair kContinueColour{14, 0};
 // Rows blanked around the box look like the cleared screen.
-constexpr ColourPair kBlankRowColour{7, 0};
+constexpr ColorPair kBlankRowColor{kWhite, kBlack};
 constexpr int kBlankRowWidth = 78;
 
 std::string Repeated(std::string_view glyph, int times) {
@@ -56,17 +51,11 @@ std::string Repeated(std::string_view glyph, int times) {
   return text;
 }
 
-std::string BoxRow(std::string_view left, std::string_view fill, std::string_view right) {
-  return std::string(kBoxIndent) + std::string(left) + Repeated(fill, kBoxInnerWidth) + std::string(right);
-}
-
 bool IsMenuItem(int k) { return k >= 1 && k <= static_cast<int>(kMenuItems.size()); }
 const MenuItem& Item(int k) { return kMenuItems[static_cast<std::size_t>(k - 1)]; }
 const ColumnHeading& Heading(int k) { return kColumnHeadings[static_cast<std::size_t>(k - 1)]; }
 
 }  // namespace
-
-void UseColours(Lesson& lesson, ColourPair colours) { lesson.SetColor(colours.foreground, colours.background); }
 
 std::string StandardDocumentRow() { return std::string(kStandardDocumentRow); }
 
@@ -78,13 +67,13 @@ std::string NewDocumentRow(std::string_view doc_name) {
 }
 
 void PaintTitleLine(Lesson& lesson, std::string_view clock, bool explained) {
-  UseColours(lesson, explained ? kSelectorColours : kFrameColour);
+  lesson.SetColor(explained ? kSelectorColors : kFrameColor);
   lesson.Locate(kTitleRow, 1);
   lesson.PrintLine(" " + std::string(clock) + std::string(kTitleAfterClock));
 }
 
 void PaintRuleLine(Lesson& lesson, int row, int foreground) {
-  lesson.SetColor(foreground, 0);
+  lesson.SetColor(foreground, kBlack);
   lesson.Locate(row, 1);
   lesson.PrintLine(Repeated(kRuleGlyph, kRuleLength));
 }
@@ -93,22 +82,22 @@ void PaintStatusLine(Lesson& lesson, bool explained) {
   lesson.Locate(kStatusRow, 1);
   if (explained) {
     // The indicator keeps its place on the row, so the line is not ended.
-    UseColours(lesson, kSelectorColours);
+    lesson.SetColor(kSelectorColors);
     lesson.Print(kStatusLine);
   } else {
-    UseColours(lesson, kStatusColour);
+    lesson.SetColor(kStatusColor);
     lesson.PrintLine(kStatusLine);
   }
 }
 
 void PaintFullnessIndicator(Lesson& lesson, std::string_view indicator, bool explained) {
-  UseColours(lesson, explained ? kBlinkingSelectorColours : kStatusColour);
+  lesson.SetColor(explained ? kBlinkingSelectorColors : kStatusColor);
   lesson.Locate(kStatusRow, kIndicatorColumn);
   lesson.PrintLine(indicator);
 }
 
 void PaintColumnHeadings(Lesson& lesson) {
-  UseColours(lesson, kFrameColour);
+  lesson.SetColor(kFrameColor);
   lesson.Locate(kHeadingRow, 1);
   lesson.Print(kColumnHeadingLine);
 }
@@ -120,22 +109,22 @@ void HighlightColumnHeading(Lesson& lesson, int k) {
   } else {
     // The heading before returns to frame colour, blanks up to this heading included.
     lesson.Locate(kHeadingRow, Heading(k - 1).column);
-    UseColours(lesson, kFrameColour);
+    lesson.SetColor(kFrameColor);
     lesson.Print(Heading(k - 1).restore_text);
   }
-  UseColours(lesson, kSelectorColours);
+  lesson.SetColor(kSelectorColors);
   lesson.Print(Heading(k).text);
 }
 
 void RestoreLastColumnHeading(Lesson& lesson) {
   const ColumnHeading& last = kColumnHeadings.back();
-  UseColours(lesson, kFrameColour);
+  lesson.SetColor(kFrameColor);
   lesson.Locate(kHeadingRow, last.column);
   lesson.PrintLine(last.restore_text);
 }
 
 void PaintDirectoryRow(Lesson& lesson, int row, std::string_view text, bool selected) {
-  UseColours(lesson, selected ? kSelectorColours : kFrameColour);
+  lesson.SetColor(selected ? kSelectorColors : kFrameColor);
   lesson.Locate(row, 1);
   lesson.Print(text.substr(0, kLineWidth));
 }
@@ -143,16 +132,16 @@ void PaintDirectoryRow(Lesson& lesson, int row, std::string_view text, bool sele
 void PaintMenuBar(Lesson& lesson, bool whole_bar) {
   lesson.Locate(kMenuBarRow, 1);
   // The blank in column 1 belongs to no item: it stays black even when the whole bar is lit.
-  UseColours(lesson, kFrameColour);
+  lesson.SetColor(kFrameColor);
   lesson.Print(" ");
   std::string rest;
   for (int k = 2; k <= static_cast<int>(kMenuItems.size()); ++k) rest += "  " + std::string(Item(k).text);
-  UseColours(lesson, kSelectorColours);
+  lesson.SetColor(kSelectorColors);
   if (whole_bar) {
     lesson.PrintLine(std::string(Item(1).text) + rest);
   } else {
     lesson.Print(Item(1).text);
-    UseColours(lesson, kFrameColour);
+    lesson.SetColor(kFrameColor);
     lesson.PrintLine(rest);
   }
 }
@@ -161,9 +150,9 @@ void MoveSelector(Lesson& lesson, int k) {
   // Utilities has no leave text: its successor, Edit, comes by PaintMenuBar.
   if (k < 2 || !IsMenuItem(k)) return;
   lesson.Locate(kMenuBarRow, Item(k - 1).column);
-  UseColours(lesson, kFrameColour);
+  lesson.SetColor(kFrameColor);
   lesson.Print(Item(k - 1).leave_text);
-  UseColours(lesson, kSelectorColours);
+  lesson.SetColor(kSelectorColors);
   lesson.Print(Item(k).text);
   PaintItemMessage(lesson, k, kBlankRowWidth);
 }
@@ -174,47 +163,43 @@ void PaintItemMessage(Lesson& lesson, int k, int width) {
   // The fill wipes out a longer message before it; column 80 is never written.
   const std::size_t filled = static_cast<std::size_t>(std::clamp(width, 0, kLineWidth));
   if (message.size() < filled) message.resize(filled, ' ');
-  UseColours(lesson, kStatusColour);
+  lesson.SetColor(kStatusColor);
   lesson.Locate(kItemMessageRow, 1);
   lesson.PrintLine(message);
 }
 
 void DrawNoteBox(Lesson& lesson, int top_row, int inner_rows) {
-  UseColours(lesson, kBoxColour);
-  lesson.Locate(top_row, 1);
-  lesson.PrintLine(BoxRow(kBoxTopLeft, kBoxEdge, kBoxTopRight));
-  for (int i = 0; i < inner_rows; ++i) lesson.PrintLine(BoxRow(kBoxSide, " ", kBoxSide));
-  lesson.PrintLine(BoxRow(kBoxBottomLeft, kBoxEdge, kBoxBottomRight));
+  lesson.SetColor(kBoxColor);
+  toolkit::PaintDoubleBox(lesson, top_row, kBoxLeft, top_row + inner_rows + 1, kBoxRight);
 }
 
 void BlankNoteRow(Lesson& lesson, int row) {
-  UseColours(lesson, kBoxColour);
+  lesson.SetColor(kBoxColor);
   lesson.Locate(row, kBoxInnerColumn);
   lesson.Print(std::string(kBoxInnerWidth, ' '));
 }
 
 void BlankScreenRow(Lesson& lesson, int row) {
-  UseColours(lesson, kBlankRowColour);
+  lesson.SetColor(kBlankRowColor);
   lesson.Locate(row, 1);
   lesson.Print(std::string(kBlankRowWidth, ' '));
 }
 
 void ShowContinuePrompt(Lesson& lesson, int bottom_row) {
-  UseColours(lesson, kContinueColour);
   lesson.Locate(bottom_row, kContinueColumn);
-  lesson.Print(kContinuePrompt);
+  toolkit::PrintContinuePrompt(lesson);
 }
 
 void MendBorder(Lesson& lesson, int bottom_row) {
-  UseColours(lesson, kBoxColour);
+  lesson.SetColor(kBoxColor);
   lesson.Locate(bottom_row, kContinueColumn);
-  lesson.Print(Repeated(kBoxEdge, static_cast<int>(kContinuePrompt.size())));
+  lesson.Print(Repeated(kBoxEdge, static_cast<int>(toolkit::kContinuePrompt.size())));
 }
 
 void WriteNoteLine(Lesson& lesson, int row, int column, std::initializer_list<NotePiece> pieces) {
   lesson.Locate(row, column);
   for (const NotePiece& piece : pieces) {
-    UseColours(lesson, piece.colours);
+    lesson.SetColor(piece.colours);
     lesson.Print(piece.text);
   }
   lesson.PrintLine();

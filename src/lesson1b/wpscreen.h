@@ -9,27 +9,24 @@
 #include <string_view>
 
 #include "toolkit/lesson.h"
+#include "toolkit/painting.h"
 
 namespace zewp::lesson1b {
 
 using toolkit::Lesson;
 
-// Colour pairs of the simulated screen.
-struct ColourPair {
-  int foreground;
-  int background;
-};
-inline constexpr ColourPair kFrameColour{6, 0};
-inline constexpr ColourPair kStatusColour{14, 0};
-inline constexpr ColourPair kSelectorColours{0, 6};
-inline constexpr ColourPair kBlinkingSelectorColours{16, 6};
-// Note text, highlighted phrases, examples of what the learner may type.
-inline constexpr ColourPair kNoteColour{3, 0};
-inline constexpr ColourPair kHighlightColour{14, 0};
-inline constexpr ColourPair kExampleColour{11, 0};
+using toolkit::ColorPair;
+using namespace toolkit::colors;
 
-// Sets the colours of what is printed next: SetColor with one of the pairs.
-void UseColours(Lesson& lesson, ColourPair colours);
+// Colour pairs of the simulated screen.
+inline constexpr ColorPair kFrameColor{kBrown, kBlack};
+inline constexpr ColorPair kStatusColor{kYellow, kBlack};
+inline constexpr ColorPair kSelectorColors{kBlack, kBrown};
+inline constexpr ColorPair kBlinkingSelectorColors{kBlack + kBlinking, kBrown};
+// Note text, highlighted phrases, examples of what the learner may type.
+inline constexpr ColorPair kNoteColor{kCyan, kBlack};
+inline constexpr ColorPair kHighlightColor{kYellow, kBlack};
+inline constexpr ColorPair kExampleColor{kLightCyan, kBlack};
 
 // Rows of the Main Menu and of the selected item's message.
 inline constexpr int kMenuBarRow = 21;
@@ -97,7 +94,7 @@ void MendBorder(Lesson& lesson, int bottom_row);
 // A piece of a note line in its colours; a note line is a row of such pieces.
 struct NotePiece {
   std::string_view text;  // code page 437
-  ColourPair colours = kNoteColour;
+  ColorPair colours = kNoteColor;
 };
 // Writes the pieces from row, column one after another and ends the line.
 void WriteNoteLine(Lesson& lesson, int row, int column, std::initializer_list<NotePiece> pieces);

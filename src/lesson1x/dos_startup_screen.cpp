@@ -5,69 +5,52 @@
 #include <string_view>
 
 #include "scenes.h"
-#include "toolkit/cp437.h"
 #include "toolkit/key_caps.h"
+#include "toolkit/painting.h"
 
 namespace zewp::lesson1x {
 namespace {
 
 using toolkit::kReturnKeyCap;
-using toolkit::operator""_cp437;
 
-constexpr int kCyan = 3;
-constexpr int kBrightWhite = 15;
-constexpr int kYellow = 14;
-constexpr int kWhite = 7;
-
-constexpr std::string_view kBoxIndent = "               ";  // the box starts at column 16
-constexpr std::string_view kBoxTop = "╔═════════════════════════════════════╗"_cp437;
-constexpr std::string_view kBoxSide = "║                                     ║"_cp437;
-constexpr std::string_view kBoxBottom = "╚═════════════════════════════════════╝"_cp437;
+using namespace toolkit::colors;
 
 constexpr std::string_view kReturnKeySpec = " 1,13\\B";
 
-void PrintBoxLine(toolkit::Lesson& lesson, std::string_view line) {
-  lesson.PrintLine(std::string(kBoxIndent) + std::string(line));
-}
-
-void PaintBox(toolkit::Lesson& lesson) {
-  lesson.Locate(4, 1);
-  PrintBoxLine(lesson, kBoxTop);
-  for (int row = 5; row <= 15; ++row) PrintBoxLine(lesson, kBoxSide);
-  PrintBoxLine(lesson, kBoxBottom);
-}
+// The instruction box: rows 4 to 16, columns 16 to 54.
+void PaintBox(toolkit::Lesson& lesson) { toolkit::PaintDoubleBox(lesson, 4, 16, 16, 54); }
 
 // "1. Type cd\zewp": the command in bright white.
 void PrintTypeInstruction(toolkit::Lesson& lesson, int row, const char* number, const char* command) {
   lesson.Locate(row, 20);
-  lesson.SetColor(kCyan, 0);
+  lesson.SetColor(kCyan, kBlack);
   lesson.Print(number);
   lesson.Print(". Type ");
-  lesson.SetColor(kBrightWhite, 0);
+  lesson.SetColor(kBrightWhite, kBlack);
   lesson.PrintLine(command);
 }
 
 // "2. Press the RETURN (◄─┘) key.": the key cap in yellow.
 void PrintReturnInstruction(toolkit::Lesson& lesson, int row, const char* number) {
   lesson.Locate(row, 20);
-  lesson.SetColor(kCyan, 0);
+  lesson.SetColor(kCyan, kBlack);
   lesson.Print(number);
   lesson.Print(". Press the ");
-  lesson.SetColor(kYellow, 0);
+  lesson.SetColor(kYellow, kBlack);
   lesson.Print(kReturnKeyCap);
-  lesson.SetColor(kCyan, 0);
+  lesson.SetColor(kCyan, kBlack);
   lesson.PrintLine(" key.");
 }
 
 void PrintDosPrompt(toolkit::Lesson& lesson, int row, int blanks) {
   lesson.Locate(row, 1);
-  lesson.SetColor(kWhite, 0);
+  lesson.SetColor(kWhite, kBlack);
   lesson.Print("C>" + std::string(blanks, ' '));
 }
 
 void TypeTheDirectoryChange(toolkit::Lesson& lesson) {
   lesson.console().ClearScreen();
-  lesson.SetColor(kCyan, 0);
+  lesson.SetColor(kCyan, kBlack);
   lesson.Locate(1, 10);
   lesson.PrintLine("This lesson simulates loading ZEWP.");
   PaintBox(lesson);
@@ -75,14 +58,14 @@ void TypeTheDirectoryChange(toolkit::Lesson& lesson) {
   lesson.PrintLine("                 Follow the instructions in the box.");
   lesson.Locate(6, 18);
   lesson.Print("When you see the DOS prompt ");
-  lesson.SetColor(kBrightWhite, 0);
+  lesson.SetColor(kBrightWhite, kBlack);
   lesson.Print("C>");
-  lesson.SetColor(kCyan, 0);
+  lesson.SetColor(kCyan, kBlack);
   lesson.PrintLine(",");
   PrintTypeInstruction(lesson, 8, "1", "cd\\zewp");
   PrintDosPrompt(lesson, 21, 10);
   // From the first DOS line on, the learner types with the typing cursor showing.
-  lesson.console().SetCursor({.row = 21, .column = 3, .visible = true, .start_line = 5, .stop_line = 6});
+  lesson.console().SetCursor({.row = 21, .column = 3, .visible = true, .shape = toolkit::kTypingCursor});
   lesson.TypeAlong("cd\\zewp\\B");
 }
 
@@ -107,7 +90,7 @@ void PressReturnAfterTheStartCommand(toolkit::Lesson& lesson) {
 
 void HandOverToLogo(toolkit::Lesson& lesson) {
   // The screen stays painted for logo; only the cursor goes.
-  lesson.console().SetCursor({.start_line = 8, .stop_line = 6});
+  lesson.console().SetCursor({.shape = toolkit::kHiddenCursor});
   lesson.HandOverToNext();
 }
 

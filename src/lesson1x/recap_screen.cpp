@@ -4,24 +4,23 @@
 #include <string>
 
 #include "scenes.h"
+#include "toolkit/painting.h"
 
 namespace zewp::lesson1x {
 namespace {
 
-constexpr int kCyan = 3;
-constexpr int kBrightWhite = 15;
-constexpr int kYellow = 14;
+using namespace toolkit::colors;
 constexpr int kRightColumn = 49;
 
 // "... At the C>, typed cd\zewp": the prompt and the command in bright white.
 void PrintPromptLine(toolkit::Lesson& lesson, const char* start, const char* typed, const char* command) {
-  lesson.SetColor(kCyan, 0);
+  lesson.SetColor(kCyan, kBlack);
   lesson.Print(start);
-  lesson.SetColor(kBrightWhite, 0);
+  lesson.SetColor(kBrightWhite, kBlack);
   lesson.Print("C>");
-  lesson.SetColor(kCyan, 0);
+  lesson.SetColor(kCyan, kBlack);
   lesson.Print(typed);
-  lesson.SetColor(kBrightWhite, 0);
+  lesson.SetColor(kBrightWhite, kBlack);
   lesson.PrintLine(command);
 }
 
@@ -29,15 +28,15 @@ void PaintHowTheTutorialWasStarted(toolkit::Lesson& lesson) {
   lesson.console().ClearScreen();
   lesson.Locate(9, 1);
   lesson.Print("         ");
-  lesson.SetColor(kCyan, 0);
+  lesson.SetColor(kCyan, kBlack);
   lesson.PrintLine("When you started the Tutorial, you");
   lesson.PrintLine("         ");
   lesson.PrintLine("         1. Turned on your system.");
   lesson.PrintLine("         2. Typed the time and date.");
   PrintPromptLine(lesson, "         3. At the ", ", typed ", "cd\\zewp");
-  lesson.SetColor(kCyan, 0);
+  lesson.SetColor(kCyan, kBlack);
   PrintPromptLine(lesson, "         4. At the ", ", typed ", "zestart");
-  lesson.SetColor(kCyan, 0);
+  lesson.SetColor(kCyan, kBlack);
   lesson.TimedPause(8);
 }
 
@@ -55,7 +54,7 @@ void RevealHowZewpIsStarted(toolkit::Lesson& lesson) {
   lesson.TimedPause(3);
   lesson.Locate(13, kRightColumn);
   PrintPromptLine(lesson, "3. At the ", ", type ", "cd\\zewp");
-  lesson.SetColor(kCyan, 0);
+  lesson.SetColor(kCyan, kBlack);
   lesson.TimedPause(3);
   lesson.Locate(14, kRightColumn);
   PrintPromptLine(lesson, "4. At the ", ", type ", "ze c c");
@@ -64,8 +63,8 @@ void RevealHowZewpIsStarted(toolkit::Lesson& lesson) {
 void ContinueAtRow20(toolkit::Lesson& lesson) {
   for (int row = 15; row <= 19; ++row) lesson.PrintLine();
   lesson.Print(std::string(26, ' '));
-  lesson.SetColor(kYellow, 0);
-  lesson.PrintLine("Press any key to continue.");
+  toolkit::PrintContinuePrompt(lesson);
+  lesson.PrintLine();
   lesson.WaitAnyKey();
 }
 

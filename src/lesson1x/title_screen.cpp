@@ -1,17 +1,16 @@
-// The title screen: the lesson's name and the introduction. Rows are reached by line ends, as
-// the screen has always been painted, so the empty rows are printed, not skipped.
+// The title screen: the lesson's name and the introduction. Rows are reached by line ends from
+// the top, so the empty rows between the parts are printed, not skipped.
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "scenes.h"
+#include "toolkit/painting.h"
 
 namespace zewp::lesson1x {
 namespace {
 
-constexpr int kLightCyan = 11;
-constexpr int kCyan = 3;
-constexpr int kYellow = 14;
+using namespace toolkit::colors;
 
 // Every line of the introduction starts at column 16 and ends by column 66.
 constexpr std::string_view kIndent = "               ";
@@ -42,8 +41,8 @@ void PaintTitle(toolkit::Lesson& lesson) {
   EmptyLines(lesson, 2);
   lesson.Print("         ");
   // No cursor on the opening screens.
-  lesson.console().SetCursor({.start_line = 8, .stop_line = 6});
-  lesson.SetColor(kLightCyan, 0);
+  lesson.console().SetCursor({.shape = toolkit::kHiddenCursor});
+  lesson.SetColor(kLightCyan, kBlack);
   lesson.PrintLine("                 L E S S O N   O N E ");  // row 3, letters in columns 27 to 45
   EmptyLines(lesson, 2);
   lesson.PrintLine("                  C R E A T I N G   A   D O C U M E N T ");  // row 6
@@ -51,7 +50,7 @@ void PaintTitle(toolkit::Lesson& lesson) {
 }
 
 void PaintIntroduction(toolkit::Lesson& lesson) {
-  lesson.SetColor(kCyan, 0);
+  lesson.SetColor(kCyan, kBlack);
   PrintParagraph(lesson, kTypewriterParagraph);  // rows 9 to 12
   EmptyLines(lesson, 1);
   PrintParagraph(lesson, kRoutineParagraph);  // rows 14 to 18
@@ -60,8 +59,8 @@ void PaintIntroduction(toolkit::Lesson& lesson) {
 
 void ContinueAtRow23(toolkit::Lesson& lesson) {
   lesson.Print(std::string(26, ' '));
-  lesson.SetColor(kYellow, 0);
-  lesson.PrintLine("Press any key to continue.");
+  toolkit::PrintContinuePrompt(lesson);
+  lesson.PrintLine();
   lesson.WaitAnyKey();
 }
 

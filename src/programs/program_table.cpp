@@ -18,7 +18,7 @@ using toolkit::EndLessonSettings;
 using toolkit::Program;
 
 // Yes in LSN1X's end-lesson prompt ends the program; in LSN1B's it hands over to the directory.
-// The blanks that No prints differ between the two, as their prompts always have.
+// No blanks as much of row 1 as each program's prompt covers: 39 cells in LSN1X, 37 in LSN1B.
 constexpr std::array<Program, 5> kPrograms{{
     {names::kTutor, "the start program of the ZEWP tutorial: the note about beeps and the colour-monitor question",
      names::kLogo, EndLessonSettings{}, tutor::StartTutor, tutor::PlayTutor},

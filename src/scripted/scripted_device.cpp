@@ -63,6 +63,7 @@ Key ScriptedDevice::Take(Milliseconds at) {
 
 std::optional<Key> ScriptedDevice::ReadKey(std::optional<Milliseconds> deadline) {
   if (!keys_.empty() && DueAt(keys_.front()) <= now_) return Take(now_);
+  if (stop_at_any_wait_ && keys_.empty() && (!deadline || *deadline > now_)) throw ScriptStopped{Stop::kWaitingForKey};
   if (!deadline) {
     if (keys_.empty()) throw ScriptStopped{Stop::kWaitingForKey};
     return Take(DueAt(keys_.front()));

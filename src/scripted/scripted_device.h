@@ -57,6 +57,9 @@ class ScriptedDevice : public toolkit::Device {
   // Only the names in the set can be handed over to; without a set every name can.
   void set_programs(std::function<bool(std::string_view)> is_program) { is_program_ = std::move(is_program); }
   void set_monochrome(bool monochrome) { monochrome_ = monochrome; }
+  // Once the keys have run out, a timed wait stops the run too, as a key wait does: the screen
+  // is then what a learner sees just after the last key, before any pause runs out.
+  void set_stop_at_any_wait(bool stop) { stop_at_any_wait_ = stop; }
 
   // Seconds since the start.
   double now() const { return Seconds(now_); }
@@ -104,6 +107,7 @@ class ScriptedDevice : public toolkit::Device {
   std::deque<ScriptedKey> keys_;
   std::function<bool(std::string_view)> is_program_;
   bool monochrome_ = false;
+  bool stop_at_any_wait_ = false;
   std::vector<ToneRecord> tones_;
   std::vector<double> beeps_;
   std::vector<double> key_times_;

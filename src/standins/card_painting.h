@@ -1,4 +1,4 @@
-// What the two stand-ins paint with: the double-line box of the lessons' notes and centred lines.
+// What the two stand-ins paint with besides the toolkit's box: centred lines, and their start-up.
 #pragma once
 
 #include <string_view>
@@ -6,10 +6,6 @@
 #include "toolkit/lesson.h"
 
 namespace zewp::standins {
-
-// A double-line frame with blank inside, rows top to bottom and columns left to right inclusive,
-// in the colour in force.
-void PaintDoubleBox(toolkit::Lesson& lesson, int top, int left, int bottom, int right);
 
 // Prints the text (code page 437, no wider than the screen) on the row, centred on the screen.
 void PrintCentred(toolkit::Lesson& lesson, int row, std::string_view text);

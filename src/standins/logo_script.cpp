@@ -1,20 +1,25 @@
 #include "logo_script.h"
 
-#include <string>
+#include <string_view>
 
 #include "card_painting.h"
 #include "programs/program_names.h"
+#include "toolkit/painting.h"
 
 namespace zewp::standins {
 namespace {
 
+using namespace toolkit::colors;
+
+constexpr int kTitleCardSeconds = 3;
+
 void PaintTitleCard(toolkit::Lesson& lesson) {
-  lesson.SetColor(3, 0);
-  PaintDoubleBox(lesson, 6, 17, 17, 64);
-  lesson.SetColor(11, 0);
+  lesson.SetColor(kCyan, kBlack);
+  toolkit::PaintDoubleBox(lesson, 6, 17, 17, 64);
+  lesson.SetColor(kLightCyan, kBlack);
   PrintCentred(lesson, 9, "Z E W P");
   PrintCentred(lesson, 11, "T U T O R I A L");
-  lesson.SetColor(3, 0);
+  lesson.SetColor(kCyan, kBlack);
   PrintCentred(lesson, 14, "Learn the word processor at the keyboard,");
   PrintCentred(lesson, 15, "one key at a time.");
 }
@@ -31,11 +36,12 @@ void ShowTitleCard(toolkit::Lesson& lesson) {
   }
 }
 
-}  // namespace
-
+// Lesson One's main part after its opening; otherwise logo's own next program, the directory.
 std::string_view ProgramAfterLogo(const toolkit::Lesson& lesson) {
   return lesson.arrived_from() == programs::names::kLsn1x ? programs::names::kLsn1b : lesson.program().next;
 }
+
+}  // namespace
 
 void PlayLogo(toolkit::Lesson& lesson) {
   PaintTitleCard(lesson);

@@ -1,17 +1,10 @@
-// Our own logo: the tutorial's title card for about three seconds, then on to the next program.
+// Our own logo: the tutorial's title card for about three seconds, then on to the next program:
+// Lesson One's main part after its opening, otherwise the Tutorial Directory.
 #pragma once
-
-#include <string_view>
 
 #include "toolkit/lesson.h"
 
 namespace zewp::standins {
-
-inline constexpr int kTitleCardSeconds = 3;
-
-// Where logo goes on: Lesson One's main part after its opening, otherwise its own next program,
-// the Tutorial Directory.
-std::string_view ProgramAfterLogo(const toolkit::Lesson& lesson);
 
 void PlayLogo(toolkit::Lesson& lesson);
 

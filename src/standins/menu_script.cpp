@@ -3,25 +3,28 @@
 #include <string>
 
 #include "card_painting.h"
+#include "toolkit/painting.h"
 
 namespace zewp::standins {
 namespace {
 
+using namespace toolkit::colors;
+
 constexpr int kFirstChoiceRow = 10;
 
 void PaintDirectory(toolkit::Lesson& lesson) {
-  lesson.SetColor(11, 0);
+  lesson.SetColor(kLightCyan, kBlack);
   PrintCentred(lesson, 3, "T U T O R I A L   D I R E C T O R Y");
-  lesson.SetColor(3, 0);
-  PaintDoubleBox(lesson, 6, 14, 16, 67);
+  lesson.SetColor(kCyan, kBlack);
+  toolkit::PaintDoubleBox(lesson, 6, 14, 16, 67);
   lesson.Locate(8, 18);
   lesson.Print("Choose a lesson, or leave the tutorial:");
   int row = kFirstChoiceRow;
   for (const DirectoryChoice& choice : kDirectoryChoices) {
     lesson.Locate(row, 20);
-    lesson.SetColor(14, 0);
+    lesson.SetColor(kYellow, kBlack);
     lesson.Print(std::string(1, choice.key));
-    lesson.SetColor(3, 0);
+    lesson.SetColor(kCyan, kBlack);
     lesson.Print("   ");
     lesson.Print(choice.title);
     if (!choice.subject.empty()) {
@@ -31,11 +34,11 @@ void PaintDirectory(toolkit::Lesson& lesson) {
     row += 2;
   }
   lesson.Locate(14, 18);
-  lesson.SetColor(14, 0);
+  lesson.SetColor(kYellow, kBlack);
   lesson.Print("ESCAPE");
-  lesson.SetColor(3, 0);
+  lesson.SetColor(kCyan, kBlack);
   lesson.Print(" leaves the tutorial too.");
-  lesson.SetColor(14, 0);
+  lesson.SetColor(kYellow, kBlack);
   PrintCentred(lesson, 19, "Press the number of your choice.");
 }
 
@@ -58,7 +61,7 @@ void PlayMenu(toolkit::Lesson& lesson) {
   PaintDirectory(lesson);
   const DirectoryChoice* choice = AwaitChoice(lesson);
   if (choice != nullptr && !choice->program.empty()) lesson.HandOver(choice->program);
-  lesson.SetColor(7, 0);
+  lesson.SetColor(kWhite, kBlack);
   lesson.console().ClearScreen();
   lesson.console().EndProgram();
 }

@@ -15,7 +15,7 @@ ColourPair MonochromeMapping(int foreground, int background) {
   if (foreground <= 7) return {7, 0};
   if (foreground <= 15) return {15, 0};
   if (foreground <= 23) return {23, 0};
-  return {26, 0};  // bright green, blinking: what the mapping has always given, not 31
+  return {26, 0};  // a blinking bright foreground: light green, blinking (26, not 31)
 }
 
 }  // namespace

@@ -13,10 +13,7 @@ void Console::ClearScreen() { screen_.Clear(); }
 void Console::SetCursor(const CursorPlace& place) {
   screen_.MoveCursor(place.row.value_or(screen_.cursor_row()), place.column.value_or(screen_.cursor_column()));
   if (place.visible) screen_.set_cursor_visible(*place.visible);
-  CursorShape shape = screen_.cursor_shape();
-  if (place.start_line) shape.start = *place.start_line;
-  if (place.stop_line) shape.stop = *place.stop_line;
-  screen_.set_cursor_shape(shape);
+  if (place.shape) screen_.set_cursor_shape(*place.shape);
 }
 
 void Console::SetTextColor(int foreground, int background) {

@@ -16,8 +16,7 @@ struct CursorPlace {
   std::optional<int> row;
   std::optional<int> column;
   std::optional<bool> visible;
-  std::optional<int> start_line;
-  std::optional<int> stop_line;
+  std::optional<CursorShape> shape;  // start and stop line
 };
 
 class Console {

@@ -20,6 +20,12 @@ inline constexpr std::string_view kEndLessonHint = "Return or Execute = Yes, Esc
 inline constexpr int kWrongKeyFrequency = 220;
 inline constexpr int kWrongKeyTicks = 2;
 
+// A foreground and a background as a script asks SetColor for them.
+struct ColorPair {
+  int foreground;
+  int background;
+};
+
 // What ExpectKey read: whether the last key was the one the key spec names, and that key.
 struct KeyAnswer {
   bool named = false;
@@ -40,6 +46,7 @@ class Lesson {
   // The colour routine: the requested pair unchanged when ColorMonitor and ColorAdapter are
   // both 1, otherwise mapped for a display without colour.
   void SetColor(int foreground, int background);
+  void SetColor(ColorPair colors) { SetColor(colors.foreground, colors.background); }
 
   // Waits the pause length times PacingFactor seconds; Space ends it, Escape asks to end the lesson.
   void TimedPause(int seconds);

@@ -363,8 +363,8 @@ TEST(WpScreen, ANoteLineIsWrittenPieceByPieceInItsColoursAndEndsTheLine) {
     SCOPED_TRACE(colour ? "colour" : "monochrome");
     Screen s(colour);
     WriteNoteLine(s.lesson, 14, 13,
-                  {{"Press "}, {"RIGHT ARROW (→)"_cp437, kHighlightColour}, {" then "}, {"Edit", kSelectorColours},
-                   {" or "}, {"demo", kExampleColour}});
+                  {{"Press "}, {"RIGHT ARROW (→)"_cp437, kHighlightColor}, {" then "}, {"Edit", kSelectorColors},
+                   {" or "}, {"demo", kExampleColor}});
     ExpectText(s.text(), 14, 13, "Press RIGHT ARROW (→) then Edit or demo");
     EXPECT_TRUE(RunHas(s.text(), 14, 13, 6, s.Of(kNote)));
     EXPECT_TRUE(RunHas(s.text(), 14, 19, 15, s.Of(kYellow)));

@@ -57,7 +57,7 @@ TEST(Logo, ShowsTheCardForThreeSecondsWithoutAKey) {
     ScriptedDevice device(start);
     Lesson lesson(device, FilledBlock("tutor"), programs::ProgramNamed("logo"));
     ASSERT_EQ(testing::PlayWholeProgram(lesson), Stop::kHandedOver) << start.milliseconds;
-    EXPECT_DOUBLE_EQ(device.now(), kTitleCardSeconds) << start.milliseconds;
+    EXPECT_DOUBLE_EQ(device.now(), 3) << start.milliseconds;
     // What the learner saw up to the hand-over: the card, with no cursor.
     const auto& seen = device.hand_over()->screen;
     EXPECT_NE(seen.RowText(9).find("Z E W P"), std::string::npos);

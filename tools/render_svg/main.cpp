@@ -1,6 +1,9 @@
 // Plays a program of the set on the scripted device with the keys given, and writes what the
 // screen shows when the keys have run out (or the program has handed over) as an SVG picture.
+#include <charconv>
 #include <cstdio>
+#include <optional>
+#include <span>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -11,6 +14,7 @@
 
 #include "key_script.h"
 #include "programs/program_table.h"
+#include "scripted/lesson_one_walk.h"
 #include "scripted/scripted_device.h"
 #include "svg_render.h"
 
@@ -20,11 +24,13 @@ using zewp::scripted::Stop;
 using zewp::toolkit::Lesson;
 
 const char* const kUsage =
-    "usage: render_svg PROGRAM [--keys KEYS] [--colour] [--from NAME] [--output FILE]\n"
+    "usage: render_svg PROGRAM [--keys KEYS | --walk STEPS] [--colour] [--from NAME] [--output FILE]\n"
     "  Plays PROGRAM on a scripted keyboard and clock until the keys run out at a key wait, or until\n"
     "  it hands over or ends, and writes the screen at that moment as SVG (to standard output).\n"
     "  --keys KEYS   the keys: characters as themselves, {Return} {Escape} {Space} {Right} {F1} ...,\n"
     "                {wait N} for N seconds before the next key, {{ for a brace\n"
+    "  --walk STEPS  the first STEPS keys of the program's walk of Lesson One; the picture is the\n"
+    "                screen just after the last of them, before any pause runs out\n"
     "  --colour      the block arrives with ColorMonitor and ColorAdapter 1: real colours\n"
     "  --from NAME   the block arrives with ProgramName NAME\n";
 
@@ -43,10 +49,21 @@ const char* StopName(Stop stop) {
   return "";
 }
 
+// The first steps of the program's walk, as many as the text says.
+std::optional<std::span<const zewp::scripted::WalkStep>> WalkSteps(std::string_view program, const std::string& text) {
+  std::size_t count = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  for (const zewp::scripted::Walk& walk : zewp::scripted::LessonOneWalks()) {
+    if (walk.program == program && count <= walk.steps.size()) return walk.steps.first(count);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string program_name, keys_text, output, from;
+  std::string program_name, keys_text, output, from, walk_text;
   bool colour = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
@@ -60,6 +77,8 @@ int main(int argc, char** argv) {
       return 0;
     } else if (argument == "--keys") {
       if (!value(keys_text)) return Fail("--keys needs the keys");
+    } else if (argument == "--walk") {
+      if (!value(walk_text)) return Fail("--walk needs a number of steps");
     } else if (argument == "--output") {
       if (!value(output)) return Fail("--output needs a file");
     } else if (argument == "--from") {
@@ -74,10 +93,16 @@ int main(int argc, char** argv) {
   }
   const zewp::toolkit::Program* program = zewp::programs::FindProgram(program_name);
   if (program == nullptr) return Fail(program_name.empty() ? "no program named" : "no program " + program_name);
-  const auto keys = zewp::render_svg::ReadKeyScript(keys_text);
+  auto keys = zewp::render_svg::ReadKeyScript(keys_text);
   if (!keys.keys) return Fail("--keys: " + keys.fault);
-
   zewp::scripted::ScriptedDevice device;
+  if (!walk_text.empty()) {
+    if (!keys_text.empty()) return Fail("--keys and --walk cannot be given together");
+    const auto steps = WalkSteps(program->name, walk_text);
+    if (!steps) return Fail("--walk: " + walk_text + " is not a number of steps of " + std::string(program->name) + "'s walk");
+    for (const auto& step : *steps) keys.keys->push_back({0, step.key});
+    device.set_stop_at_any_wait(true);
+  }
   for (const auto& press : *keys.keys) {
     if (press.after_seconds > 0) {
       device.After(press.after_seconds, press.key);

@@ -6,28 +6,24 @@ render=${1:?usage: render-screens.sh RENDER_SVG OUT_DIR}
 out=${2:?usage: render-screens.sh RENDER_SVG OUT_DIR}
 mkdir -p "$out"
 
-# Each key at a "Press any key to continue." comes well after the timed pauses before it, which
-# would otherwise swallow it.
-key='{wait 30}x'
-through_directory_tour="$key$key$key$key"
-
-# picture | program | options | keys
+# picture | program | options: the keys as the first steps of the program's walk of Lesson One,
+# the picture being the screen just after the last of them
 screens=(
-  "tutor-monitor-question|tutor||"
-  "lsn1x-title|LSN1X|--colour|"
-  "lsn1x-startup-box|LSN1X|--colour|x${key}"
-  "lsn1x-startup-box-typed|LSN1X|--colour|x${key}cd\\zewp{Return}ze c c"
-  "lsn1b-main-menu|LSN1B|--colour|${through_directory_tour}"
-  "lsn1b-main-menu-selector|LSN1B|--colour|${through_directory_tour}${key}"
-  "lsn1b-main-menu-tour-edit|LSN1B|--colour|${through_directory_tour}${key}${key}"
-  "lsn1b-main-menu-tour-create|LSN1B|--colour|${through_directory_tour}${key}${key}{Right}{Right}"
-  "lsn1b-main-menu-complete|LSN1B|--colour|${through_directory_tour}${key}${key}{Right}x"
-  "logo-title-card|logo|--colour|"
-  "menu-tutorial-directory|menu|--colour|"
+  "tutor-monitor-question|tutor|"
+  "lsn1x-title|LSN1X|--colour"
+  "lsn1x-startup-box|LSN1X|--colour --walk 7"
+  "lsn1x-startup-box-typed|LSN1X|--colour --walk 21"
+  "lsn1b-main-menu|LSN1B|--colour --walk 10"
+  "lsn1b-main-menu-selector|LSN1B|--colour --walk 11"
+  "lsn1b-main-menu-tour-edit|LSN1B|--colour --walk 12"
+  "lsn1b-main-menu-tour-create|LSN1B|--colour --walk 14"
+  "lsn1b-main-menu-complete|LSN1B|--colour --walk 23"
+  "logo-title-card|logo|--colour"
+  "menu-tutorial-directory|menu|--colour"
 )
 
 for screen in "${screens[@]}"; do
-  IFS='|' read -r name program options keys <<<"$screen"
+  IFS='|' read -r name program options <<<"$screen"
   # shellcheck disable=SC2086  # the options are words
-  "$render" "$program" $options --keys "$keys" --output "$out/$name.svg"
+  "$render" "$program" $options --output "$out/$name.svg"
 done

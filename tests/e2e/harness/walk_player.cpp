@@ -1,0 +1,87 @@
+#include "walk_player.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "exit_status.h"
+
+namespace zewp::e2e {
+namespace {
+
+namespace keys = toolkit::keys;
+
+// Each screen of an answer arrives in one piece; this long without output means it is complete.
+constexpr Timeout kAnswerQuiet{25};
+constexpr Timeout kAnswerTimeout{3000};
+constexpr Timeout kHandOverTimeout{5000};
+
+// The keys without a character that the walks press, as the terminal's keyboard has them.
+struct TerminalKey {
+  toolkit::Key key;
+  Key terminal;
+};
+constexpr TerminalKey kTerminalKeys[] = {
+    {keys::kReturn, Key::kEnter}, {keys::kEscape, Key::kEscape}, {keys::kBackspace, Key::kBackspace},
+    {keys::kTab, Key::kTab},      {keys::kRight, Key::kRight},   {keys::kLeft, Key::kLeft},
+    {keys::kUp, Key::kUp},        {keys::kDown, Key::kDown},     {keys::kHome, Key::kHome},
+    {keys::kEnd, Key::kEnd},      {keys::kPageUp, Key::kPageUp}, {keys::kPageDown, Key::kPageDown},
+    {keys::kInsert, Key::kInsert}, {keys::kDelete, Key::kDelete},
+};
+
+[[noreturn]] void Fail(const PtySession& session, const WalkStep& step, const std::string& what) {
+  FailWithScreen(session, what + " (the step for \"" + std::string(step.shows) + "\")");
+}
+
+}  // namespace
+
+std::span<const WalkStep> WalkOf(std::string_view program) {
+  for (const scripted::Walk& walk : scripted::LessonOneWalks()) {
+    if (walk.program == program) return walk.steps;
+  }
+  throw std::invalid_argument("no walk for " + std::string(program));
+}
+
+void PressKey(PtySession& session, toolkit::Key key) {
+  for (const TerminalKey& entry : kTerminalKeys) {
+    if (entry.key == key) return session.Press(entry.terminal);
+  }
+  for (int n = 1; n <= 10; ++n) {
+    if (key == keys::FunctionKey(n)) return session.Press(static_cast<Key>(static_cast<int>(Key::kF1) + n - 1));
+  }
+  const char typed = static_cast<char>(key.character);
+  session.Send(std::string_view(&typed, 1));
+}
+
+bool WaitForWholeAnswer(PtySession& session, std::size_t bytes_before, Timeout timeout) {
+  if (!session.WaitUntil([&] { return session.Output().size() > bytes_before; }, timeout)) return false;
+  return static_cast<bool>(session.WaitUntilQuiet(kAnswerQuiet, timeout));
+}
+
+void PlayWalkSteps(PtySession& session, std::span<const WalkStep> steps,
+                   const std::function<void(const WalkStep&)>& after) {
+  for (const WalkStep& step : steps) {
+    const std::size_t bytes_before = session.Output().size();
+    PressKey(session, step.key);
+    if (step.row == 0) {
+      const ExitStatus status = session.WaitForExit(kHandOverTimeout);
+      if (status != ExitStatus::Exited(0)) Fail(session, step, "no hand-over: " + status.Describe());
+    } else {
+      // An answer of no bytes at all is possible in principle; the screen check decides then.
+      WaitForWholeAnswer(session, bytes_before, kAnswerTimeout);
+      if (session.Text(step.row, 1, session.columns()).find(step.shows) == std::string::npos) {
+        Fail(session, step, "row " + std::to_string(step.row) + " does not show the answer");
+      }
+    }
+    if (after) after(step);
+  }
+}
+
+void FailWithScreen(const PtySession& session, const std::string& what) {
+  std::string message = what + "\nThe screen, rows numbered:\n";
+  for (int row = 1; row <= session.rows(); ++row) {
+    message += (row < 10 ? " " : "") + std::to_string(row) + "|" + session.RowText(row) + "\n";
+  }
+  throw std::runtime_error(message);
+}
+
+}  // namespace zewp::e2e

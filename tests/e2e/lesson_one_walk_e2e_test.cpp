@@ -1,0 +1,42 @@
+// The walk of Lesson One on the built LSN1X and LSN1B in a pseudo-terminal: after each key the
+// terminal shows what the walk says, and the last key hands over to the program's next one.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "harness/pty_session.h"
+#include "harness/scratch_bin.h"
+#include "harness/walk_player.h"
+#include "programs/program_table.h"
+#include "toolkit/shared_state.h"
+
+namespace zewp::e2e {
+namespace {
+
+TEST(LessonOneWalkE2e, EveryKeyOfTheWalkShowsItsAnswerOnTheTerminal) {
+  for (const scripted::Walk& walk : scripted::LessonOneWalks()) {
+    SCOPED_TRACE(std::string(walk.program));
+    const std::string_view next = programs::ProgramNamed(walk.program).next;
+    ScratchBin bin;
+    bin.AddStandIn(next);
+    toolkit::SharedState arriving;
+    arriving.ProgramName = "logo";
+    arriving.ColorMonitor = 1;
+    arriving.ColorAdapter = 1;
+    PtyOptions options{.program = bin.CopyProgram(walk.program)};
+    options.environment[toolkit::kStateVariable] = toolkit::EncodeState(arriving);
+    options.environment["ZEWP_TUTORIAL_SOUND"] = "off";
+    PtySession session(options);
+    ASSERT_TRUE(session.WaitUntilQuiet(Timeout{100}, Timeout{5000}));
+    try {
+      PlayWalkSteps(session, walk.steps);
+    } catch (const std::runtime_error& fault) {
+      ADD_FAILURE() << fault.what();
+    }
+    EXPECT_TRUE(bin.ReceivedState(next).has_value());
+  }
+}
+
+}  // namespace
+}  // namespace zewp::e2e

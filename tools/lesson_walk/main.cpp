@@ -1,0 +1,48 @@
+// Writes the walk of Lesson One as JSON, for the tests that are not written in C++ (the browser
+// tests): [{"program": "LSN1X", "steps": [{"character": 120, "scan": 0, "row": 9, "shows": "..."}]}].
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "scripted/lesson_one_walk.h"
+
+namespace {
+
+std::string JsonString(std::string_view text) {
+  std::string json = "\"";
+  for (const char ch : text) {
+    if (ch == '"' || ch == '\\') {
+      json += '\\';
+      json += ch;
+    } else if (static_cast<unsigned char>(ch) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(ch));
+      json += escaped;
+    } else {
+      json += ch;  // UTF-8 passes through
+    }
+  }
+  return json + "\"";
+}
+
+}  // namespace
+
+int main() {
+  std::string json = "[";
+  const char* walk_separator = "";
+  for (const zewp::scripted::Walk& walk : zewp::scripted::LessonOneWalks()) {
+    json += walk_separator + std::string("\n  {\"program\": ") + JsonString(walk.program) + ", \"steps\": [";
+    const char* step_separator = "";
+    for (const zewp::scripted::WalkStep& step : walk.steps) {
+      json += step_separator + std::string("\n    {\"character\": ") + std::to_string(step.key.character) +
+              ", \"scan\": " + std::to_string(step.key.scan_code) + ", \"row\": " + std::to_string(step.row) +
+              ", \"shows\": " + JsonString(step.shows) + "}";
+      step_separator = ",";
+    }
+    json += "\n  ]}";
+    walk_separator = ",";
+  }
+  json += "\n]\n";
+  std::fputs(json.c_str(), stdout);
+  return std::ferror(stdout) || std::fflush(stdout) != 0 ? 1 : 0;
+}
