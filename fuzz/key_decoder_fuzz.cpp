@@ -131,8 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // No garbage swallows what the learner types next: a control byte ends any unfinished sequence.
   now += 1000;
   decoder.Feed("\rzq", now);
+  constexpr Key kTyped[] = {keys::kReturn, Key::Char('z'), Key::Char('q')};
   std::vector<Key> after;
+  after.reserve(std::size(kTyped));
   Drain(decoder, now, 3, after);
-  FUZZ_CHECK((after == std::vector<Key>{keys::kReturn, Key::Char('z'), Key::Char('q')}));
+  FUZZ_CHECK(std::equal(after.begin(), after.end(), std::begin(kTyped), std::end(kTyped)));
   return 0;
 }

@@ -88,7 +88,8 @@ TEST(ColoursE2e, OtherwiseThePaletteAndNoColorStillWins) {
     lsn1b->WaitUntilQuiet();
     EXPECT_EQ(lsn1b->Output().find(";2;"), std::string::npos);
     bool palette = false;
-    for (const std::string& parameters : SgrParameters(lsn1b->Output())) palette = palette || UsesThePalette(parameters);
+    for (const std::string& parameters : SgrParameters(lsn1b->Output()))
+      palette = palette || UsesThePalette(parameters);
     EXPECT_EQ(palette, c.palette);
   }
 }

@@ -14,20 +14,21 @@ TEST(EscapedText, ControlCharactersAreEscapedAndEverythingElseStays) {
   } cases[] = {
       {"xterm-256color", "xterm-256color"},
       {"", ""},
-      // A TERM holding a colour change, and one that clears the screen.
+      // A TERM holding a colour change, and one that sets the window's title.
       {"xterm\x1b[31m", "xterm\\x1b[31m"},
-      {"\x1b" "c", "\\x1bc"},
+      {"\x1b]0;owned\x07", "\\x1b]0;owned\\x07"},
       {"a\tb\nc\rd", "a\\tb\\nc\\rd"},
       {std::string("nul\0here", 8), "nul\\x00here"},
       {"\x07\x08\x7f", "\\x07\\x08\\x7f"},
       // The backslash is doubled, so that an escape seen is always one of ours.
       {"a\\x1b", "a\\\\x1b"},
       // Well-formed characters beyond ASCII stay, whatever their continuation bytes.
-      {"caf\xc3\xa9 \xe2\x82\xac \xe2\x95\x94 \xf0\x9f\x98\x80", "caf\xc3\xa9 \xe2\x82\xac \xe2\x95\x94 \xf0\x9f\x98\x80"},
+      {"caf\xc3\xa9 \xe2\x82\xac \xe2\x95\x94 \xf0\x9f\x98\x80",
+       "caf\xc3\xa9 \xe2\x82\xac \xe2\x95\x94 \xf0\x9f\x98\x80"},
       // C1 controls: CSI written in UTF-8, and CSI as a lone byte.
-      {"\xc2\x9b" "2J", "\\u009b2J"},
+      {"\xc2\x9bJ", "\\u009bJ"},
       {"\xc2\x80\xc2\x9f\xc2\xa0", "\\u0080\\u009f\xc2\xa0"},
-      {"\x9b" "2J", "\\x9b2J"},
+      {"\x9bJ", "\\x9bJ"},
       // Bytes that are not well-formed UTF-8: cut short, overlong, a surrogate, past U+10FFFF.
       {"\xe2\x82", "\\xe2\\x82"},
       {"\xc0\xaf", "\\xc0\\xaf"},

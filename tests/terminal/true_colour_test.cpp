@@ -82,8 +82,8 @@ TEST(TrueColour, ChangesSendOnlyWhatDiffers) {
   for (const auto& c : cases) {
     const Rendition from = RenditionOf(Attribute::From(c.from_foreground, c.from_background), ColourMode::kTrueColour);
     const Rendition to = RenditionOf(Attribute::From(c.to_foreground, c.to_background), ColourMode::kTrueColour);
-    EXPECT_EQ(SgrChange(from, to), c.sgr) << c.from_foreground << " on " << c.from_background << " to "
-                                          << c.to_foreground << " on " << c.to_background;
+    EXPECT_EQ(SgrChange(from, to), c.sgr)
+        << c.from_foreground << " on " << c.from_background << " to " << c.to_foreground << " on " << c.to_background;
   }
   // After a reset the terminal shows its own colours: both are set again.
   EXPECT_EQ(SgrChange(Rendition{}, RenditionOf(Attribute::From(7, 0), ColourMode::kTrueColour)),
@@ -93,7 +93,9 @@ TEST(TrueColour, ChangesSendOnlyWhatDiffers) {
 TEST(TrueColour, TheWriterDrawsAChangedCellInThePcsColours) {
   TerminalCapabilities terminal;
   terminal.colour_mode = ColourMode::kTrueColour;
-  terminal.move_cursor = [](int row, int column) { return "<" + std::to_string(row) + "," + std::to_string(column) + ">"; };
+  terminal.move_cursor = [](int row, int column) {
+    return "<" + std::to_string(row) + "," + std::to_string(column) + ">";
+  };
   terminal.hide_cursor = "<hide>";
   terminal.show_cursor = "<show>";
   TerminalPicture picture;

@@ -20,7 +20,8 @@ TEST(WriteAll, EveryByteReachesAReaderAndAFullDeviceIsAFailure) {
   std::thread reader([&] {
     char buffer[4096];
     ssize_t count;
-    while ((count = read(ends[0], buffer, sizeof buffer)) > 0) read_back.append(buffer, static_cast<std::size_t>(count));
+    while ((count = read(ends[0], buffer, sizeof buffer)) > 0)
+      read_back.append(buffer, static_cast<std::size_t>(count));
   });
   EXPECT_TRUE(WriteAll(ends[1], bytes));
   close(ends[1]);
