@@ -42,14 +42,13 @@ int RunProgram(const toolkit::Program& info, std::span<const toolkit::Program> s
     return 2;
   }
 
-  // Said once, by the program started from outside; one started by a hand-over would write it over
-  // the screen it takes over.
-  if (!std::getenv(kScreenVariable)) std::fputs(SoundSettingWarning(info, std::getenv(kSoundVariable)).c_str(), stderr);
-
   if (const std::string refusal = TerminalCheck(info, isatty(STDIN_FILENO), isatty(STDOUT_FILENO)); !refusal.empty()) {
     std::fputs(refusal.c_str(), stderr);
     return 2;
   }
+  // Said once, by the program started from outside, and only when it is about to run; one started
+  // by a hand-over would write it over the screen it takes over.
+  if (!std::getenv(kScreenVariable)) std::fputs(SoundSettingWarning(info, std::getenv(kSoundVariable)).c_str(), stderr);
   auto opened = TerminalDevice::Open(info.name, argc > 0 ? argv[0] : nullptr, set);
   if (auto* error = std::get_if<std::string>(&opened)) {
     // The reason may repeat TERM's value, which is anybody's text.
