@@ -1,11 +1,16 @@
 # The two set-up commands: `make run` starts the tutorial, `make test` passes the tests.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
+WEB_BUILD_DIR ?= build-web
+WEB_DIR = $(BUILD_DIR)/web
+# Debian's emscripten runs its tools with the machine's node, which does not look where Debian
+# keeps their modules (acorn).
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # No "Entering directory" lines from the build's own makes.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all packages build run test test-unit test-e2e test-sanitize fuzz fuzz-smoke pictures clean
+.PHONY: all packages build run web test test-unit test-e2e test-sanitize fuzz fuzz-smoke pictures deb clean
 
 all: build
 
@@ -22,12 +27,24 @@ build: $(BUILD_DIR)/CMakeCache.txt
 run: build
 	@$(BUILD_DIR)/bin/tutor
 
-# Every test: the unit and scene tests; the end-to-end tests; a few seconds of each fuzz target
-# from its committed corpus; and the unit and scene tests again under the sanitizers. Each stage
-# runs even when one before it failed; the last line adds them all up: "N passed, M failed".
-# A new stage joins the list; its count is read from its output (tools/run-test-stages says how:
-# the browser tests' target test-web ends its output with "N passed, M failed").
-TEST_STAGES = test-unit test-e2e fuzz-smoke test-sanitize
+# The page: the five programs in one WebAssembly module, and index.html with its few files, in
+# $(WEB_DIR). The glyph atlas tool is built for this machine first; the page's glyphs come from it.
+$(WEB_BUILD_DIR)/CMakeCache.txt: | packages
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=MinSizeRel \
+	  -DZEWP_GLYPH_ATLAS_TOOL=$(abspath $(BUILD_DIR))/bin/glyph_atlas -DZEWP_WEB_DIR=$(abspath $(WEB_DIR))
+
+web: $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target glyph_atlas
+	$(MAKE) --no-print-directory $(WEB_BUILD_DIR)/CMakeCache.txt
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
+
+# Every test: the unit and scene tests; the end-to-end tests; the page built; a few seconds of
+# each fuzz target from its committed corpus; and the unit and scene tests again under the
+# sanitizers. Each stage runs even when one before it failed; the last line adds them all up:
+# "N passed, M failed". A new stage joins the list; its count is read from its output
+# (tools/run-test-stages says how: the browser tests' target test-web ends its output with
+# "N passed, M failed").
+TEST_STAGES = test-unit test-e2e web fuzz-smoke test-sanitize
 
 test:
 	@MAKE="$(MAKE)" tools/run-test-stages $(TEST_STAGES)
@@ -58,5 +75,9 @@ fuzz-smoke: | packages
 pictures: build
 	tools/render_svg/render-screens.sh $(BUILD_DIR)/bin/render_svg docs/screens
 
+# The Debian package, $(BUILD_DIR)/zewp-tutorial_<version>_<arch>.deb: sudo apt install ./$(BUILD_DIR)/zewp-tutorial_*.deb
+deb: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) build-fuzz
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WEB_BUILD_DIR) build-fuzz

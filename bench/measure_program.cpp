@@ -16,6 +16,11 @@
 //                                                each screen's bytes and minimal bytes after it; with
 //                                                --colours 24bit on a terminal that shows the PC's own colours
 //   zewp_bench memory PROGRAM                    peak KiB, resident KiB by mapping
+//   zewp_bench tone-memory menu|LSN1X            peak KiB before the first tone, after it, and the
+//                                                resident KiB by mapping after it
+//   zewp_bench peer-startup PEER [--starts N]    as startup, for gtypist, plain-shared or plain-static
+//   zewp_bench peer-memory PEER                  as memory, at the peer's first key wait
+//   zewp_bench peers                             the peers: name, executable ("-" if absent), what
 //   zewp_bench places                            the waiting places: name, program, kind, what
 // Every command takes --sound MODE for ZEWP_TUTORIAL_SOUND (default: the programs' own).
 #include <algorithm>
@@ -55,6 +60,10 @@ struct Command {
                "       zewp_bench handover tutor|LSN1X|logo|LSN1B|menu [--runs N]\n"
                "       zewp_bench bytes [--screens yes] [--colours 24bit]\n"
                "       zewp_bench memory PROGRAM\n"
+               "       zewp_bench tone-memory menu|LSN1X\n"
+               "       zewp_bench peer-startup gtypist|plain-shared|plain-static [--starts N]\n"
+               "       zewp_bench peer-memory gtypist|plain-shared|plain-static\n"
+               "       zewp_bench peers\n"
                "       zewp_bench places\n"
                "  each also takes --sound MODE (ZEWP_TUTORIAL_SOUND for the programs)\n";
   std::exit(2);
@@ -64,7 +73,7 @@ Command ParseCommand(int argc, char** argv) {
   if (argc < 2) Usage();
   Command command{.name = argv[1]};
   int at = 2;
-  const bool needs_subject = command.name != "bytes" && command.name != "places";
+  const bool needs_subject = command.name != "bytes" && command.name != "places" && command.name != "peers";
   if (needs_subject) {
     if (argc < 3) Usage();
     command.subject = argv[at++];
@@ -91,6 +100,14 @@ void PrintBreakdown(const OutputBreakdown& counts) {
                                 counts.over_four_or_more_cells, counts.elsewhere}) {
     std::printf("\t%ld\t%ld", kind.moves, kind.bytes);
   }
+}
+
+void PrintMemory(const MemoryUse& use) {
+  std::printf("%ld\t", use.peak_kib);
+  for (std::size_t i = 0; i < use.resident.size(); ++i) {
+    std::printf("%s%s %ld", i ? ", " : "", use.resident[i].what.c_str(), use.resident[i].kib);
+  }
+  std::printf("\n");
 }
 
 void Run(const Command& command) {
@@ -132,12 +149,22 @@ void Run(const Command& command) {
       }
     }
   } else if (command.name == "memory") {
-    const MemoryUse use = MeasureMemory(command.subject, sound);
-    std::printf("%ld\t", use.peak_kib);
-    for (std::size_t i = 0; i < use.resident.size(); ++i) {
-      std::printf("%s%s %ld", i ? ", " : "", use.resident[i].what.c_str(), use.resident[i].kib);
+    PrintMemory(MeasureMemory(command.subject, sound));
+  } else if (command.name == "tone-memory") {
+    const FirstToneMemory use = MeasureMemoryAroundTheFirstTone(command.subject, sound);
+    std::printf("%ld\t", use.before.peak_kib);
+    PrintMemory(use.after);
+  } else if (command.name == "peer-startup") {
+    const std::vector<double> times = PeerStartUpTimes(FindPeer(command.subject), command.Number("--starts", 9));
+    std::printf("%.2f\t%.2f\t%.2f\n", Median(times), Percentile(times, 0), Percentile(times, 1));
+  } else if (command.name == "peer-memory") {
+    PrintMemory(MeasurePeerMemory(FindPeer(command.subject)));
+  } else if (command.name == "peers") {
+    for (const Peer& peer : Peers()) {
+      const std::string executable = PeerExecutable(peer);
+      std::printf("%.*s\t%s\t%.*s\n", static_cast<int>(peer.name.size()), peer.name.data(),
+                  executable.empty() ? "-" : executable.c_str(), static_cast<int>(peer.what.size()), peer.what.data());
     }
-    std::printf("\n");
   } else if (command.name == "places") {
     for (const WaitingPlace& place : WaitingPlaces()) {
       std::printf("%.*s\t%.*s\t%s\t%.*s\n", static_cast<int>(place.name.size()), place.name.data(),

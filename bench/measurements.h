@@ -9,6 +9,7 @@
 
 #include "harness/pty_session.h"
 #include "output_breakdown.h"
+#include "peers.h"
 #include "process_counters.h"
 #include "waiting_places.h"
 
@@ -19,6 +20,7 @@ using SoundSetting = std::optional<std::string>;
 
 // Milliseconds from the start to the first full screen, one figure per start.
 std::vector<double> StartUpTimes(std::string_view program, int starts, const SoundSetting& sound);
+std::vector<double> PeerStartUpTimes(const Peer& peer, int starts);
 
 struct WaitingCost {
   double seconds = 0;  // measured, over all windows
@@ -73,5 +75,16 @@ struct MemoryUse {
 // At the program's last wait before its hand-over (tutor's question, logo's card, menu's
 // choice, the last key wait of LSN1X and of LSN1B).
 MemoryUse MeasureMemory(std::string_view program, const SoundSetting& sound);
+
+struct FirstToneMemory {
+  MemoryUse before;  // at a key wait, no sound yet
+  MemoryUse after;   // at the same wait, once a wrong key has sounded the first tone
+};
+
+// menu at its choice, or LSN1X in its type-along: a wrong key, then the program waits on.
+FirstToneMemory MeasureMemoryAroundTheFirstTone(std::string_view program, const SoundSetting& sound);
+
+// At the peer's first key wait.
+MemoryUse MeasurePeerMemory(const Peer& peer);
 
 }  // namespace zewp::bench

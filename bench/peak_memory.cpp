@@ -1,5 +1,7 @@
 // Peak memory of each program, read at its last wait before the hand-over, where it has done
-// everything but hand over.
+// everything but hand over; around the first tone; and of the programs it is measured against.
+#include <stdexcept>
+
 #include "arrival_states.h"
 #include "harness/walk_player.h"
 #include "measurements.h"
@@ -9,6 +11,25 @@ namespace zewp::bench {
 namespace {
 
 constexpr e2e::Timeout kSettle{100};
+// Long enough for the sound system to read its configuration and try the card.
+constexpr e2e::Timeout kToneSettle{500};
+
+MemoryUse MemoryNow(e2e::PtySession& session, std::string_view program) {
+  if (!session.WaitForExit(e2e::Timeout(0)).running()) FailWithScreen(session, std::string(program) + " has ended");
+  return MemoryUse{PeakResidentKib(session.pid()), ResidentByMapping(session.pid())};
+}
+
+// A key wait where a wrong key sounds the wrong-key tone and the program stays where it is.
+struct TonePlace {
+  std::string_view program;
+  std::size_t script_steps;  // of the program's key script, to get there
+  char wrong_key;
+};
+
+constexpr TonePlace kTonePlaces[] = {
+    {"menu", 0, 'x'},   // the Tutorial Directory's choice
+    {"LSN1X", 7, 'q'},  // the type-along of "cd\zewp"
+};
 
 }  // namespace
 
@@ -21,8 +42,34 @@ MemoryUse MeasureMemory(std::string_view program, const SoundSetting& sound) {
     e2e::PlayWalkSteps(session, script.first(script.size() - 1));
   }
   session.WaitUntilQuiet(kSettle);
-  if (!session.WaitForExit(e2e::Timeout(0)).running()) FailWithScreen(session, std::string(program) + " has ended");
-  return MemoryUse{PeakResidentKib(session.pid()), ResidentByMapping(session.pid())};
+  return MemoryNow(session, program);
+}
+
+FirstToneMemory MeasureMemoryAroundTheFirstTone(std::string_view program, const SoundSetting& sound) {
+  const TonePlace* place = nullptr;
+  for (const TonePlace& candidate : kTonePlaces) {
+    if (candidate.program == program) place = &candidate;
+  }
+  if (!place) throw std::invalid_argument("no place with a wrong-key tone known in " + std::string(program));
+  ProgramRun run(program, {.state = ArrivalState(program), .sound = sound});
+  e2e::PtySession& session = run.session();
+  AwaitScreen(session, FirstScreen(program));
+  if (place->script_steps > 0) {
+    e2e::PlayWalkSteps(session, e2e::WalkOf(program).first(place->script_steps));
+  }
+  session.WaitUntilQuiet(kSettle);
+  FirstToneMemory use{.before = MemoryNow(session, program)};
+  session.Send(std::string(1, place->wrong_key));
+  session.ReadFor(kToneSettle);
+  use.after = MemoryNow(session, program);
+  return use;
+}
+
+MemoryUse MeasurePeerMemory(const Peer& peer) {
+  PeerRun run(peer);
+  AwaitScreen(run.session(), peer.first_screen);
+  run.session().WaitUntilQuiet(kSettle);
+  return MemoryNow(run.session(), peer.name);
 }
 
 }  // namespace zewp::bench

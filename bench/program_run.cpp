@@ -34,6 +34,14 @@ bool ProgramRun::ReachedAStandIn() const {
                      [&](std::string_view name) { return bin_.ReceivedState(name).has_value(); });
 }
 
+PeerRun::PeerRun(const Peer& peer) {
+  e2e::PtyOptions pty{.program = PeerExecutable(peer)};
+  if (pty.program.empty()) throw std::runtime_error(std::string(peer.program) + " is not built or not installed");
+  pty.environment["HOME"] = home_.directory().string();
+  started_ = Clock::now();
+  session_ = std::make_unique<e2e::PtySession>(std::move(pty));
+}
+
 Clock::time_point AwaitScreen(e2e::PtySession& session, std::span<const ScreenMark> marks, e2e::Timeout timeout) {
   Clock::time_point shown;
   const bool seen = session.WaitUntil(

@@ -14,6 +14,7 @@
 #include "harness/pty_session.h"
 #include "harness/scratch_bin.h"
 #include "harness/walk_player.h"
+#include "peers.h"
 #include "toolkit/shared_state.h"
 
 namespace zewp::bench {
@@ -41,6 +42,21 @@ class ProgramRun {
  private:
   e2e::ScratchBin bin_;
   std::vector<std::string_view> stand_ins_;
+  Clock::time_point started_;
+  std::unique_ptr<e2e::PtySession> session_;
+};
+
+// One start of a program the set is measured against, in a pseudo-terminal as the set's own are.
+class PeerRun {
+ public:
+  // Throws std::runtime_error when the peer is not built or not installed.
+  explicit PeerRun(const Peer& peer);
+
+  e2e::PtySession& session() { return *session_; }
+  Clock::time_point started() const { return started_; }
+
+ private:
+  e2e::ScratchBin home_;  // a home of its own, where a peer keeps what it remembers
   Clock::time_point started_;
   std::unique_ptr<e2e::PtySession> session_;
 };

@@ -1,13 +1,18 @@
-# Installation: the five programs of the set side by side in libexec/zewp-tutorial (a hand-over
-# starts the next program from the directory of the running one, found through /proc/self/exe,
-# so the link below still finds its siblings), the command zewp-tutorial as a relative link to the
-# start program, and the man page. Include at the end of the root CMakeLists.txt, after the
-# programs are defined.
+# Installation: the programs of the set (ZEWP_PROGRAMS, from the program table) side by side in
+# libexec/zewp-tutorial (a hand-over starts the next program from the directory of the running one, found through
+# /proc/self/exe, so the link below still finds its siblings), the command zewp-tutorial as a
+# relative link to the start program, the man page, and the changelog and copyright in the doc
+# directory. Include at the end of the root CMakeLists.txt, after the programs are defined.
 include(GNUInstallDirs)
 
 set(ZEWP_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/zewp-tutorial)
 
 install(TARGETS ${ZEWP_PROGRAMS} RUNTIME DESTINATION ${ZEWP_PROGRAM_DIR})
+foreach(program ${ZEWP_PROGRAMS})
+  # Without the compilers' names and versions, which nothing reads, as Debian installs programs.
+  install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZEWP_PROGRAM_DIR}/${program}\")")
+endforeach()
 # The command starts the first program of the table, the start program.
 list(GET ZEWP_PROGRAMS 0 zewp_start_program)
 
@@ -23,9 +28,22 @@ install(CODE "
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${zewp_link}\")
 ")
 
-install(FILES ${PROJECT_SOURCE_DIR}/docs/zewp-tutorial.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The man page and the changelog compressed as Debian has them (gzip -9n: no name, no time, so
+# that two builds give the same bytes); the copyright file beside the changelog.
+find_program(GZIP gzip REQUIRED)
+function(zewp_gzip source output)
+  add_custom_command(OUTPUT ${output} COMMAND ${GZIP} -9n -c ${source} > ${output} DEPENDS ${source} VERBATIM)
+endfunction()
+zewp_gzip(${PROJECT_SOURCE_DIR}/docs/zewp-tutorial.1 ${CMAKE_BINARY_DIR}/zewp-tutorial.1.gz)
+zewp_gzip(${PROJECT_SOURCE_DIR}/cmake/debian/changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_target(zewp_compressed_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/zewp-tutorial.1.gz ${CMAKE_BINARY_DIR}/changelog.gz)
+
+install(FILES ${CMAKE_BINARY_DIR}/zewp-tutorial.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/changelog.gz ${PROJECT_SOURCE_DIR}/cmake/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/zewp-tutorial)
 
 if(ZEWP_BUILD_TESTS)
   add_test(NAME install_into_a_prefix
-           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/standins/install_test.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/standins/install_test.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR}
+                   ${ZEWP_PROGRAMS})
 endif()

@@ -5,11 +5,8 @@
 #include <algorithm>
 #include <csignal>
 
+#include "alsa_library.h"
 #include "square_wave.h"
-
-#ifdef ZEWP_HAVE_ALSA
-#include <alsa/asoundlib.h>
-#endif
 
 namespace zewp::terminal {
 
@@ -101,8 +98,8 @@ constexpr std::size_t kChunk = kSampleRate / 100;
 
 class AlsaSink : public SampleSink {
  public:
-  explicit AlsaSink(snd_pcm_t* pcm) : pcm_(pcm) {}
-  ~AlsaSink() override { snd_pcm_close(pcm_); }
+  AlsaSink(const AlsaLibrary& alsa, snd_pcm_t* pcm) : alsa_(alsa), pcm_(pcm) {}
+  ~AlsaSink() override { alsa_.pcm_close(pcm_); }
 
   int sample_rate() const override { return kSampleRate; }
 
@@ -110,47 +107,51 @@ class AlsaSink : public SampleSink {
     std::size_t done = 0;
     while (done < samples.size() && !stop) {
       const std::size_t count = std::min(kChunk, samples.size() - done);
-      const snd_pcm_sframes_t written = snd_pcm_writei(pcm_, samples.data() + done, count);
+      const snd_pcm_sframes_t written = alsa_.pcm_writei(pcm_, samples.data() + done, count);
       if (written >= 0) {
         done += static_cast<std::size_t>(written);
         continue;
       }
       // An underrun between tones or a suspended device: recover once, give up on anything else.
-      if (snd_pcm_recover(pcm_, static_cast<int>(written), 1) < 0) return false;
+      if (alsa_.pcm_recover(pcm_, static_cast<int>(written), 1) < 0) return false;
     }
     return true;
   }
 
   void Drain() override {
-    snd_pcm_drain(pcm_);
-    snd_pcm_prepare(pcm_);
+    alsa_.pcm_drain(pcm_);
+    alsa_.pcm_prepare(pcm_);
   }
 
-  void Drop() override { snd_pcm_drop(pcm_); }
+  void Drop() override { alsa_.pcm_drop(pcm_); }
 
  private:
+  AlsaLibrary alsa_;
   snd_pcm_t* pcm_;
 };
 
 }  // namespace
 
-SpeakerOpening OpenAlsaSpeaker(const char* device_name) {
-  snd_lib_error_set_handler(SilentAlsaErrors);
+SpeakerOpening OpenAlsaSpeaker(const char* device_name, const char* library_file) {
+  const AlsaLoading loading = LoadAlsaLibrary(library_file);
+  if (!loading.library) return {nullptr, loading.fault};
+  const AlsaLibrary& alsa = *loading.library;
+  alsa.lib_error_set_handler(SilentAlsaErrors);
   snd_pcm_t* pcm = nullptr;
-  int status = snd_pcm_open(&pcm, device_name, SND_PCM_STREAM_PLAYBACK, 0);
-  if (status < 0) return {nullptr, std::string("no sound device: ") + snd_strerror(status)};
-  status = snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kSampleRate,
-                              1 /* let ALSA resample */, kLatencyMicroseconds);
+  int status = alsa.pcm_open(&pcm, device_name, SND_PCM_STREAM_PLAYBACK, 0);
+  if (status < 0) return {nullptr, std::string("no sound device: ") + alsa.strerror(status)};
+  status = alsa.pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kSampleRate,
+                               1 /* let ALSA resample */, kLatencyMicroseconds);
   if (status < 0) {
-    snd_pcm_close(pcm);
-    return {nullptr, std::string("sound device unusable: ") + snd_strerror(status)};
+    alsa.pcm_close(pcm);
+    return {nullptr, std::string("sound device unusable: ") + alsa.strerror(status)};
   }
-  return {std::make_unique<TonePlayer>(std::make_unique<AlsaSink>(pcm)), {}};
+  return {std::make_unique<TonePlayer>(std::make_unique<AlsaSink>(alsa, pcm)), {}};
 }
 
 #else
 
-SpeakerOpening OpenAlsaSpeaker(const char*) { return {nullptr, "built without ALSA"}; }
+SpeakerOpening OpenAlsaSpeaker(const char*, const char*) { return {nullptr, "built without ALSA"}; }
 
 #endif
 

@@ -1,6 +1,6 @@
-// Tones on the sound card. ALSA's PCM device is opened once; a worker thread plays the tones, so a
-// tone never holds up the lesson script, and ALSA's own error messages are silenced, so that
-// nothing is ever written over the learner's screen.
+// Tones on the sound card. ALSA's PCM device is opened once, its library loaded only then; a
+// worker thread plays the tones, so a tone never holds up the lesson script, and ALSA's own error
+// messages are silenced, so that nothing is ever written over the learner's screen.
 #pragma once
 
 #include <atomic>
@@ -64,13 +64,17 @@ class TonePlayer {
   std::thread worker_;
 };
 
+// The sound library's file, as the dynamic loader finds it.
+inline constexpr const char* kAlsaLibraryFile = "libasound.so.2";
+
 struct SpeakerOpening {
   std::unique_ptr<TonePlayer> speaker;  // null when the device could not be opened
   std::string fault;                    // then why, in a few words
 };
 
-// Opens the ALSA PCM device of that name for the tones. Fails, with the fault, when there is no
-// sound device or the build has no ALSA: the caller then rings the terminal bell instead.
-SpeakerOpening OpenAlsaSpeaker(const char* device_name = "default");
+// Opens the ALSA PCM device of that name for the tones, loading the sound library from the file
+// of that name first (the tests name one that is not there). Fails, with the fault, when there is
+// no sound library or device or the build has no ALSA: the caller then rings the terminal bell.
+SpeakerOpening OpenAlsaSpeaker(const char* device_name = "default", const char* library_file = kAlsaLibraryFile);
 
 }  // namespace zewp::terminal

@@ -18,6 +18,7 @@
 #include <ctime>
 #include <string_view>
 
+#include "locale_codeset.h"
 #include "sibling_program.h"
 #include "terminal_restore.h"
 #include "terminfo.h"
@@ -66,13 +67,6 @@ Milliseconds EscapeDelayFromEnvironment() {
   const long delay = std::strtol(value, &end, 10);
   if (errno != 0 || *end != '\0' || delay < 0) return 50;
   return std::min<long>(delay, 10000);
-}
-
-bool LocaleIsUtf8() {
-  std::setlocale(LC_CTYPE, "");
-  std::string codeset = nl_langinfo(CODESET);
-  std::transform(codeset.begin(), codeset.end(), codeset.begin(), [](unsigned char ch) { return std::tolower(ch); });
-  return codeset == "utf-8" || codeset == "utf8";
 }
 
 // A variable's value, empty when it is not set.

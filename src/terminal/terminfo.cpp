@@ -1,33 +1,111 @@
 #include "terminfo.h"
 
-#include <curses.h>
-#include <term.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "terminfo_entry.h"
 
 namespace zewp::terminal::terminfo {
+namespace {
 
-LoadResult Load(int fd) {
-  int status = 0;
-  if (setupterm(nullptr, fd, &status) == OK) return LoadResult::kLoaded;
-  return status == -1 ? LoadResult::kNoDatabase : LoadResult::kUnknownTerminal;
+// The terminal database's directories, searched in this order as the terminal library does.
+constexpr const char* kSystemDirectories[] = {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"};
+// Larger than any compiled entry (extended entries are limited to 32 KiB).
+constexpr std::size_t kLargestEntry = 64 * 1024;
+
+std::optional<Entry> loaded;
+
+std::vector<std::string> DatabaseDirectories() {
+  std::vector<std::string> directories;
+  if (const char* terminfo = std::getenv("TERMINFO"); terminfo && *terminfo) directories.emplace_back(terminfo);
+  if (const char* home = std::getenv("HOME"); home && *home) directories.push_back(std::string(home) + "/.terminfo");
+  if (const char* list = std::getenv("TERMINFO_DIRS"); list && *list) {
+    const std::string_view dirs = list;
+    for (std::size_t start = 0; start <= dirs.size();) {
+      const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+      // An empty element stands for the system's directories, which follow anyway.
+      if (end > start) directories.emplace_back(dirs.substr(start, end - start));
+      start = end + 1;
+    }
+  }
+  directories.insert(directories.end(), std::begin(kSystemDirectories), std::end(kSystemDirectories));
+  return directories;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat status {};
+  const bool sized = fstat(fd, &status) == 0 && status.st_size > 0;
+  // One byte more than the file, so that a file growing meanwhile is not cut short unseen.
+  std::string bytes(sized ? std::min<std::size_t>(static_cast<std::size_t>(status.st_size) + 1, kLargestEntry) : kLargestEntry, '\0');
+  std::size_t size = 0;
+  while (size < bytes.size()) {
+    const ssize_t got = read(fd, bytes.data() + size, bytes.size() - size);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    size += static_cast<std::size_t>(got);
+  }
+  close(fd);
+  bytes.resize(size);
+  return bytes;
+}
+
+// The entry's file in a directory: under the name's first letter, or under that letter's code in
+// hexadecimal, as some systems file them.
+std::optional<Entry> ReadEntry(const std::string& directory, std::string_view name) {
+  constexpr char kHex[] = "0123456789abcdef";
+  const auto first = static_cast<unsigned char>(name.front());
+  for (const std::string& subdirectory : {std::string(1, name.front()), std::string{kHex[first >> 4], kHex[first & 15]}}) {
+    if (const std::optional<std::string> bytes = ReadFile(directory + "/" + subdirectory + "/" + std::string(name))) {
+      return ParseEntry(*bytes);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+LoadResult Load(int) {
+  loaded.reset();
+  const char* term = std::getenv("TERM");
+  const std::string_view name = term ? term : "";
+  bool any_database = false;
+  for (const std::string& directory : DatabaseDirectories()) {
+    if (!IsDirectory(directory)) continue;
+    any_database = true;
+    // A name that would lead out of the database's directories names no terminal there.
+    if (name.empty() || name.find('/') != std::string_view::npos || name == "." || name == "..") continue;
+    loaded = ReadEntry(directory, name);
+    if (loaded) return LoadResult::kLoaded;
+  }
+  return any_database ? LoadResult::kUnknownTerminal : LoadResult::kNoDatabase;
 }
 
 std::string String(const char* capability) {
-  const char* value = tigetstr(capability);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-  return StripPadding(value);
+  if (!loaded) return {};
+  const auto found = loaded->strings.find(capability);
+  return found == loaded->strings.end() ? std::string() : StripPadding(found->second);
 }
 
 int Number(const char* capability) {
-  const int value = tigetnum(capability);
-  return value < 0 ? -1 : value;
+  if (!loaded) return -1;
+  const auto found = loaded->numbers.find(capability);
+  return found == loaded->numbers.end() ? -1 : found->second;
 }
 
-bool Flag(const char* capability) { return tigetflag(capability) > 0; }
-
-std::string Format(const std::string& capability, int first, int second) {
-  const char* formatted = tiparm(capability.c_str(), first, second);
-  return formatted ? StripPadding(formatted) : std::string();
-}
+bool Flag(const char* capability) { return loaded && loaded->flags.contains(capability); }
 
 std::string StripPadding(std::string_view capability) {
   std::string out;

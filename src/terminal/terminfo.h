@@ -1,4 +1,5 @@
-// The terminal database, kept behind a few calls so that its macros reach no other file.
+// The terminal database, read by our own small reader (terminfo_entry.cpp): the terminal
+// library would cost every program about a third of its memory at start, for a handful of strings.
 #pragma once
 
 #include <string>
@@ -8,14 +9,16 @@ namespace zewp::terminal::terminfo {
 
 enum class LoadResult { kLoaded, kNoDatabase, kUnknownTerminal };
 
-// Loads the entry of TERM for the terminal on fd; nothing is written to the terminal.
+// Loads the entry of TERM from the database's directories (TERMINFO, ~/.terminfo, TERMINFO_DIRS,
+// then the system's), for the terminal on fd; nothing is written to the terminal.
 LoadResult Load(int fd);
 // A string capability with its padding removed; empty when the entry lacks it.
 std::string String(const char* capability);
 // A numeric capability; -1 when the entry lacks it.
 int Number(const char* capability);
 bool Flag(const char* capability);
-// A parameterised string with two numbers filled in (cup takes the 0-based row and column).
+// A parameterised string with two numbers filled in (cup takes the 0-based row and column), in
+// the database's stack language (%p1, %i, %d, %{n}, %?...%t...%e...%;).
 std::string Format(const std::string& capability, int first, int second);
 
 // The capability without its delays ("$<5>", "$<2*/>"), which only a terminal of old needs.

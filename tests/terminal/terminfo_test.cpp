@@ -1,6 +1,17 @@
 #include "terminal/terminfo.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "terminal/terminfo_entry.h"
 
 namespace zewp::terminal {
 namespace {
@@ -17,6 +28,276 @@ TEST(Terminfo, PaddingIsStripped) {
       {"$<x>", "$<x>"},
   };
   for (const auto& c : cases) EXPECT_EQ(terminfo::StripPadding(c.capability), c.stripped) << c.capability;
+}
+
+TEST(Terminfo, ParametersAreFilledInByTheStackLanguage) {
+  const struct {
+    const char* capability;
+    int first;
+    int second;
+    const char* formatted;
+  } cases[] = {
+      {"\x1b[%i%p1%d;%p2%dH", 0, 0, "\x1b[1;1H"},
+      {"\x1b[%i%p1%d;%p2%dH", 24, 79, "\x1b[25;80H"},
+      {"\x1b[%i%i%p1%d;%p2%dr", 0, 4, "\x1b[1;5r"},  // %i counts once
+      {"\x1b[%p1%d q", 3, 0, "\x1b[3 q"},
+      {"\x1bY%p1%' '%+%c%p2%' '%+%c", 2, 10, "\x1bY\"*"},
+      {"\x1b=%p1%c", 0, 0, "\x1b=\200"},  // NUL goes out as 0200
+      {"%p1%02d|%p2%3d|%p2%x|%p2%X|%p2%#x|%p2%o|%p1%5.3d", 7, 255, "07|255|ff|FF|0xff|377|  007"},
+      // A - or + flag needs the colon: without it, it is the operator.
+      {"%p1%:-3d|%p1%:+d|%p1% d|%p1%p2%-d", 5, 2, "5  |+5| 5|d"},
+      {"%p1%{10}%*%p2%+%d %p1%p2%-%d %p2%p1%/%d %p2%p1%m%d", 3, 8, "38 -5 2 2"},
+      {"%p1%{6}%&%d %p1%{8}%|%d %p1%{5}%^%d %p1%!%d %p1%~%d", 3, 0, "2 11 6 0 -4"},
+      {"%p1%Pa%p2%PZ%ga%gZ%+%d", 4, 5, "9"},
+      {"%%%p1%l%d", 1, 0, "%0"},
+      {"\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m", 1, 0, "\x1b[31m"},
+      {"\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m", 12, 0, "\x1b[94m"},
+      {"\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m", 200, 0, "\x1b[38;5;200m"},
+      {"%?%p1%t%?%p2%tab%ec%;%ed%;e", 1, 0, "ce"},  // a nested condition is passed over whole
+      {"%?%p1%t%?%p2%tab%ec%;%ed%;e", 0, 1, "de"},
+      {"%?%p1%p2%=%t=%e%p1%p2%>%t>%e<%;", 2, 2, "="},
+      {"%?%p1%p2%A%t&%;%?%p1%p2%O%t|%;", 0, 3, "|"},
+      {"\x1b[%p1%dX$<5>", 4, 0, "\x1b[4X"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(terminfo::Format(c.capability, c.first, c.second), c.formatted) << c.capability;
+  }
+}
+
+// An entry is outside input: a huge width or constant is cut, arithmetic wraps (the sanitizer
+// build sees that nothing overflows), a division by zero gives 0.
+TEST(Terminfo, WildParametersStayBounded) {
+  EXPECT_EQ(terminfo::Format("%p1%99999999999999999999d", 7, 0), std::string(254, ' ') + "7");
+  EXPECT_EQ(terminfo::Format("%p1%.99999999999d", 7, 0), std::string(254, '0') + "7");
+  EXPECT_EQ(terminfo::Format("%{99999999999999999999}%{1}%+%d", 0, 0), std::to_string((1L << 40) + 1));
+  EXPECT_EQ(terminfo::Format("%{1099511627776}%{1099511627776}%*%{1099511627776}%*%d", 0, 0), "0");
+  EXPECT_EQ(terminfo::Format("%p1%{0}%/%d %p1%{0}%m%d", 5, 0), "0 0");
+  EXPECT_EQ(terminfo::Format("%t%e%;%d%d%c", 0, 0), "00\200");
+}
+
+// A compiled entry as the database stores it: the standard sections, then the extended one.
+class CompiledEntry {
+ public:
+  explicit CompiledEntry(bool wide_numbers) : wide_(wide_numbers) {}
+
+  CompiledEntry& Flag(int index) {
+    Grow(flags_, index, 0);
+    flags_[static_cast<std::size_t>(index)] = 1;
+    return *this;
+  }
+  CompiledEntry& Number(int index, int value) {
+    Grow(numbers_, index, -1);
+    numbers_[static_cast<std::size_t>(index)] = value;
+    return *this;
+  }
+  CompiledEntry& String(int index, const std::string& value) {
+    Grow(strings_, index, std::string("\xff", 1));
+    strings_[static_cast<std::size_t>(index)] = value;
+    return *this;
+  }
+  CompiledEntry& ExtendedFlag(const std::string& name) {
+    extended_flags_.push_back(name);
+    return *this;
+  }
+  CompiledEntry& ExtendedString(const std::string& name, const std::string& value) {
+    extended_strings_.emplace_back(name, value);
+    return *this;
+  }
+
+  std::string Bytes() const {
+    std::string out;
+    const std::string names = "zewp-test|a terminal of the tests";
+    std::string table;
+    std::vector<int> offsets;
+    for (const std::string& value : strings_) {
+      if (value == std::string("\xff", 1)) {
+        offsets.push_back(-1);
+      } else {
+        offsets.push_back(static_cast<int>(table.size()));
+        table += value + '\0';
+      }
+    }
+    for (int value : {wide_ ? 01036 : 0432, static_cast<int>(names.size() + 1), static_cast<int>(flags_.size()),
+                      static_cast<int>(numbers_.size()), static_cast<int>(strings_.size()), static_cast<int>(table.size())}) {
+      Short(out, value);
+    }
+    out += names + '\0';
+    for (int flag : flags_) out += static_cast<char>(flag);
+    if (out.size() % 2) out += '\0';
+    for (int number : numbers_) wide_ ? Int32(out, number) : Short(out, number);
+    for (int offset : offsets) Short(out, offset);
+    out += table;
+    if (extended_flags_.empty() && extended_strings_.empty()) return out;
+
+    if (out.size() % 2) out += '\0';
+    std::string values;
+    std::vector<int> value_offsets;
+    for (const auto& [name, value] : extended_strings_) {
+      value_offsets.push_back(static_cast<int>(values.size()));
+      values += value + '\0';
+    }
+    std::string name_table;
+    std::vector<int> name_offsets;
+    for (const std::string& name : extended_flags_) {
+      name_offsets.push_back(static_cast<int>(name_table.size()));
+      name_table += name + '\0';
+    }
+    for (const auto& [name, value] : extended_strings_) {
+      name_offsets.push_back(static_cast<int>(name_table.size()));
+      name_table += name + '\0';
+    }
+    const auto string_count = static_cast<int>(extended_strings_.size());
+    for (int value : {static_cast<int>(extended_flags_.size()), 0, string_count,
+                      string_count + static_cast<int>(name_offsets.size()), static_cast<int>(values.size() + name_table.size())}) {
+      Short(out, value);
+    }
+    for (std::size_t i = 0; i < extended_flags_.size(); ++i) out += '\1';
+    if (out.size() % 2) out += '\0';
+    for (int offset : value_offsets) Short(out, offset);
+    for (int offset : name_offsets) Short(out, offset);
+    return out + values + name_table;
+  }
+
+ private:
+  template <typename T>
+  static void Grow(std::vector<T>& values, int index, T absent) {
+    if (values.size() <= static_cast<std::size_t>(index)) values.resize(static_cast<std::size_t>(index) + 1, absent);
+  }
+  static void Short(std::string& out, int value) {
+    out += static_cast<char>(value & 0xff);
+    out += static_cast<char>((value >> 8) & 0xff);
+  }
+  static void Int32(std::string& out, int value) {
+    for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((static_cast<std::uint32_t>(value) >> shift) & 0xff);
+  }
+
+  bool wide_;
+  std::vector<int> flags_;
+  std::vector<int> numbers_;
+  std::vector<std::string> strings_;
+  std::vector<std::string> extended_flags_;
+  std::vector<std::pair<std::string, std::string>> extended_strings_;
+};
+
+// The standard places: am 1, xenl 4, bce 28; cols 0, lines 2, colors 13; clear 5, cup 10,
+// civis 13, smcup 28, rmcup 40, kf1 66, kcuf1 83, kend 164.
+CompiledEntry ATerminal(bool wide_numbers) {
+  CompiledEntry entry(wide_numbers);
+  entry.Flag(1).Flag(28).Number(0, 80).Number(2, 25).Number(13, wide_numbers ? 0x100 : 8);
+  entry.String(5, "\x1b[H\x1b[2J").String(10, "\x1b[%i%p1%d;%p2%dH").String(13, "\x1b[?25l");
+  entry.String(28, "\x1b[?1049h").String(40, "\x1b[?1049l").String(66, "\x1bOP").String(83, "\x1bOC").String(164, "\x1bOF");
+  entry.ExtendedFlag("AX").ExtendedString("Ss", "\x1b[%p1%d q").ExtendedString("Se", "\x1b[2 q");
+  return entry;
+}
+
+TEST(TerminfoEntry, ReadsTheCapabilitiesOfBothLayouts) {
+  for (const bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "32-bit numbers" : "16-bit numbers");
+    const std::optional<terminfo::Entry> entry = terminfo::ParseEntry(ATerminal(wide).Bytes());
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->flags, (std::map<std::string, bool, std::less<>>{{"AX", true}, {"am", true}, {"bce", true}}));
+    EXPECT_EQ(entry->numbers, (std::map<std::string, int, std::less<>>{{"colors", wide ? 256 : 8}, {"cols", 80}, {"lines", 25}}));
+    EXPECT_EQ(entry->strings, (std::map<std::string, std::string, std::less<>>{{"Se", "\x1b[2 q"},
+                                                                              {"Ss", "\x1b[%p1%d q"},
+                                                                              {"civis", "\x1b[?25l"},
+                                                                              {"clear", "\x1b[H\x1b[2J"},
+                                                                              {"cup", "\x1b[%i%p1%d;%p2%dH"},
+                                                                              {"kcuf1", "\x1bOC"},
+                                                                              {"kend", "\x1bOF"},
+                                                                              {"kf1", "\x1bOP"},
+                                                                              {"rmcup", "\x1b[?1049l"},
+                                                                              {"smcup", "\x1b[?1049h"}}));
+  }
+}
+
+TEST(TerminfoEntry, RefusesWhatIsNoEntry) {
+  const std::string whole = ATerminal(false).Bytes();
+  std::string bad_magic = whole;
+  bad_magic[0] = 'X';
+  std::string unterminated = CompiledEntry(false).String(10, "\x1b[H").Bytes();
+  unterminated.pop_back();
+  for (const std::string& bytes : {std::string(), bad_magic, whole.substr(0, 11), whole.substr(0, 60), unterminated,
+                                   whole.substr(0, whole.size() - 3)}) {
+    EXPECT_FALSE(terminfo::ParseEntry(bytes)) << bytes.size() << " bytes";
+  }
+}
+
+// A database of the test's own, found through TERMINFO, filed under the first letter or its code.
+class TerminfoDatabase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zewp-terminfo-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    directory_ = pattern;
+    for (const char* name : {"TERM", "TERMINFO", "TERMINFO_DIRS", "HOME"}) {
+      const char* value = std::getenv(name);
+      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    setenv("HOME", directory_.c_str(), 1);
+    unsetenv("TERMINFO_DIRS");
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    std::filesystem::remove_all(directory_);
+  }
+  void File(const std::string& subdirectory, const std::string& name, const std::string& bytes) {
+    std::filesystem::create_directories(directory_ / subdirectory);
+    std::ofstream(directory_ / subdirectory / name, std::ios::binary) << bytes;
+  }
+
+  std::filesystem::path directory_;
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(TerminfoDatabase, FindsTheEntryOfTermAndAnswersFromIt) {
+  File("z", "zewp-letter", ATerminal(false).Bytes());
+  File("7a", "zewp-hex", CompiledEntry(true).Number(13, 0x1000000).Bytes());
+  setenv("TERMINFO", directory_.c_str(), 1);
+
+  setenv("TERM", "zewp-letter", 1);
+  ASSERT_EQ(terminfo::Load(1), terminfo::LoadResult::kLoaded);
+  EXPECT_EQ(terminfo::String("cup"), "\x1b[%i%p1%d;%p2%dH");
+  EXPECT_EQ(terminfo::String("Ss"), "\x1b[%p1%d q");
+  EXPECT_EQ(terminfo::String("ed"), "");
+  EXPECT_EQ(terminfo::Number("colors"), 8);
+  EXPECT_EQ(terminfo::Number("xmc"), -1);
+  EXPECT_TRUE(terminfo::Flag("am"));
+  EXPECT_FALSE(terminfo::Flag("xenl"));
+
+  setenv("TERM", "zewp-hex", 1);
+  ASSERT_EQ(terminfo::Load(1), terminfo::LoadResult::kLoaded);
+  EXPECT_EQ(terminfo::Number("colors"), 0x1000000);
+  EXPECT_EQ(terminfo::String("cup"), "");  // nothing is left of the entry before
+}
+
+TEST_F(TerminfoDatabase, TellsAnUnknownTerminalFromNoDatabase) {
+  File("z", "zewp-letter", ATerminal(false).Bytes());
+  File("z", "zewp-broken", "not an entry");
+  setenv("TERMINFO", directory_.c_str(), 1);
+  for (const char* name : {"zewp-no-such-terminal", "zewp-broken", "../z/zewp-letter", ".."}) {
+    setenv("TERM", name, 1);
+    EXPECT_EQ(terminfo::Load(1), terminfo::LoadResult::kUnknownTerminal) << name;
+    EXPECT_EQ(terminfo::String("cup"), "") << name;
+  }
+}
+
+// The system's own entry of the terminal the end-to-end tests play in, as the terminal
+// library reads it.
+TEST(TerminfoSystem, ReadsXterm256Colour) {
+  const char* saved = std::getenv("TERM");
+  const std::string term = saved ? saved : "";
+  setenv("TERM", "xterm-256color", 1);
+  ASSERT_EQ(terminfo::Load(1), terminfo::LoadResult::kLoaded);
+  EXPECT_EQ(terminfo::Format(terminfo::String("cup"), 4, 9), "\x1b[5;10H");
+  EXPECT_EQ(terminfo::String("smcup"), "\x1b[?1049h\x1b[22;0;0t");
+  EXPECT_EQ(terminfo::String("kf10"), "\x1b[21~");
+  EXPECT_EQ(terminfo::String("kcbt"), "\x1b[Z");
+  EXPECT_EQ(terminfo::Format(terminfo::String("Ss"), 2, 0), "\x1b[2 q");
+  EXPECT_EQ(terminfo::Number("colors"), 256);
+  EXPECT_TRUE(terminfo::Flag("am"));
+  EXPECT_TRUE(terminfo::Flag("xenl"));
+  EXPECT_TRUE(terminfo::Flag("bce"));
+  saved ? setenv("TERM", term.c_str(), 1) : unsetenv("TERM");
 }
 
 }  // namespace

@@ -162,6 +162,19 @@ TEST(AlsaSpeaker, OpeningADeviceThatIsNotThereFailsQuietly) {
   EXPECT_EQ(written, "");
 }
 
+// A machine without the sound library: no speaker, a fault that says so, nothing written; the
+// caller rings the bell.
+TEST(AlsaSpeaker, WithoutTheSoundLibraryFailsQuietly) {
+  ::testing::internal::CaptureStderr();
+  SpeakerOpening opened = OpenAlsaSpeaker("null", "libzewp-no-such-sound-library.so.2");
+  const std::string written = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(opened.speaker, nullptr);
+  if (opened.fault != "built without ALSA") {
+    EXPECT_EQ(opened.fault, "no sound library: libzewp-no-such-sound-library.so.2");
+  }
+  EXPECT_EQ(written, "");
+}
+
 TEST(AlsaSpeaker, TheDefaultDeviceOpensOrFailsQuietly) {
   ::testing::internal::CaptureStderr();
   SpeakerOpening opened = OpenAlsaSpeaker();

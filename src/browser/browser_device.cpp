@@ -1,0 +1,76 @@
+#include "browser_device.h"
+
+#include <cmath>
+#include <string>
+
+#include "page_bridge.h"
+#include "page_keys.h"
+#include "screen_text.h"
+
+namespace zewp::browser {
+namespace {
+
+constexpr double kTicksPerSecond = 18.2;
+constexpr int kBeepFrequency = 800;
+constexpr double kBeepSeconds = 0.25;
+
+}  // namespace
+
+void BrowserDevice::Show(const toolkit::TextScreen& screen) {
+  if (shown_ && *shown_ == screen) return;
+  shown_ = screen;
+  std::size_t at = 0;
+  for (int row = 1; row <= toolkit::kScreenRows; ++row) {
+    for (int column = 1; column <= toolkit::kScreenColumns; ++column) {
+      const toolkit::Cell& cell = screen.at(row, column);
+      cells_[at++] = cell.character;
+      cells_[at++] = cell.attribute.value;
+    }
+  }
+  const toolkit::CursorShape shape = screen.cursor_shape();
+  page::Show(cells_.data(), screen.cursor_row(), screen.cursor_column(), screen.cursor_shown(), shape.start, shape.stop,
+             ScreenText(screen));
+}
+
+std::optional<toolkit::Key> BrowserDevice::ReadKey(std::optional<toolkit::Milliseconds> deadline) {
+  for (;;) {
+    int code = page::TakeKey();
+    if (code < 0) {
+      if (deadline && *deadline <= Now()) return std::nullopt;
+      code = page::WaitKey(deadline ? static_cast<double>(*deadline) : -1.0);
+      if (code < 0) return std::nullopt;
+    }
+    // A character that code page 437 lacks is no key, as on the terminal: wait on.
+    if (std::optional<toolkit::Key> key = KeyFromPage(code)) return key;
+  }
+}
+
+toolkit::Milliseconds BrowserDevice::Now() { return static_cast<toolkit::Milliseconds>(std::floor(page::Now())); }
+
+toolkit::ClockTime BrowserDevice::TimeOfDay() { return toolkit::ClockTime{page::MillisecondsIntoDay()}; }
+
+void BrowserDevice::Tone(int frequency, int ticks) {
+  if (frequency <= 0 || ticks <= 0) return;
+  page::Tone(frequency, ticks / kTicksPerSecond);
+}
+
+void BrowserDevice::Beep() { page::Tone(kBeepFrequency, kBeepSeconds); }
+
+void BrowserDevice::HandOver(std::string_view program, const toolkit::SharedState& state) {
+  bool known = false;
+  for (const toolkit::Program& candidate : set_) known = known || candidate.name == program;
+  if (!known) {
+    page::Fail("The tutorial cannot go on: there is no program \"" + std::string(program) + "\" to start.");
+  } else {
+    // The same lower-case hexadecimal text as ZEWP_TUTORIAL_STATE carries on the terminal.
+    page::HandOver(program, toolkit::EncodeState(state));
+  }
+  page::StopHere();
+}
+
+void BrowserDevice::EndProgram() {
+  page::End();
+  page::StopHere();
+}
+
+}  // namespace zewp::browser

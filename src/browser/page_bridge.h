@@ -1,0 +1,33 @@
+// The page's script as the module sees it: the one place that calls out of WebAssembly (page.js's
+// zewpPage). WaitKey and StopHere yield to the browser's event loop by Asyncify.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zewp::browser::page {
+
+// The running program's name, for the title.
+void Started(std::string_view program);
+// cells: 80x25 pairs of code page 437 byte and attribute; text: the screen as ScreenText gives it.
+void Show(const std::uint8_t* cells, int cursor_row, int cursor_column, bool cursor_shown, int cursor_start,
+          int cursor_stop, const std::string& text);
+// A key as KeyFromPage reads it, or -1: at once, or waiting until the deadline on Now() (a negative
+// deadline: until a key comes). Waiting runs no script; a deadline is one timer.
+int TakeKey();
+int WaitKey(double deadline);
+// performance.now(), and the milliseconds since local midnight by the browser's clock.
+double Now();
+int MillisecondsIntoDay();
+void Tone(int frequency, double seconds);
+// Sets the address for the next program and starts it in a new instance of the module.
+void HandOver(std::string_view program, const std::string& state_hex);
+// The line under the screen that the tutorial has ended, and the button to start it again.
+void End();
+// One line in the page's error line; the keys are no longer taken.
+void Fail(const std::string& line);
+// Gives the browser back for good: this instance of the module never runs again.
+[[noreturn]] void StopHere();
+
+}  // namespace zewp::browser::page

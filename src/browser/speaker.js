@@ -1,0 +1,98 @@
+// The PC speaker in Web Audio: each tone one square-wave OscillatorNode. Browsers let a page start
+// its sound only after a key or a tap, so the sound starts at the first one; with sound off no
+// OscillatorNode is made at all. Like the terminal's speaker, a tone asked for while another
+// sounds follows it, and a newer one takes the place of the one still waiting.
+// Making the audio context takes tens of milliseconds, so it is made just after the frame that
+// answers the first key (still within the moment the key lets the page start its sound); a tone
+// that the key's answer asks for sounds as soon as the context is there.
+'use strict';
+
+// The speaker is loud; a square wave at a fifth of full scale is comfortable.
+const kSpeakerVolume = 0.2;
+
+class Speaker {
+  constructor(window) {
+    this.audioContextClass = window.AudioContext || window.webkitAudioContext || null;
+    this.on = true;
+    this.context = null;
+    this.output = null;
+    this.currentEnd = 0;  // when the tone sounding ends, in the context's time
+    this.waiting = null;  // the tone that starts then: its oscillator, start and end
+    this.allowed = false;  // a key or a tap has let the sound start
+    this.early = null;     // a tone asked for before the context was made
+  }
+
+  get available() {
+    return this.audioContextClass !== null;
+  }
+
+  // At a key or a tap: the moment the browser allows the sound to start.
+  allow() {
+    if (!this.on || !this.available) return;
+    if (this.context) {
+      if (this.context.state === 'suspended') this.context.resume();
+      return;
+    }
+    if (this.allowed) return;
+    this.allowed = true;
+    requestAnimationFrame(() => setTimeout(() => this.start(), 0));
+  }
+
+  start() {
+    if (!this.on || this.context) return;
+    this.context = new this.audioContextClass();
+    this.output = this.context.createGain();
+    this.output.gain.value = kSpeakerVolume;
+    this.output.connect(this.context.destination);
+    const early = this.early;
+    this.early = null;
+    if (early) this.tone(early.frequency, early.seconds);
+  }
+
+  setOn(on) {
+    this.on = on;
+    if (!on) {
+      this.silence();
+      this.early = null;
+      if (this.context) this.context.suspend();
+    } else {
+      this.allow();
+    }
+  }
+
+  silence() {
+    if (this.waiting) this.waiting.oscillator.disconnect();
+    this.waiting = null;
+    this.currentEnd = 0;
+  }
+
+  // A square wave of the frequency for the seconds given; nothing before a key or a tap. (A context
+  // still resuming holds its time, so the tone sounds as soon as it runs.)
+  tone(frequency, seconds) {
+    if (!this.on) return;
+    if (!this.context) {
+      if (this.allowed) this.early = {frequency, seconds};
+      return;
+    }
+    const now = this.context.currentTime;
+    if (this.waiting && this.waiting.start <= now) {
+      this.currentEnd = this.waiting.end;
+      this.waiting = null;
+    }
+    if (this.waiting) {
+      // The tone waiting has not started: this one comes in its place.
+      this.waiting.oscillator.disconnect();
+      this.waiting = null;
+    }
+    const start = Math.max(now, this.currentEnd);
+    const oscillator = this.context.createOscillator();
+    oscillator.type = 'square';
+    oscillator.frequency.value = frequency;  // before start(), so that the first cycle is right
+    oscillator.connect(this.output);
+    oscillator.onended = () => oscillator.disconnect();
+    oscillator.start(start);
+    oscillator.stop(start + seconds);
+    if (start > now) this.waiting = {oscillator, start, end: start + seconds};
+    else this.currentEnd = start + seconds;
+  }
+}

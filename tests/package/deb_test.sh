@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the Debian package of the build, checks its contents against the install layout, unpacks
+# it into a scratch folder (no install) and plays a hand-over there.
+# Usage: deb_test.sh CPACK BUILD_DIR PLAYER PROGRAM...
+#   PLAYER: the unpacked_set_test program; PROGRAM...: the programs of the set
+set -euo pipefail
+cpack=$1
+build=$2
+player=$3
+shift 3
+programs=("$@")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() { echo "deb_test: $*" >&2; exit 1; }
+
+"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
+debs=("$scratch"/out/zewp-tutorial_*.deb)
+[[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || fail "no single zewp-tutorial_*.deb in the output"
+deb=${debs[0]}
+
+# The layout of cmake --install under /usr, nothing more: mode, path and link target.
+expected=$(
+  {
+    for dir in usr usr/bin usr/libexec usr/libexec/zewp-tutorial usr/share usr/share/doc \
+               usr/share/doc/zewp-tutorial usr/share/man usr/share/man/man1; do
+      echo "drwxr-xr-x ./$dir/"
+    done
+    echo "lrwxrwxrwx ./usr/bin/zewp-tutorial -> ../libexec/zewp-tutorial/tutor"
+    for program in "${programs[@]}"; do echo "-rwxr-xr-x ./usr/libexec/zewp-tutorial/$program"; done
+    echo "-rw-r--r-- ./usr/share/doc/zewp-tutorial/changelog.gz"
+    echo "-rw-r--r-- ./usr/share/doc/zewp-tutorial/copyright"
+    echo "-rw-r--r-- ./usr/share/man/man1/zewp-tutorial.1.gz"
+  } | sort)
+listed=$(dpkg-deb -c "$deb" | awk '{ $2 = $3 = $4 = $5 = ""; print }' | sed 's/  */ /g' | sort)
+if [[ "$listed" != "$expected" ]]; then
+  diff <(echo "$expected") <(echo "$listed") >&2 || true
+  fail "dpkg-deb -c does not show the install layout (< expected, > in the package)"
+fi
+dpkg-deb -c "$deb" | awk '$2 != "root/root" { bad = 1 } END { exit bad }' || fail "files not owned by root"
+
+# The control fields that a user's apt reads.
+[[ "$(dpkg-deb -f "$deb" Package)" == zewp-tutorial ]] || fail "package name: $(dpkg-deb -f "$deb" Package)"
+[[ "$(dpkg-deb -f "$deb" Depends)" == *libc6* ]] || fail "no libc6 among the dependencies: $(dpkg-deb -f "$deb" Depends)"
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *libasound2* ]] || fail "the sound library is not recommended"
+
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+version=$("$root/usr/bin/zewp-tutorial" --version)
+[[ "$version" == "tutor (ZEWP tutorial) "* ]] || fail "--version through the link printed: $version"
+gzip -t "$root/usr/share/man/man1/zewp-tutorial.1.gz" "$root/usr/share/doc/zewp-tutorial/changelog.gz" ||
+  fail "a compressed document is broken"
+"$player" "$root" --gtest_brief=1 || fail "the hand-over in the unpacked set failed"
