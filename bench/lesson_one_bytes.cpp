@@ -51,7 +51,8 @@ ProgramBytes PlayLesson(ProgramRun& run, std::string_view before, std::string_vi
 
 std::vector<ProgramBytes> MeasureLessonOneBytes(const SoundSetting& sound, bool true_colour) {
   const std::optional<std::string> colorterm = true_colour ? std::optional<std::string>("truecolor") : std::nullopt;
-  const MinimalWriter::Colours colours = true_colour ? MinimalWriter::Colours::kTrueColour : MinimalWriter::Colours::kPalette;
+  const MinimalWriter::Colours colours =
+      true_colour ? MinimalWriter::Colours::kTrueColour : MinimalWriter::Colours::kPalette;
   std::vector<ProgramBytes> programs;
   ProgramRun menu("menu", {.state = ArrivalState("menu"), .real = {"LSN1X"}, .sound = sound, .colorterm = colorterm});
   programs.push_back(PlayLesson(menu, "menu", "LSN1X", '1', e2e::WalkOf("LSN1X"), colours));
