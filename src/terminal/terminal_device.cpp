@@ -22,6 +22,7 @@
 #include "sibling_program.h"
 #include "terminal_restore.h"
 #include "terminfo.h"
+#include "write_all.h"
 
 namespace zewp::terminal {
 namespace {
@@ -68,20 +69,10 @@ Milliseconds EscapeDelayFromEnvironment() {
   return std::min<long>(delay, 10000);
 }
 
-bool NoColorRequested() {
-  const char* value = std::getenv("NO_COLOR");
-  return value && *value;
-}
-
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
+// A variable's value, empty when it is not set.
+std::string_view EnvironmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
 }
 
 }  // namespace
@@ -118,9 +109,9 @@ TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0,
   if (strings_.clear.empty()) strings_.clear = terminfo::Format(strings_.cup, 0, 0) + terminfo::String("ed");
   strings_.reset_attributes = "\x1b[0m";
 
-  const int colours = terminfo::Number("colors");
-  monochrome_ = NoColorRequested() || colours < 8;
-  capabilities_.colour_mode = monochrome_ ? ColourMode::kMonochrome : colours >= 16 ? ColourMode::kSixteen : ColourMode::kEight;
+  capabilities_.colour_mode =
+      ChooseColourMode(terminfo::Number("colors"), EnvironmentValue("NO_COLOR"), EnvironmentValue("COLORTERM"));
+  monochrome_ = capabilities_.colour_mode == ColourMode::kMonochrome;
   capabilities_.utf8 = LocaleIsUtf8();
   capabilities_.last_cell_scrolls = terminfo::Flag("am") && !terminfo::Flag("xenl");
   capabilities_.auto_margins = terminfo::Flag("am");

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
+
+#include "write_all.h"
 
 namespace zewp::terminal::restore {
 namespace {
@@ -22,18 +25,6 @@ constexpr std::size_t kRestoreBytesMax = 512;
 char g_restore_bytes[2][kRestoreBytesMax];
 volatile sig_atomic_t g_restore_length[2] = {0, 0};
 volatile sig_atomic_t g_restore_current = 0;
-
-void WriteAllSafely(int fd, const char* bytes, std::size_t length) {
-  while (length > 0) {
-    const ssize_t written = write(fd, bytes, length);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    bytes += written;
-    length -= static_cast<std::size_t>(written);
-  }
-}
 
 void EndingSignal(int signal_number) { GiveBackAndExit(128 + signal_number); }
 
@@ -96,7 +87,9 @@ void SetRestoreBytes(std::string_view bytes) {
 
 void GiveBack() {
   const int current = g_restore_current;
-  if (g_output_fd >= 0) WriteAllSafely(g_output_fd, g_restore_bytes[current], static_cast<std::size_t>(g_restore_length[current]));
+  if (g_output_fd >= 0) {
+    WriteAll(g_output_fd, std::string_view(g_restore_bytes[current], static_cast<std::size_t>(g_restore_length[current])));
+  }
   if (g_have_modes) tcsetattr(g_input_fd, TCSANOW, &g_saved_modes);
 }
 
