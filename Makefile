@@ -7,8 +7,10 @@ WEB_DIR = $(BUILD_DIR)/web
 # keeps their modules (acorn).
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# No "Entering directory" lines from the build's own makes.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: all packages build run web test test-unit test-sanitize fuzz fuzz-smoke pictures deb clean
+.PHONY: all packages build run web test test-unit test-e2e test-sanitize fuzz fuzz-smoke pictures deb clean
 
 all: build
 
@@ -18,11 +20,12 @@ packages:
 $(BUILD_DIR)/CMakeCache.txt: | packages
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# Silent when nothing is to be rebuilt, so that `make run` shows nothing before the tutorial.
 build: $(BUILD_DIR)/CMakeCache.txt
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	@tools/build-quietly $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	$(BUILD_DIR)/bin/tutor
+	@$(BUILD_DIR)/bin/tutor
 
 # The page: the five programs in one WebAssembly module, and index.html with its few files, in
 # $(WEB_DIR). The glyph atlas tool is built for this machine first; the page's glyphs come from it.
@@ -35,12 +38,21 @@ web: $(BUILD_DIR)/CMakeCache.txt
 	$(MAKE) --no-print-directory $(WEB_BUILD_DIR)/CMakeCache.txt
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
 
-# Every test: unit, scene and end-to-end; the page in a browser; a few seconds of each fuzz target
-# from its committed corpus; and the unit and scene tests again under the sanitizers.
-test: test-unit test-web fuzz-smoke test-sanitize
+# Every test: the unit and scene tests; the end-to-end tests; the page in a browser; a few seconds
+# of each fuzz target from its committed corpus; and the unit and scene tests again under the
+# sanitizers. Each stage runs even when one before it failed; the last line adds them all up:
+# "N passed, M failed". A new stage joins the list; its count is read from its output
+# (tools/run-test-stages says how).
+TEST_STAGES = test-unit test-e2e test-web fuzz-smoke test-sanitize
+
+test:
+	@MAKE="$(MAKE)" tools/run-test-stages $(TEST_STAGES)
 
 test-unit: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --label-exclude e2e
+
+test-e2e: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --label-regex e2e
 
 $(SANITIZE_DIR)/CMakeCache.txt: | packages
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DZEWP_SANITIZE=ON -DZEWP_BUILD_E2E=OFF
@@ -71,9 +83,10 @@ bench-web: web | packages
 web-picture: web | packages
 	node tools/web_screenshot.mjs docs/screens/web-main-menu.png
 
-# Each fuzz target for a minute from its committed corpus; new inputs and faults go to build-fuzz/.
+# Each fuzz target from its committed corpus until 10 million inputs or five minutes; new inputs
+# and faults go to build-fuzz/.
 fuzz: | packages
-	fuzz/run-fuzzers 60
+	fuzz/run-fuzzers 300
 
 fuzz-smoke: | packages
 	fuzz/run-fuzzers 5

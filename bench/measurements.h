@@ -63,8 +63,9 @@ struct ProgramBytes {
 
 // Lesson One as the learner meets it: menu hands over to LSN1X, which is played to its hand-over;
 // logo hands over to LSN1B, which is played to its hand-over. Each program's bytes are what came
-// after the key that ended the program before it.
-std::vector<ProgramBytes> MeasureLessonOneBytes(const SoundSetting& sound);
+// after the key that ended the program before it. With true_colour the programs are told that the
+// terminal shows 24-bit colour (COLORTERM=truecolor) and the minimal encoding uses it too.
+std::vector<ProgramBytes> MeasureLessonOneBytes(const SoundSetting& sound, bool true_colour = false);
 
 struct MemoryUse {
   long peak_kib = -1;

@@ -20,7 +20,10 @@ class MinimalWriter {
   // the top left); on one taken over from another program it knows nothing, and starts with an
   // absolute move, a reset of the attributes and the cursor's visibility, as a program must.
   enum class Start { kNewTerminal, kTakenOver };
-  explicit MinimalWriter(Start start = Start::kNewTerminal);
+  // Colours as indexes of the terminal's palette, or as the PC's own in 24-bit SGR: the same
+  // colour mode as the program measured against it.
+  enum class Colours { kPalette, kTrueColour };
+  explicit MinimalWriter(Start start = Start::kNewTerminal, Colours colours = Colours::kPalette);
 
   // The bytes that turn `from` (what the terminal shows) into `to`, on a terminal that has seen
   // only this writer's bytes so far.
@@ -40,6 +43,7 @@ class MinimalWriter {
   std::string MoveTo(int row, int column, bool for_writing) const;
   std::string BridgeTo(const ScreenSnapshot& to, int row, int column) const;
 
+  Colours colours_;
   std::optional<Rendition> rendition_;  // none: not known
   int row_ = 0;                         // 0: the cursor's place is not known
   int column_ = 0;
@@ -49,7 +53,8 @@ class MinimalWriter {
 
 // The shortest SGR sequence from one rendition (none: not known) to the other; empty when they
 // are the same.
-std::string ShortestSgrChange(const std::optional<MinimalWriter::Rendition>& from, const MinimalWriter::Rendition& to);
+std::string ShortestSgrChange(const std::optional<MinimalWriter::Rendition>& from, const MinimalWriter::Rendition& to,
+                              MinimalWriter::Colours colours = MinimalWriter::Colours::kPalette);
 
 MinimalWriter::Rendition RenditionOf(const e2e::Cell& cell);
 

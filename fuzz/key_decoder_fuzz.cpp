@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -75,17 +76,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   KeyDecoder decoder = MakeDecoder(setup, setup.options);
+  // Never more keys or chunks than bytes: room for all of them at once, not a regrowth per few keys.
   std::vector<Key> keys;
-  std::vector<std::string> chunks;
-  std::size_t bytes_fed = 0;
+  keys.reserve(size);
+  // Every byte fed, and where each chunk of them ends.
+  std::string all;
+  all.reserve(size);
+  std::vector<std::size_t> chunk_ends;
+  chunk_ends.reserve(size);
   Milliseconds now = 0;
   while (input.remaining_bytes() > 0) {
     now += input.ConsumeIntegralInRange<Milliseconds>(0, 300);
-    std::string chunk = input.ConsumeRandomLengthString(64);
-    bytes_fed += chunk.size();
+    const std::string chunk = input.ConsumeRandomLengthString(64);
+    all += chunk;
+    chunk_ends.push_back(all.size());
     decoder.Feed(chunk, now);
-    chunks.push_back(std::move(chunk));
-    Drain(decoder, now, bytes_fed, keys);
+    Drain(decoder, now, all.size(), keys);
 
     if (const std::optional<Milliseconds> deadline = decoder.Deadline(); deadline && *deadline > now) {
       FUZZ_CHECK(!decoder.Next(*deadline - 1));
@@ -93,12 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (input.ConsumeBool()) {
       // A quiet moment with no bytes: past the escape delay every held Escape is decided.
       now += setup.options.escape_delay + input.ConsumeIntegralInRange<Milliseconds>(0, 50);
-      Drain(decoder, now, bytes_fed, keys);
+      Drain(decoder, now, all.size(), keys);
       FUZZ_CHECK(!decoder.Deadline());
     }
   }
   now += setup.options.escape_delay;
-  Drain(decoder, now, bytes_fed, keys);
+  Drain(decoder, now, all.size(), keys);
   FUZZ_CHECK(!decoder.Deadline());
   for (const Key& key : keys) CheckKey(key);
 
@@ -107,12 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   together.escape_delay = std::max<Milliseconds>(together.escape_delay, 1);
   KeyDecoder whole = MakeDecoder(setup, together);
   KeyDecoder split = MakeDecoder(setup, together);
-  std::string all;
   std::vector<Key> whole_keys, split_keys;
-  for (const std::string& chunk : chunks) {
-    all += chunk;
-    split.Feed(chunk, 0);
-    Drain(split, 0, all.size(), split_keys);
+  whole_keys.reserve(size);
+  split_keys.reserve(size);
+  std::size_t chunk_start = 0;
+  for (const std::size_t chunk_end : chunk_ends) {
+    split.Feed(std::string_view(all).substr(chunk_start, chunk_end - chunk_start), 0);
+    Drain(split, 0, chunk_end, split_keys);
+    chunk_start = chunk_end;
   }
   whole.Feed(all, 0);
   Drain(whole, 0, all.size(), whole_keys);
@@ -123,8 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // No garbage swallows what the learner types next: a control byte ends any unfinished sequence.
   now += 1000;
   decoder.Feed("\rzq", now);
+  constexpr Key kTyped[] = {keys::kReturn, Key::Char('z'), Key::Char('q')};
   std::vector<Key> after;
+  after.reserve(std::size(kTyped));
   Drain(decoder, now, 3, after);
-  FUZZ_CHECK((after == std::vector<Key>{keys::kReturn, Key::Char('z'), Key::Char('q')}));
+  FUZZ_CHECK(std::equal(after.begin(), after.end(), std::begin(kTyped), std::end(kTyped)));
   return 0;
 }

@@ -1,10 +1,10 @@
 // The state block arrives from the environment, so DecodeState must take any text. The first
-// byte picks the form: the text as it is; the rest of the input as the block's raw bytes in
-// lower-case hexadecimal, so that the fuzzer reaches the fields behind the hex check; or a block
-// with a ProgramName of any length up to the 16-bit field's limit, too long to fuzz byte by byte.
-// A decoded block must encode to a text that decodes to the same block, and the travelling form
-// that EncodeState writes must come back byte for byte.
-#include <algorithm>
+// byte picks the form: the text as it is, or the rest of the input as the block's raw bytes in
+// lower-case hexadecimal, so that the fuzzer reaches the fields behind the hex check. A decoded
+// block must encode to a text that decodes to the same block, and the travelling form that
+// EncodeState writes must come back byte for byte. Names as long as the 16-bit length field
+// allows are left to the unit tests: their 131 KB of text would make each input take
+// milliseconds instead of microseconds, and reach no branch that a short name does not.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -49,36 +49,12 @@ bool IsCanonical(std::string_view hex) {
          kStateBlockBytes + length <= 0xFFFF;
 }
 
-// Two bytes of name length, then the 24 bytes of the block (padded with zeros); the name is that
-// many letters right after the block.
-std::string BlockWithLongName(std::string_view input) {
-  const unsigned length = input.size() < 2 ? 0 : static_cast<std::uint8_t>(input[0]) | static_cast<std::uint8_t>(input[1]) << 8;
-  std::string bytes(input.substr(std::min<std::size_t>(input.size(), 2)));
-  bytes.resize(kStateBlockBytes);
-  bytes[14] = static_cast<char>(length & 0xFF);
-  bytes[15] = static_cast<char>(length >> 8);
-  bytes[16] = static_cast<char>(length == 0 ? 0 : kStateBlockBytes);
-  bytes[17] = 0;
-  return bytes + std::string(length, 'n');
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-  std::string text;
-  switch (data[0] % 3) {
-    case 0:
-      text = rest;
-      break;
-    case 1:
-      text = LowerHex(rest);
-      break;
-    case 2:
-      text = LowerHex(BlockWithLongName(rest));
-      break;
-  }
+  const std::string text = data[0] % 2 == 0 ? std::string(rest) : LowerHex(rest);
 
   const auto decoding = DecodeState(text);
   FUZZ_CHECK(decoding.state.has_value() != !decoding.fault.empty());

@@ -32,7 +32,10 @@ void CheckPrinted(const TextScreen& screen, const std::string& text) {
   if (static_cast<int>(text.size()) <= kScreenColumns) {
     const int first = last - static_cast<int>(text.size()) + 1;
     FUZZ_CHECK(first >= 1);
-    FUZZ_CHECK(screen.RowBytes(row).substr(first - 1, text.size()) == text);
+    // Cell by cell, only the text's own: a whole row's bytes per print would cost more than the print.
+    for (int column = first; column <= last; ++column) {
+      FUZZ_CHECK(screen.at(row, column).character == static_cast<std::uint8_t>(text[column - first]));
+    }
   }
 }
 

@@ -5,23 +5,33 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "escaped_text.h"
 #include "program_arguments.h"
+#include "sound.h"
+#include "standard_output.h"
 #include "toolkit/lesson.h"
 #include "terminal_device.h"
 
 namespace zewp::terminal {
 
 int RunProgram(const toolkit::Program& info, std::span<const toolkit::Program> set, int argc, char** argv) {
+  const std::string name(info.name);
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-  const ArgumentCheck check = CheckArguments(info, arguments);
+  const ArgumentCheck check = CheckArguments(info, InvokedName(argc > 0 ? argv[0] : nullptr, info.name), arguments);
   if (!check.run) {
-    std::fputs(check.output.c_str(), stdout);
+    if (!check.output.empty()) {
+      if (const int fault = WriteAndClose(stdout, check.output)) {
+        std::fprintf(stderr, "%s: cannot write to standard output: %s\n", name.c_str(), std::strerror(fault));
+        return 1;
+      }
+    }
     std::fputs(check.error.c_str(), stderr);
     return check.exit_status;
   }
@@ -32,13 +42,17 @@ int RunProgram(const toolkit::Program& info, std::span<const toolkit::Program> s
     return 2;
   }
 
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fprintf(stderr, "%s: needs an interactive terminal\n", std::string(info.name).c_str());
+  if (const std::string refusal = TerminalCheck(info, isatty(STDIN_FILENO), isatty(STDOUT_FILENO)); !refusal.empty()) {
+    std::fputs(refusal.c_str(), stderr);
     return 2;
   }
+  // Said once, by the program started from outside, and only when it is about to run; one started
+  // by a hand-over would write it over the screen it takes over.
+  if (!std::getenv(kScreenVariable)) std::fputs(SoundSettingWarning(info, std::getenv(kSoundVariable)).c_str(), stderr);
   auto opened = TerminalDevice::Open(info.name, argc > 0 ? argv[0] : nullptr, set);
   if (auto* error = std::get_if<std::string>(&opened)) {
-    std::fprintf(stderr, "%s\n", error->c_str());
+    // The reason may repeat TERM's value, which is anybody's text.
+    std::fprintf(stderr, "%s\n", EscapedText(*error).c_str());
     return 2;
   }
   {
@@ -52,7 +66,7 @@ int RunProgram(const toolkit::Program& info, std::span<const toolkit::Program> s
     }
     // Only a fault gets here: the device gives the terminal back as it goes.
     std::get<std::unique_ptr<TerminalDevice>>(opened).reset();
-    std::fprintf(stderr, "%s: %s\n", std::string(info.name).c_str(), failure.c_str());
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), failure.c_str());
   }
   return 1;
 }

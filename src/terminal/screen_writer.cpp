@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "ascii_stand_ins.h"
 #include "toolkit/cp437.h"
@@ -21,8 +24,21 @@ std::string AnsiMove(int row, int column) {
   return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
 }
 
-std::string ForegroundCode(int colour) {
+// "38;2;R;G;B" or "48;2;R;G;B": the PC's own colour of an ANSI index.
+std::string TrueColourCode(int ansi_colour, bool background) {
+  const std::uint32_t rgb = kCgaPalette[AnsiColour(ansi_colour)];
+  return std::string(background ? "48;2;" : "38;2;") + std::to_string(rgb >> 16) + ";" +
+         std::to_string((rgb >> 8) & 0xFF) + ";" + std::to_string(rgb & 0xFF);
+}
+
+std::string ForegroundCode(int colour, bool true_colour) {
+  if (true_colour) return TrueColourCode(colour, false);
   return std::to_string(colour < 8 ? 30 + colour : 90 + colour - 8);
+}
+
+std::string BackgroundCode(int colour, bool true_colour) {
+  if (true_colour) return TrueColourCode(colour, true);
+  return std::to_string(40 + colour);
 }
 
 void AddSwitch(std::string& parameters, bool on, const char* on_code, const char* off_code) {
@@ -50,6 +66,12 @@ std::pair<Attribute, int> CommonestBlank(const TextScreen& screen) {
 
 }  // namespace
 
+ColourMode ChooseColourMode(int terminal_colours, std::string_view no_color, std::string_view colorterm) {
+  if (!no_color.empty() || terminal_colours < 8) return ColourMode::kMonochrome;
+  if (colorterm == "truecolor" || colorterm == "24bit") return ColourMode::kTrueColour;
+  return terminal_colours >= 16 ? ColourMode::kSixteen : ColourMode::kEight;
+}
+
 int AnsiColour(int pc_colour) {
   pc_colour &= 15;
   return kAnsiOfPc[pc_colour & 7] + (pc_colour & 8);
@@ -73,6 +95,11 @@ Rendition RenditionOf(Attribute attribute, ColourMode mode) {
       rendition.bold = bright;
       rendition.reverse = attribute.background() != 0;
       break;
+    case ColourMode::kTrueColour:
+      rendition.foreground = AnsiColour(attribute.foreground());
+      rendition.background = AnsiColour(attribute.background());
+      rendition.true_colour = true;
+      break;
   }
   return rendition;
 }
@@ -86,17 +113,19 @@ std::string SgrChange(const std::optional<Rendition>& from, const Rendition& to)
     if (to.bold) AddCode(parameters, "1");
     if (to.blink) AddCode(parameters, "5");
     if (to.reverse) AddCode(parameters, "7");
-    if (to.foreground >= 0) AddCode(parameters, ForegroundCode(to.foreground));
-    if (to.background >= 0) AddCode(parameters, std::to_string(40 + to.background));
+    if (to.foreground >= 0) AddCode(parameters, ForegroundCode(to.foreground, to.true_colour));
+    if (to.background >= 0) AddCode(parameters, BackgroundCode(to.background, to.true_colour));
   } else {
     if (from->bold != to.bold) AddSwitch(parameters, to.bold, "1", "22");
     if (from->blink != to.blink) AddSwitch(parameters, to.blink, "5", "25");
     if (from->reverse != to.reverse) AddSwitch(parameters, to.reverse, "7", "27");
-    if (from->foreground != to.foreground) {
-      AddCode(parameters, to.foreground >= 0 ? ForegroundCode(to.foreground) : std::string("39"));
+    // From the terminal's own colours (after a reset) to the PC's, the colours are new.
+    const bool colours_change = from->true_colour != to.true_colour;
+    if (from->foreground != to.foreground || colours_change) {
+      AddCode(parameters, to.foreground >= 0 ? ForegroundCode(to.foreground, to.true_colour) : std::string("39"));
     }
-    if (from->background != to.background) {
-      AddCode(parameters, to.background >= 0 ? std::to_string(40 + to.background) : std::string("49"));
+    if (from->background != to.background || colours_change) {
+      AddCode(parameters, to.background >= 0 ? BackgroundCode(to.background, to.true_colour) : std::string("49"));
     }
   }
   return "\x1b[" + parameters + "m";
@@ -111,119 +140,164 @@ std::string GlyphOf(std::uint8_t cp437_byte, bool utf8) {
 
 int CursorStyleOf(toolkit::CursorShape shape) { return shape.start >= 4 ? 3 : 1; }
 
-std::string DrawScreen(TerminalPicture& shown, const TextScreen& wanted, const TerminalCapabilities& terminal) {
-  std::string out;
-  const int rows = std::min(toolkit::kScreenRows, terminal.rows);
-  const int columns = std::min(toolkit::kScreenColumns, terminal.columns);
-  const auto move = [&](int row, int column) {
-    out += terminal.move_cursor ? terminal.move_cursor(row, column) : AnsiMove(row, column);
-    shown.cursor_row = row;
-    shown.cursor_column = column;
-  };
-  const bool skip_last_cell = terminal.last_cell_scrolls && rows == terminal.rows && columns == terminal.columns;
+namespace {
+
+// One drawing of a screen: the bytes so far, and what the terminal shows as they leave it.
+class Drawing {
+ public:
+  Drawing(TerminalPicture& shown, const TerminalCapabilities& terminal)
+      : shown_(shown),
+        terminal_(terminal),
+        rows_(std::min(toolkit::kScreenRows, terminal.rows)),
+        columns_(std::min(toolkit::kScreenColumns, terminal.columns)) {}
 
   // Over an unknown picture (the first screen, or one handed over by the program before), a
   // clear in the look of most blanks leaves only the other cells to send.
-  if (!shown.known && !terminal.clear_screen.empty()) {
-    const auto [blank, count] = CommonestBlank(wanted);
-    const Rendition rendition = RenditionOf(blank, terminal.colour_mode);
-    // Erasing gives cells the background, not reverse video: a reversed blank is drawn as a cell.
-    if (count > toolkit::kScreenColumns && !rendition.reverse) {
-      out += SgrChange(shown.rendition, rendition) + terminal.clear_screen;
-      shown.rendition = rendition;
-      shown.cells = TextScreen();
-      for (int row = 1; row <= toolkit::kScreenRows; ++row) {
-        for (int column = 1; column <= toolkit::kScreenColumns; ++column) shown.cells.at(row, column) = Cell{' ', blank};
-      }
-      shown.known = true;
-      shown.cursor_row = 1;
-      shown.cursor_column = 1;
-    }
+  void StartFromClear(const TextScreen& wanted);
+  // The diff pass: every cell that differs from what the terminal shows, in row order.
+  void DrawChangedCells(const TextScreen& wanted);
+  // The cursor where the screen has it, in its shape, shown or hidden.
+  void PlaceCursor(const TextScreen& wanted);
+
+  std::string bytes() && { return std::move(out_); }
+
+ private:
+  std::string AbsoluteMove(int row, int column) const {
+    return terminal_.move_cursor ? terminal_.move_cursor(row, column) : AnsiMove(row, column);
   }
-
-  // The row whose last column was written last: with automatic margins the next character
-  // lands at column 1 of the row below.
-  std::optional<int> wrapped_from_row;
-
+  void Move(int row, int column) {
+    out_ += AbsoluteMove(row, column);
+    shown_.cursor_row = row;
+    shown_.cursor_column = column;
+  }
   // Brings the terminal's cursor to a cell in the cheapest way: on along the row by writing the
   // unchanged cells between when that is shortest, else by a move right, else by an absolute move.
-  const auto reach = [&](int row, int column) {
-    if (shown.cursor_row == row && shown.cursor_column == column) return;
-    if (wrapped_from_row && *wrapped_from_row + 1 == row && column == 1 && terminal.auto_margins) {
-      shown.cursor_row = row;
-      shown.cursor_column = 1;
-      return;
-    }
-    if (shown.known && shown.cursor_row == row && shown.cursor_column && *shown.cursor_column < column) {
-      const int from = *shown.cursor_column;
-      const std::string right = "\x1b[" + std::to_string(column - from) + "C";
-      std::string rewrite;
-      bool same_look = true;
-      for (int c = from; c < column && same_look; ++c) {
-        const Cell& between = shown.cells.at(row, c);
-        same_look = shown.rendition && RenditionOf(between.attribute, terminal.colour_mode) == *shown.rendition;
-        rewrite += GlyphOf(between.character, terminal.utf8);
-      }
-      const std::string absolute = terminal.move_cursor ? terminal.move_cursor(row, column) : AnsiMove(row, column);
-      const std::string& shortest = absolute.size() < right.size() ? absolute : right;
-      out += same_look && rewrite.size() <= shortest.size() ? rewrite : shortest;
-      shown.cursor_column = column;
-      return;
-    }
-    move(row, column);
-  };
+  void Reach(int row, int column);
+  void DrawCell(int row, int column, const Cell& cell);
 
-  for (int row = 1; row <= rows; ++row) {
-    for (int column = 1; column <= columns; ++column) {
+  TerminalPicture& shown_;
+  const TerminalCapabilities& terminal_;
+  const int rows_;
+  const int columns_;
+  std::string out_;
+  // The row whose last column was written last: with automatic margins the next character
+  // lands at column 1 of the row below.
+  std::optional<int> wrapped_from_row_;
+};
+
+void Drawing::StartFromClear(const TextScreen& wanted) {
+  if (shown_.known || terminal_.clear_screen.empty()) return;
+  const auto [blank, count] = CommonestBlank(wanted);
+  const Rendition rendition = RenditionOf(blank, terminal_.colour_mode);
+  // Erasing gives cells the background, not reverse video: a reversed blank is drawn as a cell.
+  if (count <= toolkit::kScreenColumns || rendition.reverse) return;
+  out_ += SgrChange(shown_.rendition, rendition) + terminal_.clear_screen;
+  shown_.rendition = rendition;
+  shown_.cells = TextScreen();
+  for (int row = 1; row <= toolkit::kScreenRows; ++row) {
+    for (int column = 1; column <= toolkit::kScreenColumns; ++column) shown_.cells.at(row, column) = Cell{' ', blank};
+  }
+  shown_.known = true;
+  shown_.cursor_row = 1;
+  shown_.cursor_column = 1;
+}
+
+void Drawing::Reach(int row, int column) {
+  if (shown_.cursor_row == row && shown_.cursor_column == column) return;
+  if (wrapped_from_row_ && *wrapped_from_row_ + 1 == row && column == 1 && terminal_.auto_margins) {
+    shown_.cursor_row = row;
+    shown_.cursor_column = 1;
+    return;
+  }
+  if (shown_.known && shown_.cursor_row == row && shown_.cursor_column && *shown_.cursor_column < column) {
+    const int from = *shown_.cursor_column;
+    const std::string right = "\x1b[" + std::to_string(column - from) + "C";
+    std::string rewrite;
+    bool same_look = true;
+    for (int c = from; c < column && same_look; ++c) {
+      const Cell& between = shown_.cells.at(row, c);
+      same_look = shown_.rendition && RenditionOf(between.attribute, terminal_.colour_mode) == *shown_.rendition;
+      rewrite += GlyphOf(between.character, terminal_.utf8);
+    }
+    const std::string absolute = AbsoluteMove(row, column);
+    const std::string& shortest = absolute.size() < right.size() ? absolute : right;
+    out_ += same_look && rewrite.size() <= shortest.size() ? rewrite : shortest;
+    shown_.cursor_column = column;
+    return;
+  }
+  Move(row, column);
+}
+
+void Drawing::DrawChangedCells(const TextScreen& wanted) {
+  // A character in the last cell would scroll such a terminal: that cell is left alone.
+  const bool skip_last_cell =
+      terminal_.last_cell_scrolls && rows_ == terminal_.rows && columns_ == terminal_.columns;
+  for (int row = 1; row <= rows_; ++row) {
+    for (int column = 1; column <= columns_; ++column) {
       const Cell& cell = wanted.at(row, column);
-      if (shown.known && shown.cells.at(row, column) == cell) continue;
-      if (skip_last_cell && row == rows && column == columns) {
-        shown.cells.at(row, column) = cell;
+      if (shown_.known && shown_.cells.at(row, column) == cell) continue;
+      if (skip_last_cell && row == rows_ && column == columns_) {
+        shown_.cells.at(row, column) = cell;
         continue;
       }
-      // A visible cursor jumping about over the changed cells would flicker; one that only runs
-      // along behind the characters, as in typing, may stay.
-      if (shown.cursor_row != row || shown.cursor_column != column) {
-        if (shown.cursor_shown.value_or(true)) {
-          out += terminal.hide_cursor;
-          shown.cursor_shown = false;
-        }
-        reach(row, column);
-      }
-      shown.cells.at(row, column) = cell;
-      const Rendition rendition = RenditionOf(cell.attribute, terminal.colour_mode);
-      out += SgrChange(shown.rendition, rendition);
-      shown.rendition = rendition;
-      out += GlyphOf(cell.character, terminal.utf8);
-      wrapped_from_row.reset();
-      if (column == terminal.columns) {
-        // At the right margin the terminal may or may not have wrapped yet.
-        shown.cursor_row.reset();
-        shown.cursor_column.reset();
-        if (row < terminal.rows) wrapped_from_row = row;
-      } else {
-        shown.cursor_column = column + 1;
-      }
+      DrawCell(row, column, cell);
     }
   }
-  shown.known = true;
+  shown_.known = true;
+}
 
-  const int cursor_row = std::min(wanted.cursor_row(), rows);
-  const int cursor_column = std::min(wanted.cursor_column(), columns);
-  if (shown.cursor_row != cursor_row || shown.cursor_column != cursor_column) move(cursor_row, cursor_column);
+void Drawing::DrawCell(int row, int column, const Cell& cell) {
+  // A visible cursor jumping about over the changed cells would flicker; one that only runs
+  // along behind the characters, as in typing, may stay.
+  if (shown_.cursor_row != row || shown_.cursor_column != column) {
+    if (shown_.cursor_shown.value_or(true)) {
+      out_ += terminal_.hide_cursor;
+      shown_.cursor_shown = false;
+    }
+    Reach(row, column);
+  }
+  shown_.cells.at(row, column) = cell;
+  const Rendition rendition = RenditionOf(cell.attribute, terminal_.colour_mode);
+  out_ += SgrChange(shown_.rendition, rendition);
+  shown_.rendition = rendition;
+  out_ += GlyphOf(cell.character, terminal_.utf8);
+  wrapped_from_row_.reset();
+  if (column == terminal_.columns) {
+    // At the right margin the terminal may or may not have wrapped yet.
+    shown_.cursor_row.reset();
+    shown_.cursor_column.reset();
+    if (row < terminal_.rows) wrapped_from_row_ = row;
+  } else {
+    shown_.cursor_column = column + 1;
+  }
+}
+
+void Drawing::PlaceCursor(const TextScreen& wanted) {
+  const int cursor_row = std::min(wanted.cursor_row(), rows_);
+  const int cursor_column = std::min(wanted.cursor_column(), columns_);
+  if (shown_.cursor_row != cursor_row || shown_.cursor_column != cursor_column) Move(cursor_row, cursor_column);
   const bool cursor_shown = wanted.cursor_shown();
-  if (cursor_shown && terminal.set_cursor_style) {
+  if (cursor_shown && terminal_.set_cursor_style) {
     const int style = CursorStyleOf(wanted.cursor_shape());
-    if (shown.cursor_style != style) {
-      out += terminal.set_cursor_style(style);
-      shown.cursor_style = style;
+    if (shown_.cursor_style != style) {
+      out_ += terminal_.set_cursor_style(style);
+      shown_.cursor_style = style;
     }
   }
-  if (shown.cursor_shown != cursor_shown) {
-    out += cursor_shown ? terminal.show_cursor : terminal.hide_cursor;
-    shown.cursor_shown = cursor_shown;
+  if (shown_.cursor_shown != cursor_shown) {
+    out_ += cursor_shown ? terminal_.show_cursor : terminal_.hide_cursor;
+    shown_.cursor_shown = cursor_shown;
   }
-  return out;
+}
+
+}  // namespace
+
+std::string DrawScreen(TerminalPicture& shown, const TextScreen& wanted, const TerminalCapabilities& terminal) {
+  Drawing drawing(shown, terminal);
+  drawing.StartFromClear(wanted);
+  drawing.DrawChangedCells(wanted);
+  drawing.PlaceCursor(wanted);
+  return std::move(drawing).bytes();
 }
 
 }  // namespace zewp::terminal

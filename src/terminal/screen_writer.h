@@ -4,9 +4,12 @@
 // Pure, so that the bytes can be checked in a test.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "toolkit/text_screen.h"
 
@@ -16,6 +19,18 @@ enum class ColourMode {
   kSixteen,     // ANSI colours 0-15: bright foregrounds as SGR 90-97
   kEight,       // ANSI colours 0-7: bright foregrounds as bold
   kMonochrome,  // no colours: bold for a bright foreground, reverse for a non-black background
+  kTrueColour,  // the PC's own colours as 24-bit SGR, whatever the terminal's palette
+};
+
+// How the screen's colours go out: NO_COLOR set (not empty) or a terminal type of fewer than 8
+// colours, none; COLORTERM truecolor or 24bit, the PC's own colours; otherwise the terminal's 16
+// colours, or 8 with bold for the bright ones. An empty value stands for an unset variable.
+ColourMode ChooseColourMode(int terminal_colours, std::string_view no_color, std::string_view colorterm);
+
+// The colours of the PC's colour adapter, 0xRRGGBB by PC colour 0-15 (brown, 6, is not dark yellow).
+inline constexpr std::array<std::uint32_t, 16> kCgaPalette = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
 // How a cell looks on the terminal, as the SGR attributes that show it.
@@ -25,10 +40,12 @@ struct Rendition {
   bool bold = false;
   bool blink = false;
   bool reverse = false;
+  bool true_colour = false;  // the colours go out as the PC's own, in 24-bit SGR
   friend bool operator==(const Rendition&, const Rendition&) = default;
 };
 
-// The ANSI colour index of a PC colour 0-15.
+// The ANSI colour index of a PC colour 0-15, and the other way round (the two orders differ by
+// swapping red with blue and brown with cyan).
 int AnsiColour(int pc_colour);
 Rendition RenditionOf(toolkit::Attribute attribute, ColourMode mode);
 // The SGR sequence that changes the terminal from one rendition to the other: empty when they

@@ -57,4 +57,9 @@ std::unique_ptr<Sound> MakeSound(const char* setting, std::function<void(std::st
   return std::make_unique<Speaker>(std::move(write_to_terminal));
 }
 
+bool IsKnownSoundSetting(const char* setting) {
+  const std::string_view choice = setting ? setting : "";
+  return choice.empty() || choice == "speaker" || choice == "bell" || choice == "off";
+}
+
 }  // namespace zewp::terminal

@@ -40,5 +40,8 @@ class Silence : public Sound {
 // The sound for a ZEWP_TUTORIAL_SOUND setting: "off" is silence, "bell" the terminal bell;
 // "speaker", no setting and anything else the sound card, or the bell when there is none.
 std::unique_ptr<Sound> MakeSound(const char* setting, std::function<void(std::string_view)> write_to_terminal);
+// Whether a setting is one of speaker, bell and off, or none at all (unset or empty); any other
+// is worth a warning before MakeSound takes the default for it.
+bool IsKnownSoundSetting(const char* setting);
 
 }  // namespace zewp::terminal

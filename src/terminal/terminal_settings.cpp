@@ -52,8 +52,6 @@ toolkit::Milliseconds EscapeDelayOf(const std::optional<std::string>& value) {
   return std::min<toolkit::Milliseconds>(delay, kLongestEscapeDelay);
 }
 
-ColourMode ColourModeOf(int colours) { return colours >= 16 ? ColourMode::kSixteen : ColourMode::kEight; }
-
 std::optional<std::string> Variable(const char* name) {
   const char* value = std::getenv(name);
   return value ? std::optional<std::string>(value) : std::nullopt;
@@ -66,8 +64,9 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
   TerminalCapabilities& writer = settings.writer;
   const auto format = answers.format;
 
-  settings.monochrome = (environment.no_color && !environment.no_color->empty()) || answers.colours < 8;
-  writer.colour_mode = settings.monochrome ? ColourMode::kMonochrome : ColourModeOf(answers.colours);
+  writer.colour_mode =
+      ChooseColourMode(answers.colours, environment.no_color.value_or(""), environment.colorterm.value_or(""));
+  settings.monochrome = writer.colour_mode == ColourMode::kMonochrome;
   writer.utf8 = environment.locale_is_utf8;
   writer.auto_margins = answers.auto_margins;
   writer.last_cell_scrolls = answers.auto_margins && !answers.deferred_wrap;
@@ -117,6 +116,7 @@ std::span<const char* const> KeyCapabilities() { return kKeyCapabilities; }
 TerminalEnvironment TakeTerminalEnvironment() {
   TerminalEnvironment environment;
   environment.no_color = Variable("NO_COLOR");
+  environment.colorterm = Variable("COLORTERM");
   environment.escape_delay = Variable("ESCDELAY");
   environment.locale_is_utf8 = LocaleIsUtf8();
   environment.handed_screen = Variable(kScreenVariable);

@@ -19,6 +19,7 @@ namespace zewp::terminal {
 // What the environment says, as it was found (none for a variable that is not set).
 struct TerminalEnvironment {
   std::optional<std::string> no_color;       // NO_COLOR
+  std::optional<std::string> colorterm;      // COLORTERM
   std::optional<std::string> escape_delay;   // ESCDELAY, in milliseconds
   bool locale_is_utf8 = false;               // the locale's character set
   std::optional<std::string> handed_screen;  // kScreenVariable of a hand-over

@@ -1,5 +1,7 @@
 #include "shared_state.h"
 
+#include <array>
+
 namespace zewp::toolkit {
 namespace {
 
@@ -16,12 +18,20 @@ std::uint16_t GetUint16(const std::string& bytes, std::size_t at) {
 
 std::int16_t GetInt16(const std::string& bytes, std::size_t at) { return static_cast<std::int16_t>(GetUint16(bytes, at)); }
 
-int HexDigit(char ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
-  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-  return -1;
-}
+// The value of each hexadecimal digit, -1 for every other byte: one look-up a character, as the
+// block's text can be long (a name of up to 65535 characters).
+constexpr std::array<std::int8_t, 256> kHexDigitValues = [] {
+  std::array<std::int8_t, 256> values{};
+  values.fill(-1);
+  for (int digit = 0; digit < 10; ++digit) values['0' + digit] = static_cast<std::int8_t>(digit);
+  for (int digit = 0; digit < 6; ++digit) {
+    values['a' + digit] = static_cast<std::int8_t>(10 + digit);
+    values['A' + digit] = static_cast<std::int8_t>(10 + digit);
+  }
+  return values;
+}();
+
+int HexDigit(char ch) { return kHexDigitValues[static_cast<std::uint8_t>(ch)]; }
 
 }  // namespace
 
@@ -44,24 +54,24 @@ std::string EncodeStateBytes(const SharedState& state) {
 
 std::string EncodeState(const SharedState& state) {
   static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (char byte : EncodeStateBytes(state)) {
-    auto value = static_cast<std::uint8_t>(byte);
-    hex += kDigits[value >> 4];
-    hex += kDigits[value & 15];
+  const std::string bytes = EncodeStateBytes(state);
+  std::string hex(2 * bytes.size(), '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    auto value = static_cast<std::uint8_t>(bytes[i]);
+    hex[2 * i] = kDigits[value >> 4];
+    hex[2 * i + 1] = kDigits[value & 15];
   }
   return hex;
 }
 
 StateDecoding DecodeState(std::string_view hex) {
   if (hex.size() % 2 != 0) return {std::nullopt, "odd length"};
-  std::string bytes;
-  bytes.reserve(hex.size() / 2);
-  for (std::size_t i = 0; i < hex.size(); i += 2) {
-    int high = HexDigit(hex[i]);
-    int low = HexDigit(hex[i + 1]);
+  std::string bytes(hex.size() / 2, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    int high = HexDigit(hex[2 * i]);
+    int low = HexDigit(hex[2 * i + 1]);
     if (high < 0 || low < 0) return {std::nullopt, "not hexadecimal"};
-    bytes += static_cast<char>(high * 16 + low);
+    bytes[i] = static_cast<char>(high * 16 + low);
   }
   if (bytes.size() < kStateBlockBytes) return {std::nullopt, "shorter than 24 bytes"};
 

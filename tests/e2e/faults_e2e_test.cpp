@@ -777,11 +777,15 @@ TEST(FaultsE2e, WithoutATerminalOnStdinOrStdoutSaysSoAndTouchesNothing) {
       ADD_FAILURE() << program.name << " is not built";
       continue;
     }
-    for (const char* redirection : {"< /dev/null", "> /dev/null"}) {
-      SCOPED_TRACE(program.name + " " + redirection);
-      ShellRun run(program, {.redirections = redirection});
+    const struct {
+      const char* redirection;
+      const char* which;
+    } cases[] = {{"< /dev/null", "standard input is not one"}, {"> /dev/null", "standard output is not one"}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(program.name + " " + c.redirection);
+      ShellRun run(program, {.redirections = c.redirection});
       EXPECT_EQ(run.terminal().WaitForExit(), ExitStatus::Exited(2));
-      ExpectOneLineAndNothingElse(run, program.name + ": needs an interactive terminal\r\n");
+      ExpectOneLineAndNothingElse(run, program.name + ": needs an interactive terminal, but " + c.which + "\r\n");
     }
   }
 }
@@ -796,6 +800,8 @@ TEST(FaultsE2e, AnUnusableTermSaysWhyAndTouchesNothing) {
       {"TERM unset", "", "TERM"},
       {"TERM unknown", "zewp-no-such-terminal", "zewp-no-such-terminal"},
       {"TERM without cursor addressing", "dumb", "dumb"},
+      // A TERM that would clear the screen and set a colour is named, but never sent as it is.
+      {"TERM holding control sequences", "\x1b[2J\x1b[31mred", "'\\x1b[2J\\x1b[31mred'"},
   };
   for (const Program& program : AllPrograms()) {
     if (!IsBuilt(program)) {

@@ -75,7 +75,7 @@ TEST(TutorE2e, WithoutATerminalSaysSoAndEnds) {
   bin.AddStandIn("logo");
   const CapturedRun run = RunWithoutTerminal(bin.CopyProgram("tutor"));
   EXPECT_EQ(run.status, ExitStatus::Exited(2));
-  EXPECT_EQ(run.err, "tutor: needs an interactive terminal\n");
+  EXPECT_EQ(run.err, "tutor: needs an interactive terminal, but neither standard input nor standard output is one\n");
   EXPECT_EQ(run.out, "");
   EXPECT_FALSE(bin.ReceivedState("logo"));
 }

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "terminal/program_arguments.h"
 #include "terminal/program_main.h"
 #include "terminal/sibling_program.h"
+#include "terminal/standard_output.h"
 #include "toolkit/lesson.h"
 
 namespace zewp::terminal {
@@ -25,15 +30,17 @@ TEST(CheckArguments, OnlyHelpAndVersionAreKnown) {
   } cases[] = {
       {{}, true, 0},
       {{"--help"}, false, 0},
+      {{"-h"}, false, 0},
       {{"--version"}, false, 0},
-      {{"-h"}, false, 2},
+      {{"-v"}, false, 2},
       {{"logo"}, false, 2},
       {{"--help", "x"}, false, 2},
+      {{"-h", "x"}, false, 2},
       {{"--version", "--help"}, false, 2},
       {{""}, false, 2},
   };
   for (const Case& c : cases) {
-    const ArgumentCheck check = CheckArguments(kTutor, c.arguments);
+    const ArgumentCheck check = CheckArguments(kTutor, "tutor", c.arguments);
     const std::string what = c.arguments.empty() ? "none" : c.arguments.front();
     EXPECT_EQ(check.run, c.run) << what;
     EXPECT_EQ(check.exit_status, c.status) << what;
@@ -47,12 +54,73 @@ TEST(CheckArguments, OnlyHelpAndVersionAreKnown) {
 }
 
 TEST(CheckArguments, HelpAndVersionTexts) {
-  EXPECT_EQ(CheckArguments(kTutor, {"--version"}).output, "tutor (ZEWP tutorial) 1.0.0\n");
-  const std::string help = CheckArguments(kTutor, {"--help"}).output;
-  for (const char* part : {"the start program of the tutorial", "no arguments", "ZEWP_TUTORIAL_STATE",
-                           "ZEWP_TUTORIAL_SOUND", "speaker, bell or off", "NO_COLOR", "ESCDELAY"}) {
+  EXPECT_EQ(CheckArguments(kTutor, "tutor", {"--version"}).output, "tutor (ZEWP tutorial) 1.0.0\n");
+  // Through the installed link the help names the command that was typed.
+  const std::string help = CheckArguments(kTutor, "zewp-tutorial", {"--help"}).output;
+  EXPECT_TRUE(help.starts_with("Usage: zewp-tutorial [--help | --version]\nThe start program of the tutorial.\n"))
+      << help;
+  EXPECT_EQ(CheckArguments(kTutor, "zewp-tutorial", {"-h"}).output, help);
+  for (const char* part : {"no arguments", "-h, --help", "ZEWP_TUTORIAL_STATE", "ZEWP_TUTORIAL_SCREEN",
+                           "ZEWP_TUTORIAL_MODES", "not to be set by hand", "ZEWP_TUTORIAL_SOUND",
+                           "speaker, bell or off", "NO_COLOR", "COLORTERM", "ESCDELAY", "TERM"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
+}
+
+// An argument and the command's own name are anybody's text: shown with their controls escaped.
+TEST(CheckArguments, WhatCameFromOutsideIsShownEscaped) {
+  EXPECT_EQ(CheckArguments(kTutor, "zewp-tutorial", {"\x1b[2J"}).error,
+            "tutor: unexpected argument '\\x1b[2J' (try 'zewp-tutorial --help')\n");
+  const std::string help = CheckArguments(kTutor, "tu\x1b]0;x\x07tor", {"--help"}).output;
+  EXPECT_TRUE(help.starts_with("Usage: tu\\x1b]0;x\\x07tor ")) << help;
+}
+
+TEST(InvokedName, TheLastPartOfArgvZeroOrTheProgramsOwnName) {
+  const struct {
+    const char* argv0;
+    const char* name;
+  } cases[] = {
+      {"/usr/bin/zewp-tutorial", "zewp-tutorial"}, {"./build/bin/tutor", "tutor"}, {"LSN1X", "LSN1X"},
+      {nullptr, "tutor"},                          {"", "tutor"},                  {"bin/", "tutor"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(InvokedName(c.argv0, "tutor"), c.name) << (c.argv0 ? c.argv0 : "(none)");
+}
+
+TEST(TerminalCheck, SaysWhichOfInputAndOutputIsNoTerminal) {
+  const struct {
+    bool input, output;
+    const char* line;
+  } cases[] = {
+      {true, true, ""},
+      {false, true, "tutor: needs an interactive terminal, but standard input is not one\n"},
+      {true, false, "tutor: needs an interactive terminal, but standard output is not one\n"},
+      {false, false, "tutor: needs an interactive terminal, but neither standard input nor standard output is one\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TerminalCheck(kTutor, c.input, c.output), c.line);
+}
+
+TEST(SoundSettingWarning, OneLineForAnUnknownSettingNoneForTheKnownOnes) {
+  for (const char* known : {static_cast<const char*>(nullptr), "", "speaker", "bell", "off"}) {
+    EXPECT_EQ(SoundSettingWarning(kTutor, known), "") << (known ? known : "(unset)");
+  }
+  EXPECT_EQ(SoundSettingWarning(kTutor, "loud"),
+            "tutor: ZEWP_TUTORIAL_SOUND is 'loud', not speaker, bell or off; the default, speaker, is used\n");
+  EXPECT_EQ(SoundSettingWarning(kTutor, "Off\n\x1b[1m"),
+            "tutor: ZEWP_TUTORIAL_SOUND is 'Off\\n\\x1b[1m', not speaker, bell or off; the default, speaker, is used\n");
+}
+
+TEST(WriteAndClose, AFullDeviceIsReportedAndAFileGetsTheWholeText) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(WriteAndClose(full, "Usage: tutor\n"), ENOSPC);
+
+  const std::string path = ::testing::TempDir() + "write_and_close_test";
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(WriteAndClose(file, "tutor (ZEWP tutorial) 1.0.0\n"), 0);
+  std::ifstream written(path);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "tutor (ZEWP tutorial) 1.0.0\n");
+  std::remove(path.c_str());
 }
 
 TEST(StateFromEnvironment, AbsentWellFormedAndMalformed) {
@@ -107,19 +175,19 @@ RunResult RunTutor(std::vector<std::string> arguments) {
   return result;
 }
 
+// The help and the version close stdout once written, so they are run end to end instead.
 TEST(RunProgram, RefusesBeforeTheTerminalIsTouched) {
   unsetenv("ZEWP_TUTORIAL_STATE");
-  const RunResult version = RunTutor({"--version"});
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "tutor (ZEWP tutorial) 1.0.0\n");
-
+  unsetenv("ZEWP_TUTORIAL_SOUND");
   const RunResult wrong = RunTutor({"--colour"});
   EXPECT_EQ(wrong.status, 2);
   EXPECT_EQ(wrong.out, "");
 
   const RunResult no_terminal = RunTutor({});
   EXPECT_EQ(no_terminal.status, 2);
-  EXPECT_EQ(no_terminal.err, "tutor: needs an interactive terminal\n");
+  // Captured, stdout is surely no terminal; stdin may or may not be one.
+  EXPECT_TRUE(no_terminal.err.starts_with("tutor: needs an interactive terminal, but ")) << no_terminal.err;
+  EXPECT_NE(no_terminal.err.find("standard output"), std::string::npos) << no_terminal.err;
   EXPECT_EQ(no_terminal.out, "");
   EXPECT_FALSE(no_terminal.script_ran);
 

@@ -41,27 +41,34 @@ TerminalEnvironment Utf8Locale() {
   return environment;
 }
 
-TEST(SettingsFor, ColoursFollowTheDatabaseAndNoColor) {
+TEST(SettingsFor, ColoursFollowTheDatabaseColortermAndNoColor) {
   struct Case {
     std::optional<std::string> no_color;
+    std::optional<std::string> colorterm;
     int colours;
     ColourMode mode;
   } cases[] = {
-      {std::nullopt, 256, ColourMode::kSixteen},
-      {std::nullopt, 16, ColourMode::kSixteen},
-      {std::nullopt, 8, ColourMode::kEight},
-      {std::nullopt, 2, ColourMode::kMonochrome},
-      {std::nullopt, -1, ColourMode::kMonochrome},
-      {"1", 256, ColourMode::kMonochrome},
-      {"", 256, ColourMode::kSixteen},  // set but empty asks for nothing
+      {std::nullopt, std::nullopt, 256, ColourMode::kSixteen},
+      {std::nullopt, std::nullopt, 16, ColourMode::kSixteen},
+      {std::nullopt, std::nullopt, 8, ColourMode::kEight},
+      {std::nullopt, std::nullopt, 2, ColourMode::kMonochrome},
+      {std::nullopt, std::nullopt, -1, ColourMode::kMonochrome},
+      {"1", std::nullopt, 256, ColourMode::kMonochrome},
+      {"", std::nullopt, 256, ColourMode::kSixteen},  // set but empty asks for nothing
+      {std::nullopt, "truecolor", 256, ColourMode::kTrueColour},
+      {std::nullopt, "24bit", 8, ColourMode::kTrueColour},
+      {std::nullopt, "yes", 256, ColourMode::kSixteen},
+      {"1", "truecolor", 256, ColourMode::kMonochrome},  // NO_COLOR wins
   };
   for (const Case& c : cases) {
     TerminalEnvironment environment = Utf8Locale();
     environment.no_color = c.no_color;
+    environment.colorterm = c.colorterm;
     DatabaseAnswers answers = Xterm();
     answers.colours = c.colours;
     const TerminalSettings settings = SettingsFor(environment, answers);
-    SCOPED_TRACE(c.no_color.value_or("(unset)") + ", colors " + std::to_string(c.colours));
+    SCOPED_TRACE("NO_COLOR " + c.no_color.value_or("(unset)") + ", COLORTERM " + c.colorterm.value_or("(unset)") +
+                 ", colors " + std::to_string(c.colours));
     EXPECT_EQ(settings.writer.colour_mode, c.mode);
     EXPECT_EQ(settings.monochrome, c.mode == ColourMode::kMonochrome);
   }

@@ -112,6 +112,16 @@ int AnsiIndex(VTerm* terminal, VTermColor colour, bool foreground) {
   return nearest;
 }
 
+// A PC colour sent as 24-bit SGR then reads back as the index the same colour sent as an index has.
+void UsePcPalette(VTermState* state) {
+  for (int index = 0; index < 16; ++index) {
+    const std::uint32_t rgb = kPcPalette[index];
+    VTermColor colour;
+    vterm_color_rgb(&colour, rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    vterm_state_set_palette_color(state, index, &colour);
+  }
+}
+
 std::string TrimTrailingBlanks(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
@@ -220,6 +230,7 @@ PtySession::PtySession(PtyOptions options) : rows_(options.rows), columns_(optio
   vterm_screen_set_callbacks(screen_, &kScreenCallbacks, this);
   vterm_screen_enable_altscreen(screen_, 1);
   vterm_screen_reset(screen_, 1);
+  UsePcPalette(vterm_obtain_state(terminal_.get()));
 }
 
 PtySession::~PtySession() {

@@ -13,6 +13,8 @@
 // Colours are ANSI indexes 0-15 (0 black, 1 red, 2 green, 3 yellow/brown, 4 blue, 5 magenta,
 // 6 cyan, 7 white, 8-15 the bright ones; TerminalColour converts a PC colour number);
 // kDefaultColour for the terminal's own default.
+// The terminal's palette is the PC's own (kPcPalette), so a colour sent as 24-bit SGR reads as its
+// index too.
 // Every wait polls the terminal until its condition holds or the timeout passes; none sleeps.
 #pragma once
 
@@ -41,6 +43,12 @@ using Timeout = std::chrono::milliseconds;
 inline constexpr Timeout kDefaultTimeout{5000};
 
 inline constexpr int kDefaultColour = -1;
+
+// The PC colour adapter's 16 colours, 0xRRGGBB in ANSI order: the palette of the test terminal.
+inline constexpr std::uint32_t kPcPalette[16] = {
+    0x000000, 0xAA0000, 0x00AA00, 0xAA5500, 0x0000AA, 0xAA00AA, 0x00AAAA, 0xAAAAAA,
+    0x555555, 0xFF5555, 0x55FF55, 0xFFFF55, 0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF,
+};
 
 // The terminal's index of a PC colour number (0-15): the two numberings have red and blue the
 // other way round, so PC 1 (blue) is index 4 and PC 14 (yellow) is index 11.

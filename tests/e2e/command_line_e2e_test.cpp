@@ -1,0 +1,60 @@
+// The command line of the built programs as a user meets it: the help under the name it was
+// typed by, -h, a standard output that cannot be written, and an unknown sound setting.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "harness/captured_run.h"
+#include "harness/pty_session.h"
+#include "harness/scratch_bin.h"
+
+namespace zewp::e2e {
+namespace {
+
+TEST(CommandLineE2e, TheHelpNamesTheCommandAsTypedAndMinusHIsHelp) {
+  ScratchBin bin;
+  const std::string tutor = bin.CopyProgram("tutor");
+  const std::filesystem::path link = bin.directory() / "zewp-tutorial";
+  std::filesystem::create_symlink(tutor, link);
+
+  const CapturedRun help = RunWithoutTerminal(link.string(), {"--help"});
+  EXPECT_EQ(help.status, ExitStatus::Exited(0));
+  EXPECT_TRUE(help.out.starts_with("Usage: zewp-tutorial [--help | --version]\n")) << help.out;
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(RunWithoutTerminal(link.string(), {"-h"}).out, help.out);
+
+  const CapturedRun wrong = RunWithoutTerminal(link.string(), {"--colour"});
+  EXPECT_EQ(wrong.status, ExitStatus::Exited(2));
+  EXPECT_EQ(wrong.err, "tutor: unexpected argument '--colour' (try 'zewp-tutorial --help')\n");
+}
+
+TEST(CommandLineE2e, HelpAndVersionThatCannotBeWrittenEndWithStatusOne) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    const CapturedRun run =
+        RunWithoutTerminal("/bin/sh", {"-c", "exec \"$0\" \"$1\" > /dev/full", BuiltProgram("tutor"), option});
+    EXPECT_EQ(run.status, ExitStatus::Exited(1));
+    EXPECT_EQ(run.err, "tutor: cannot write to standard output: No space left on device\n");
+  }
+}
+
+// Said once, before the screen is taken over; a program started by a hand-over says nothing.
+TEST(CommandLineE2e, AnUnknownSoundSettingIsOneWarningLineAndTheDefault) {
+  Environment environment = DefaultEnvironment();
+  environment["ZEWP_TUTORIAL_SOUND"] = "loud";
+  PtySession tutor({.program = BuiltProgram("tutor"), .environment = environment});
+  ASSERT_TRUE(tutor.WaitForRow(14, "Are you using a color monitor?"));
+  const std::string warning =
+      "tutor: ZEWP_TUTORIAL_SOUND is 'loud', not speaker, bell or off; the default, speaker, is used\r\n";
+  EXPECT_EQ(tutor.Output().substr(0, warning.size()), warning);
+  EXPECT_EQ(tutor.Output().at(warning.size()), '\x1b');
+
+  environment["ZEWP_TUTORIAL_SCREEN"] = "normal";
+  PtySession handed_over({.program = BuiltProgram("tutor"), .environment = environment});
+  ASSERT_TRUE(handed_over.WaitForRow(14, "Are you using a color monitor?"));
+  EXPECT_EQ(handed_over.Output().find("ZEWP_TUTORIAL_SOUND"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zewp::e2e
