@@ -12,7 +12,8 @@ namespace {
 // sound system's configuration would cost every program its start-up time and memory.
 class Speaker : public Sound {
  public:
-  explicit Speaker(std::function<void(std::string_view)> write_to_terminal) : bell_(std::move(write_to_terminal)) {}
+  Speaker(std::function<void(std::string_view)> write_to_terminal, SoundCardOpener open_card)
+      : open_card_(std::move(open_card)), bell_(std::move(write_to_terminal)) {}
 
   void Tone(int frequency, int ticks) override {
     if (Playing()) {
@@ -37,12 +38,13 @@ class Speaker : public Sound {
  private:
   bool Playing() {
     if (!tried_) {
-      player_ = OpenAlsaSpeaker().speaker;
+      player_ = open_card_();
       tried_ = true;
     }
     return player_ && player_->is_open();
   }
 
+  SoundCardOpener open_card_;
   std::unique_ptr<TonePlayer> player_;
   bool tried_ = false;
   TerminalBell bell_;
@@ -50,11 +52,14 @@ class Speaker : public Sound {
 
 }  // namespace
 
-std::unique_ptr<Sound> MakeSound(const char* setting, std::function<void(std::string_view)> write_to_terminal) {
+std::unique_ptr<TonePlayer> OpenDefaultSoundCard() { return OpenAlsaSpeaker().speaker; }
+
+std::unique_ptr<Sound> MakeSound(const char* setting, std::function<void(std::string_view)> write_to_terminal,
+                                 SoundCardOpener open_card) {
   const std::string_view choice = setting ? setting : "";
   if (choice == "off") return std::make_unique<Silence>();
   if (choice == "bell") return std::make_unique<TerminalBell>(std::move(write_to_terminal));
-  return std::make_unique<Speaker>(std::move(write_to_terminal));
+  return std::make_unique<Speaker>(std::move(write_to_terminal), std::move(open_card));
 }
 
 bool IsKnownSoundSetting(const char* setting) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+#include "alsa_speaker.h"
+
 namespace zewp::terminal {
 
 inline constexpr const char* kSoundVariable = "ZEWP_TUTORIAL_SOUND";
@@ -37,9 +39,15 @@ class Silence : public Sound {
   void Beep() override {}
 };
 
+// Opens the sound card at the first sound: its player, or none when there is no card.
+using SoundCardOpener = std::function<std::unique_ptr<TonePlayer>()>;
+// ALSA's default device.
+std::unique_ptr<TonePlayer> OpenDefaultSoundCard();
+
 // The sound for a ZEWP_TUTORIAL_SOUND setting: "off" is silence, "bell" the terminal bell;
 // "speaker", no setting and anything else the sound card, or the bell when there is none.
-std::unique_ptr<Sound> MakeSound(const char* setting, std::function<void(std::string_view)> write_to_terminal);
+std::unique_ptr<Sound> MakeSound(const char* setting, std::function<void(std::string_view)> write_to_terminal,
+                                 SoundCardOpener open_card = OpenDefaultSoundCard);
 // Whether a setting is one of speaker, bell and off, or none at all (unset or empty); any other
 // is worth a warning before MakeSound takes the default for it.
 bool IsKnownSoundSetting(const char* setting);

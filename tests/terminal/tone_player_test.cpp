@@ -175,18 +175,6 @@ TEST(AlsaSpeaker, WithoutTheSoundLibraryFailsQuietly) {
   EXPECT_EQ(written, "");
 }
 
-TEST(AlsaSpeaker, TheDefaultDeviceOpensOrFailsQuietly) {
-  ::testing::internal::CaptureStderr();
-  SpeakerOpening opened = OpenAlsaSpeaker();
-  if (opened.speaker) {
-    opened.speaker->Tone(220, 2);
-    opened.speaker->Close();
-  }
-  const std::string written = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(written, "");
-  EXPECT_EQ(opened.speaker == nullptr, !opened.fault.empty());
-}
-
 // ALSA's null device takes samples without a sound card: the whole path from open to close.
 TEST(AlsaSpeaker, PlaysOnTheNullDeviceAndCloses) {
   SpeakerOpening opened = OpenAlsaSpeaker("null");

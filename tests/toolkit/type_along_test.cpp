@@ -22,7 +22,7 @@ using scripted::Stop;
 struct TypeAlongFixture {
   // WrongKey 1 before the call is left by a no-beep ExpectKey answered with a key it does not name.
   explicit TypeAlongFixture(int wrong_key_before = 0)
-      : lesson(device, SharedState{}, testing::AnyLessonProgram()), wrong_key_before(wrong_key_before) {
+      : wrong_key_before(wrong_key_before), lesson(device, SharedState{}, testing::AnyLessonProgram()) {
     lesson.console().SetTextColor(7, 0);
     lesson.Locate(21, 3);
   }
