@@ -15,13 +15,13 @@ constexpr e2e::Timeout kSettle{100};
 // screen it sends (the first, then the answer to each key of its script) is encoded minimally
 // from the screen before.
 ProgramBytes PlayLesson(ProgramRun& run, std::string_view before, std::string_view lesson, char ending_key,
-                        std::span<const e2e::WalkStep> script, MinimalWriter::Colours colours) {
+                        std::span<const e2e::WalkStep> script, MinimalWriter::Colors colors) {
   e2e::PtySession& session = run.session();
   AwaitScreen(session, FirstScreen(before));
   session.WaitUntilQuiet(kSettle);
 
   ProgramBytes counted{.program = std::string(lesson)};
-  MinimalWriter yardstick(MinimalWriter::Start::kTakenOver, colours);
+  MinimalWriter yardstick(MinimalWriter::Start::kTakenOver, colors);
   ScreenSnapshot shown = TakeSnapshot(session);
   const std::size_t start = session.Output().size();
   std::size_t counted_up_to = start;
@@ -49,20 +49,20 @@ ProgramBytes PlayLesson(ProgramRun& run, std::string_view before, std::string_vi
 
 }  // namespace
 
-std::vector<ProgramBytes> MeasureLessonOneBytes(const SoundSetting& sound, bool true_colour) {
-  const std::optional<std::string> colorterm = true_colour ? std::optional<std::string>("truecolor") : std::nullopt;
-  const MinimalWriter::Colours colours =
-      true_colour ? MinimalWriter::Colours::kTrueColour : MinimalWriter::Colours::kPalette;
+std::vector<ProgramBytes> MeasureLessonOneBytes(const SoundSetting& sound, bool true_color) {
+  const std::optional<std::string> colorterm = true_color ? std::optional<std::string>("truecolor") : std::nullopt;
+  const MinimalWriter::Colors colors =
+      true_color ? MinimalWriter::Colors::kTrueColor : MinimalWriter::Colors::kPalette;
   std::vector<ProgramBytes> programs;
   ProgramRun menu("menu", {.state = ArrivalState("menu"), .real = {"LSN1X"}, .sound = sound, .colorterm = colorterm});
-  programs.push_back(PlayLesson(menu, "menu", "LSN1X", '1', e2e::WalkOf("LSN1X"), colours));
+  programs.push_back(PlayLesson(menu, "menu", "LSN1X", '1', e2e::WalkOf("LSN1X"), colors));
 
   // logo is given what LSN1X handed over, and cut short with a key.
   const std::optional<std::string> handed = menu.bin().ReceivedState("logo");
   const toolkit::StateDecoding from_lsn1x = toolkit::DecodeState(handed.value_or(""));
   if (!from_lsn1x.state) throw std::runtime_error("LSN1X handed logo no usable block: " + from_lsn1x.fault);
   ProgramRun logo("logo", {.state = from_lsn1x.state, .real = {"LSN1B"}, .sound = sound, .colorterm = colorterm});
-  programs.push_back(PlayLesson(logo, "logo", "LSN1B", 'x', e2e::WalkOf("LSN1B"), colours));
+  programs.push_back(PlayLesson(logo, "logo", "LSN1B", 'x', e2e::WalkOf("LSN1B"), colors));
   if (!logo.bin().ReceivedState("menu")) throw std::runtime_error("LSN1B did not hand over to menu");
   return programs;
 }

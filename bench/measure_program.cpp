@@ -6,7 +6,7 @@
 //   zewp_bench answer KEY [--presses N] [--gap MS]
 //                                                presses, first byte median/p90/max us, whole answer median us
 //   zewp_bench handover FROM [--runs N]          next program, median, fastest, slowest ms
-//   zewp_bench bytes [--screens yes] [--colours 24bit]
+//   zewp_bench bytes [--screens yes] [--colors 24bit]
 //                                                per lesson program: screens, bytes, minimal, the same two
 //                                                for the first screen alone, peak KiB, and
 //                                                the breakdowns of the program's bytes and the minimal ones
@@ -14,7 +14,7 @@
 //                                                of the absolute moves to the next row after the last column,
 //                                                over 1-3 cells, over 4 or more, elsewhere); with --screens
 //                                                each screen's bytes and minimal bytes after it; with
-//                                                --colours 24bit on a terminal that shows the PC's own colours
+//                                                --colors 24bit on a terminal that shows the PC's own colours
 //   zewp_bench memory PROGRAM                    peak KiB, resident KiB by mapping
 //   zewp_bench tone-memory menu|LSN1X            peak KiB before the first tone, after it, and the
 //                                                resident KiB by mapping after it
@@ -58,7 +58,7 @@ struct Command {
                "       zewp_bench wait PLACE [--seconds S]\n"
                "       zewp_bench answer lsn1x-wrong-key|lsn1b-right-arrow [--presses N] [--gap MS]\n"
                "       zewp_bench handover tutor|LSN1X|logo|LSN1B|menu [--runs N]\n"
-               "       zewp_bench bytes [--screens yes] [--colours 24bit]\n"
+               "       zewp_bench bytes [--screens yes] [--colors 24bit]\n"
                "       zewp_bench memory PROGRAM\n"
                "       zewp_bench tone-memory menu|LSN1X\n"
                "       zewp_bench peer-startup gtypist|plain-shared|plain-static [--starts N]\n"
@@ -135,9 +135,9 @@ void Run(const Command& command) {
     const std::vector<double> times = HandOverTimes(command.subject, command.Number("--runs", 5), sound);
     std::printf("%.2f\t%.2f\t%.2f\n", Median(times), Percentile(times, 0), Percentile(times, 1));
   } else if (command.name == "bytes") {
-    const auto colours = command.options.find("--colours");
-    if (colours != command.options.end() && colours->second != "24bit") Usage();
-    for (const ProgramBytes& program : MeasureLessonOneBytes(sound, colours != command.options.end())) {
+    const auto colors = command.options.find("--colors");
+    if (colors != command.options.end() && colors->second != "24bit") Usage();
+    for (const ProgramBytes& program : MeasureLessonOneBytes(sound, colors != command.options.end())) {
       const ScreenBytes first = program.screens.empty() ? ScreenBytes{} : program.screens.front();
       std::printf("%s\t%zu\t%ld\t%ld\t%ld\t%ld\t%ld", program.program.c_str(), program.screens.size(),
                   program.written.total(), program.yardstick.total(), first.written, first.minimal, program.peak_kib);

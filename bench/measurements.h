@@ -65,7 +65,7 @@ struct ProgramBytes {
 // logo hands over to LSN1B, which is played to its hand-over. Each program's bytes are what came
 // after the key that ended the program before it. With true_colour the programs are told that the
 // terminal shows 24-bit colour (COLORTERM=truecolor) and the minimal encoding uses it too.
-std::vector<ProgramBytes> MeasureLessonOneBytes(const SoundSetting& sound, bool true_colour = false);
+std::vector<ProgramBytes> MeasureLessonOneBytes(const SoundSetting& sound, bool true_color = false);
 
 struct MemoryUse {
   long peak_kib = -1;

@@ -48,22 +48,22 @@ std::string Vertical(int from, int to) {
 }
 
 // "38;2;R;G;B" or "48;2;R;G;B": the colour of an ANSI index as the PC showed it.
-std::string TrueColourCode(int colour, const char* layer) {
-  const std::uint32_t rgb = e2e::kPcPalette[colour];
+std::string TrueColorCode(int color, const char* layer) {
+  const std::uint32_t rgb = e2e::kPcPalette[color];
   return std::string(layer) + ";2;" + std::to_string(rgb >> 16) + ";" + std::to_string((rgb >> 8) & 0xFF) + ";" +
          std::to_string(rgb & 0xFF);
 }
 
-std::string ForegroundCode(int colour, MinimalWriter::Colours colours) {
-  if (colour < 0) return "39";
-  if (colours == MinimalWriter::Colours::kTrueColour) return TrueColourCode(colour, "38");
-  return std::to_string(colour < 8 ? 30 + colour : 90 + colour - 8);
+std::string ForegroundCode(int color, MinimalWriter::Colors colors) {
+  if (color < 0) return "39";
+  if (colors == MinimalWriter::Colors::kTrueColor) return TrueColorCode(color, "38");
+  return std::to_string(color < 8 ? 30 + color : 90 + color - 8);
 }
 
-std::string BackgroundCode(int colour, MinimalWriter::Colours colours) {
-  if (colour < 0) return "49";
-  if (colours == MinimalWriter::Colours::kTrueColour) return TrueColourCode(colour, "48");
-  return std::to_string(colour < 8 ? 40 + colour : 100 + colour - 8);
+std::string BackgroundCode(int color, MinimalWriter::Colors colors) {
+  if (color < 0) return "49";
+  if (colors == MinimalWriter::Colors::kTrueColor) return TrueColorCode(color, "48");
+  return std::to_string(color < 8 ? 40 + color : 100 + color - 8);
 }
 
 std::string Sgr(const std::vector<std::string>& codes) {
@@ -78,7 +78,7 @@ Rendition RenditionOf(const e2e::Cell& cell) {
   return Rendition{cell.foreground, cell.background, cell.bold, cell.blink, cell.reverse, cell.underline};
 }
 
-MinimalWriter::MinimalWriter(Start start, Colours colours) : colours_(colours) {
+MinimalWriter::MinimalWriter(Start start, Colors colors) : colors_(colors) {
   if (start == Start::kNewTerminal) {
     rendition_ = Rendition{};
     row_ = 1;
@@ -87,7 +87,7 @@ MinimalWriter::MinimalWriter(Start start, Colours colours) : colours_(colours) {
   }
 }
 
-std::string ShortestSgrChange(const std::optional<Rendition>& known, const Rendition& to, MinimalWriter::Colours colours) {
+std::string ShortestSgrChange(const std::optional<Rendition>& known, const Rendition& to, MinimalWriter::Colors colors) {
   if (known && *known == to) return {};
 
   std::vector<std::string> from_reset{"0"};
@@ -95,8 +95,8 @@ std::string ShortestSgrChange(const std::optional<Rendition>& known, const Rendi
   if (to.underline) from_reset.push_back("4");
   if (to.blink) from_reset.push_back("5");
   if (to.reverse) from_reset.push_back("7");
-  if (to.foreground >= 0) from_reset.push_back(ForegroundCode(to.foreground, colours));
-  if (to.background >= 0) from_reset.push_back(BackgroundCode(to.background, colours));
+  if (to.foreground >= 0) from_reset.push_back(ForegroundCode(to.foreground, colors));
+  if (to.background >= 0) from_reset.push_back(BackgroundCode(to.background, colors));
   const std::string reset = from_reset.size() == 1 ? std::string("\x1b[m") : Sgr(from_reset);
   if (!known) return reset;
 
@@ -106,8 +106,8 @@ std::string ShortestSgrChange(const std::optional<Rendition>& known, const Rendi
   if (from.underline != to.underline) changes.push_back(to.underline ? "4" : "24");
   if (from.blink != to.blink) changes.push_back(to.blink ? "5" : "25");
   if (from.reverse != to.reverse) changes.push_back(to.reverse ? "7" : "27");
-  if (from.foreground != to.foreground) changes.push_back(ForegroundCode(to.foreground, colours));
-  if (from.background != to.background) changes.push_back(BackgroundCode(to.background, colours));
+  if (from.foreground != to.foreground) changes.push_back(ForegroundCode(to.foreground, colors));
+  if (from.background != to.background) changes.push_back(BackgroundCode(to.background, colors));
   const std::string delta = Sgr(changes);
   return Shortest({&delta, &reset});
 }
@@ -149,7 +149,7 @@ std::string MinimalWriter::Update(const ScreenSnapshot& from, const ScreenSnapsh
       const std::string bridge = BridgeTo(to, row, column);
       out += !bridge.empty() && bridge.size() < move.size() ? bridge : move;
       const Rendition rendition = RenditionOf(cell);
-      out += ShortestSgrChange(rendition_, rendition, colours_);
+      out += ShortestSgrChange(rendition_, rendition, colors_);
       rendition_ = rendition;
       out += e2e::Utf8(cell.character);
       row_ = row;

@@ -20,18 +20,18 @@ class MinimalWriter {
   // the top left); on one taken over from another program it knows nothing, and starts with an
   // absolute move, a reset of the attributes and the cursor's visibility, as a program must.
   enum class Start { kNewTerminal, kTakenOver };
-  // Colours as indexes of the terminal's palette, or as the PC's own in 24-bit SGR: the same
+  // Colors as indexes of the terminal's palette, or as the PC's own in 24-bit SGR: the same
   // colour mode as the program measured against it.
-  enum class Colours { kPalette, kTrueColour };
-  explicit MinimalWriter(Start start = Start::kNewTerminal, Colours colours = Colours::kPalette);
+  enum class Colors { kPalette, kTrueColor };
+  explicit MinimalWriter(Start start = Start::kNewTerminal, Colors colors = Colors::kPalette);
 
   // The bytes that turn `from` (what the terminal shows) into `to`, on a terminal that has seen
   // only this writer's bytes so far.
   std::string Update(const ScreenSnapshot& from, const ScreenSnapshot& to);
 
   struct Rendition {
-    int foreground = e2e::kDefaultColour;
-    int background = e2e::kDefaultColour;
+    int foreground = e2e::kDefaultColor;
+    int background = e2e::kDefaultColor;
     bool bold = false;
     bool blink = false;
     bool reverse = false;
@@ -43,7 +43,7 @@ class MinimalWriter {
   std::string MoveTo(int row, int column, bool for_writing) const;
   std::string BridgeTo(const ScreenSnapshot& to, int row, int column) const;
 
-  Colours colours_;
+  Colors colors_;
   std::optional<Rendition> rendition_;  // none: not known
   int row_ = 0;                         // 0: the cursor's place is not known
   int column_ = 0;
@@ -54,7 +54,7 @@ class MinimalWriter {
 // The shortest SGR sequence from one rendition (none: not known) to the other; empty when they
 // are the same.
 std::string ShortestSgrChange(const std::optional<MinimalWriter::Rendition>& from, const MinimalWriter::Rendition& to,
-                              MinimalWriter::Colours colours = MinimalWriter::Colours::kPalette);
+                              MinimalWriter::Colors colors = MinimalWriter::Colors::kPalette);
 
 MinimalWriter::Rendition RenditionOf(const e2e::Cell& cell);
 

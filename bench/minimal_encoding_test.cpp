@@ -26,10 +26,10 @@ class Emulator {
     vterm_screen_set_callbacks(screen_, &callbacks, this);
     vterm_screen_reset(screen_, 1);
     for (int index = 0; index < 16; ++index) {
-      VTermColor colour;
-      vterm_color_rgb(&colour, e2e::kPcPalette[index] >> 16, (e2e::kPcPalette[index] >> 8) & 0xFF,
+      VTermColor color;
+      vterm_color_rgb(&color, e2e::kPcPalette[index] >> 16, (e2e::kPcPalette[index] >> 8) & 0xFF,
                       e2e::kPcPalette[index] & 0xFF);
-      vterm_state_set_palette_color(vterm_obtain_state(terminal_.get()), index, &colour);
+      vterm_state_set_palette_color(vterm_obtain_state(terminal_.get()), index, &color);
     }
   }
 
@@ -46,8 +46,8 @@ class Emulator {
         vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
         Cell& copy = snapshot.at(row, column);
         copy.character = cell.chars[0] == 0 ? U' ' : static_cast<char32_t>(cell.chars[0]);
-        copy.foreground = VTERM_COLOR_IS_DEFAULT_FG(&cell.fg) ? e2e::kDefaultColour : IndexOf(cell.fg);
-        copy.background = VTERM_COLOR_IS_DEFAULT_BG(&cell.bg) ? e2e::kDefaultColour : IndexOf(cell.bg);
+        copy.foreground = VTERM_COLOR_IS_DEFAULT_FG(&cell.fg) ? e2e::kDefaultColor : IndexOf(cell.fg);
+        copy.background = VTERM_COLOR_IS_DEFAULT_BG(&cell.bg) ? e2e::kDefaultColor : IndexOf(cell.bg);
         copy.bold = cell.attrs.bold;
         copy.blink = cell.attrs.blink;
         copy.reverse = cell.attrs.reverse;
@@ -64,9 +64,9 @@ class Emulator {
  private:
   // A colour sent as an index is that index; one sent as 24-bit SGR the index of the PC colour it
   // is exactly, or -2 for none.
-  static int IndexOf(const VTermColor& colour) {
-    if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
-    const std::uint32_t rgb = colour.rgb.red << 16 | colour.rgb.green << 8 | colour.rgb.blue;
+  static int IndexOf(const VTermColor& color) {
+    if (VTERM_COLOR_IS_INDEXED(&color)) return color.indexed.idx;
+    const std::uint32_t rgb = color.rgb.red << 16 | color.rgb.green << 8 | color.rgb.blue;
     for (int index = 0; index < 16; ++index) {
       if (e2e::kPcPalette[index] == rgb) return index;
     }
@@ -137,24 +137,24 @@ class ScreenChanger {
 };
 
 TEST(MinimalEncoding, GivesExactlyTheScreensItEncodes) {
-  using Colours = MinimalWriter::Colours;
+  using Colors = MinimalWriter::Colors;
   struct Case {
     const char* terminal;
     MinimalWriter::Start start;
-    Colours colours;
+    Colors colors;
     const char* left_behind;  // by the program before
   } cases[] = {
-      {"a new terminal", MinimalWriter::Start::kNewTerminal, Colours::kPalette, ""},
-      {"one taken over", MinimalWriter::Start::kTakenOver, Colours::kPalette, "\x1b[1;5;7;4;93;45mleft\x1b[?25l\x1b[17;33H"},
-      {"a new terminal in 24-bit colour", MinimalWriter::Start::kNewTerminal, Colours::kTrueColour, ""},
-      {"one taken over in 24-bit colour", MinimalWriter::Start::kTakenOver, Colours::kTrueColour,
+      {"a new terminal", MinimalWriter::Start::kNewTerminal, Colors::kPalette, ""},
+      {"one taken over", MinimalWriter::Start::kTakenOver, Colors::kPalette, "\x1b[1;5;7;4;93;45mleft\x1b[?25l\x1b[17;33H"},
+      {"a new terminal in 24-bit colour", MinimalWriter::Start::kNewTerminal, Colors::kTrueColor, ""},
+      {"one taken over in 24-bit colour", MinimalWriter::Start::kTakenOver, Colors::kTrueColor,
        "\x1b[1;5;38;2;170;85;0;48;2;0;0;170mleft\x1b[?25l\x1b[17;33H"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.terminal);
     Emulator emulator;
     emulator.Feed(c.left_behind);
-    MinimalWriter writer(c.start, c.colours);
+    MinimalWriter writer(c.start, c.colors);
     ScreenChanger changer(20240601);
     ScreenSnapshot shown = emulator.Snapshot();
     for (int screen = 1; screen <= 300; ++screen) {
@@ -182,10 +182,10 @@ TEST(MinimalEncoding, SpendsOnlyWhatTheChangedCellsNeed) {
   EXPECT_EQ(writer.Update(before, after), "\x1b[12;40Hx  y\x1b[36Cz\x1b[93;40m═");
 
   // The same change in 24-bit colour: only the colours' codes differ.
-  Emulator true_colour;
-  MinimalWriter true_colour_writer(MinimalWriter::Start::kNewTerminal, MinimalWriter::Colours::kTrueColour);
-  true_colour.Feed(true_colour_writer.Update(true_colour.Snapshot(), before));
-  EXPECT_EQ(true_colour_writer.Update(before, after), "\x1b[12;40Hx  y\x1b[36Cz\x1b[38;2;255;255;85;48;2;0;0;0m═");
+  Emulator true_color;
+  MinimalWriter true_color_writer(MinimalWriter::Start::kNewTerminal, MinimalWriter::Colors::kTrueColor);
+  true_color.Feed(true_color_writer.Update(true_color.Snapshot(), before));
+  EXPECT_EQ(true_color_writer.Update(before, after), "\x1b[12;40Hx  y\x1b[36Cz\x1b[38;2;255;255;85;48;2;0;0;0m═");
 }
 
 }  // namespace

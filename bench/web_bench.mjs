@@ -24,7 +24,7 @@ const kQuestionRow = 14;
 const kQuestion = 'Are you using a color monitor? ';
 const kAnswerColumn = kQuestion.length + 1;
 // The block LSN1B gets after tutor's yes and LSN1X's adapter check: real colours, blink.
-const kColourBlock = encodeState({ ...zeroBlock(), ProgramName: 'logo', ColorMonitor: 1, ColorAdapter: 1, TutorFlag: 1 });
+const kColorBlock = encodeState({ ...zeroBlock(), ProgramName: 'logo', ColorMonitor: 1, ColorAdapter: 1, TutorFlag: 1 });
 const kGoals = { firstScreenMs: 300, answerFrames: 1, idleScriptMs: 5, bytes: 1024 * 1024 };
 
 // Put into the page before its own script: notes when the mirror first holds the whole first
@@ -264,7 +264,7 @@ try {
       first: [23, 'Press any key to continue.'], waiting: [23, 'Press any key to continue.'],
     },
     {
-      name: 'LSN1B\'s disk-space indicator', moving: 'the blinking "2% FULL"', search: `?program=LSN1B&state=${kColourBlock}`,
+      name: 'LSN1B\'s disk-space indicator', moving: 'the blinking "2% FULL"', search: `?program=LSN1B&state=${kColorBlock}`,
       keys: ['  x   xx '], first: [2, 'ZU RUZE VERADIDAZU'], waiting: [4, '2% FULL'],
     },
   ];

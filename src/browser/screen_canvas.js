@@ -42,7 +42,7 @@ class ScreenCanvas {
     this.cellPixels = new Uint32Array(this.cellImage.data.buffer);
     // An ImageData's bytes are R, G, B, A: the colours as words of this machine's byte order.
     const littleEndian = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
-    this.colours = kCgaPalette.map((rgb) => {
+    this.colors = kCgaPalette.map((rgb) => {
       const r = rgb >> 16, g = (rgb >> 8) & 0xff, b = rgb & 0xff;
       const word = littleEndian ? (0xff << 24) | (b << 16) | (g << 8) | r : (r << 24) | (g << 16) | (b << 8) | 0xff;
       return word >>> 0;
@@ -57,7 +57,7 @@ class ScreenCanvas {
     this.phase = this.phaseAt(performance.now());
     this.frameRequested = false;
     this.phaseTimer = 0;
-    this.pixels.fill(this.colours[0]);
+    this.pixels.fill(this.colors[0]);
     this.context.putImageData(this.image, 0, 0);
     this.shown.putImageData(this.image, 0, 0);
   }
@@ -252,8 +252,8 @@ class ScreenCanvas {
   // The cell's glyph in its colours, into the screen's image.
   drawCell(index, row, column) {
     const character = this.cells[2 * index], attribute = this.cells[2 * index + 1];
-    const foreground = this.colours[attribute & 0x0f];
-    const background = this.colours[(attribute >> 4) & 0x07];
+    const foreground = this.colors[attribute & 0x0f];
+    const background = this.colors[(attribute >> 4) & 0x07];
     const glyph = character * kCellHeight;
     let at = row * kCellHeight * kScreenWidth + column * kCellWidth;
     for (let y = 0; y < kCellHeight; ++y, at += kScreenWidth) {

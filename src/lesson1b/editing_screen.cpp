@@ -52,16 +52,16 @@ constexpr ColorPair kPageLineColor = kFrameColor;
 
 std::string PositionNumber(int position) { return " " + std::to_string(position) + " "; }
 
-void PaintNameLine(Lesson& lesson, const std::string& doc_name, ColorPair colours) {
-  lesson.SetColor(colours);
+void PaintNameLine(Lesson& lesson, const std::string& doc_name, ColorPair colors) {
+  lesson.SetColor(colors);
   lesson.Locate(1, 1);
   lesson.PrintLine(kNameLabel);
   lesson.Locate(1, kNameColumn);
   lesson.PrintLine(doc_name);
 }
 
-void PaintOvertypeMode(Lesson& lesson, ColorPair colours) {
-  lesson.SetColor(colours);
+void PaintOvertypeMode(Lesson& lesson, ColorPair colors) {
+  lesson.SetColor(colors);
   lesson.Locate(1, kMessageColumn);
   lesson.Print(kOvertypeMode);
 }
@@ -76,8 +76,8 @@ void PaintRuler(Lesson& lesson, ColorPair margins) {
   lesson.PrintLine("R");
 }
 
-void PaintPageLine(Lesson& lesson, std::string_view text, int position, ColorPair colours) {
-  lesson.SetColor(colours);
+void PaintPageLine(Lesson& lesson, std::string_view text, int position, ColorPair colors) {
+  lesson.SetColor(colors);
   lesson.Locate(kPageRow, 1);
   lesson.Print(text);
   lesson.Locate(kPageRow, kPositionNumberColumn);

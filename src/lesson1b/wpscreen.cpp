@@ -199,7 +199,7 @@ void MendBorder(Lesson& lesson, int bottom_row) {
 void WriteNoteLine(Lesson& lesson, int row, int column, std::initializer_list<NotePiece> pieces) {
   lesson.Locate(row, column);
   for (const NotePiece& piece : pieces) {
-    lesson.SetColor(piece.colours);
+    lesson.SetColor(piece.colors);
     lesson.Print(piece.text);
   }
   lesson.PrintLine();

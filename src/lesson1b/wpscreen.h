@@ -18,7 +18,7 @@ using toolkit::Lesson;
 using toolkit::ColorPair;
 using namespace toolkit::colors;
 
-// Colour pairs of the simulated screen.
+// Color pairs of the simulated screen.
 inline constexpr ColorPair kFrameColor{kBrown, kBlack};
 inline constexpr ColorPair kStatusColor{kYellow, kBlack};
 inline constexpr ColorPair kSelectorColors{kBlack, kBrown};
@@ -94,7 +94,7 @@ void MendBorder(Lesson& lesson, int bottom_row);
 // A piece of a note line in its colours; a note line is a row of such pieces.
 struct NotePiece {
   std::string_view text;  // code page 437
-  ColorPair colours = kNoteColor;
+  ColorPair colors = kNoteColor;
 };
 // Writes the pieces from row, column one after another and ends the line.
 void WriteNoteLine(Lesson& lesson, int row, int column, std::initializer_list<NotePiece> pieces);

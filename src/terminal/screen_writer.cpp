@@ -25,20 +25,20 @@ std::string AnsiMove(int row, int column) {
 }
 
 // "38;2;R;G;B" or "48;2;R;G;B": the PC's own colour of an ANSI index.
-std::string TrueColourCode(int ansi_colour, bool background) {
-  const std::uint32_t rgb = kCgaPalette[AnsiColour(ansi_colour)];
+std::string TrueColorCode(int ansi_color, bool background) {
+  const std::uint32_t rgb = kCgaPalette[AnsiColor(ansi_color)];
   return std::string(background ? "48;2;" : "38;2;") + std::to_string(rgb >> 16) + ";" +
          std::to_string((rgb >> 8) & 0xFF) + ";" + std::to_string(rgb & 0xFF);
 }
 
-std::string ForegroundCode(int colour, bool true_colour) {
-  if (true_colour) return TrueColourCode(colour, false);
-  return std::to_string(colour < 8 ? 30 + colour : 90 + colour - 8);
+std::string ForegroundCode(int color, bool true_color) {
+  if (true_color) return TrueColorCode(color, false);
+  return std::to_string(color < 8 ? 30 + color : 90 + color - 8);
 }
 
-std::string BackgroundCode(int colour, bool true_colour) {
-  if (true_colour) return TrueColourCode(colour, true);
-  return std::to_string(40 + colour);
+std::string BackgroundCode(int color, bool true_color) {
+  if (true_color) return TrueColorCode(color, true);
+  return std::to_string(40 + color);
 }
 
 void AddSwitch(std::string& parameters, bool on, const char* on_code, const char* off_code) {
@@ -66,39 +66,39 @@ std::pair<Attribute, int> CommonestBlank(const TextScreen& screen) {
 
 }  // namespace
 
-ColourMode ChooseColourMode(int terminal_colours, std::string_view no_color, std::string_view colorterm) {
-  if (!no_color.empty() || terminal_colours < 8) return ColourMode::kMonochrome;
-  if (colorterm == "truecolor" || colorterm == "24bit") return ColourMode::kTrueColour;
-  return terminal_colours >= 16 ? ColourMode::kSixteen : ColourMode::kEight;
+ColorMode ChooseColorMode(int terminal_colors, std::string_view no_color, std::string_view colorterm) {
+  if (!no_color.empty() || terminal_colors < 8) return ColorMode::kMonochrome;
+  if (colorterm == "truecolor" || colorterm == "24bit") return ColorMode::kTrueColor;
+  return terminal_colors >= 16 ? ColorMode::kSixteen : ColorMode::kEight;
 }
 
-int AnsiColour(int pc_colour) {
-  pc_colour &= 15;
-  return kAnsiOfPc[pc_colour & 7] + (pc_colour & 8);
+int AnsiColor(int pc_color) {
+  pc_color &= 15;
+  return kAnsiOfPc[pc_color & 7] + (pc_color & 8);
 }
 
-Rendition RenditionOf(Attribute attribute, ColourMode mode) {
+Rendition RenditionOf(Attribute attribute, ColorMode mode) {
   Rendition rendition;
   rendition.blink = attribute.blink();
   const bool bright = attribute.foreground() >= 8;
   switch (mode) {
-    case ColourMode::kSixteen:
-      rendition.foreground = AnsiColour(attribute.foreground());
-      rendition.background = AnsiColour(attribute.background());
+    case ColorMode::kSixteen:
+      rendition.foreground = AnsiColor(attribute.foreground());
+      rendition.background = AnsiColor(attribute.background());
       break;
-    case ColourMode::kEight:
-      rendition.foreground = AnsiColour(attribute.foreground() & 7);
-      rendition.background = AnsiColour(attribute.background());
+    case ColorMode::kEight:
+      rendition.foreground = AnsiColor(attribute.foreground() & 7);
+      rendition.background = AnsiColor(attribute.background());
       rendition.bold = bright;
       break;
-    case ColourMode::kMonochrome:
+    case ColorMode::kMonochrome:
       rendition.bold = bright;
       rendition.reverse = attribute.background() != 0;
       break;
-    case ColourMode::kTrueColour:
-      rendition.foreground = AnsiColour(attribute.foreground());
-      rendition.background = AnsiColour(attribute.background());
-      rendition.true_colour = true;
+    case ColorMode::kTrueColor:
+      rendition.foreground = AnsiColor(attribute.foreground());
+      rendition.background = AnsiColor(attribute.background());
+      rendition.true_color = true;
       break;
   }
   return rendition;
@@ -113,19 +113,19 @@ std::string SgrChange(const std::optional<Rendition>& from, const Rendition& to)
     if (to.bold) AddCode(parameters, "1");
     if (to.blink) AddCode(parameters, "5");
     if (to.reverse) AddCode(parameters, "7");
-    if (to.foreground >= 0) AddCode(parameters, ForegroundCode(to.foreground, to.true_colour));
-    if (to.background >= 0) AddCode(parameters, BackgroundCode(to.background, to.true_colour));
+    if (to.foreground >= 0) AddCode(parameters, ForegroundCode(to.foreground, to.true_color));
+    if (to.background >= 0) AddCode(parameters, BackgroundCode(to.background, to.true_color));
   } else {
     if (from->bold != to.bold) AddSwitch(parameters, to.bold, "1", "22");
     if (from->blink != to.blink) AddSwitch(parameters, to.blink, "5", "25");
     if (from->reverse != to.reverse) AddSwitch(parameters, to.reverse, "7", "27");
     // From the terminal's own colours (after a reset) to the PC's, the colours are new.
-    const bool colours_change = from->true_colour != to.true_colour;
-    if (from->foreground != to.foreground || colours_change) {
-      AddCode(parameters, to.foreground >= 0 ? ForegroundCode(to.foreground, to.true_colour) : std::string("39"));
+    const bool colors_change = from->true_color != to.true_color;
+    if (from->foreground != to.foreground || colors_change) {
+      AddCode(parameters, to.foreground >= 0 ? ForegroundCode(to.foreground, to.true_color) : std::string("39"));
     }
-    if (from->background != to.background || colours_change) {
-      AddCode(parameters, to.background >= 0 ? BackgroundCode(to.background, to.true_colour) : std::string("49"));
+    if (from->background != to.background || colors_change) {
+      AddCode(parameters, to.background >= 0 ? BackgroundCode(to.background, to.true_color) : std::string("49"));
     }
   }
   return "\x1b[" + parameters + "m";
@@ -188,7 +188,7 @@ class Drawing {
 void Drawing::StartFromClear(const TextScreen& wanted) {
   if (shown_.known || terminal_.clear_screen.empty()) return;
   const auto [blank, count] = CommonestBlank(wanted);
-  const Rendition rendition = RenditionOf(blank, terminal_.colour_mode);
+  const Rendition rendition = RenditionOf(blank, terminal_.color_mode);
   // Erasing gives cells the background, not reverse video: a reversed blank is drawn as a cell.
   if (count <= toolkit::kScreenColumns || rendition.reverse) return;
   out_ += SgrChange(shown_.rendition, rendition) + terminal_.clear_screen;
@@ -216,7 +216,7 @@ void Drawing::Reach(int row, int column) {
     bool same_look = true;
     for (int c = from; c < column && same_look; ++c) {
       const Cell& between = shown_.cells.at(row, c);
-      same_look = shown_.rendition && RenditionOf(between.attribute, terminal_.colour_mode) == *shown_.rendition;
+      same_look = shown_.rendition && RenditionOf(between.attribute, terminal_.color_mode) == *shown_.rendition;
       rewrite += GlyphOf(between.character, terminal_.utf8);
     }
     const std::string absolute = AbsoluteMove(row, column);
@@ -257,7 +257,7 @@ void Drawing::DrawCell(int row, int column, const Cell& cell) {
     Reach(row, column);
   }
   shown_.cells.at(row, column) = cell;
-  const Rendition rendition = RenditionOf(cell.attribute, terminal_.colour_mode);
+  const Rendition rendition = RenditionOf(cell.attribute, terminal_.color_mode);
   out_ += SgrChange(shown_.rendition, rendition);
   shown_.rendition = rendition;
   out_ += GlyphOf(cell.character, terminal_.utf8);

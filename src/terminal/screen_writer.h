@@ -15,17 +15,17 @@
 
 namespace zewp::terminal {
 
-enum class ColourMode {
+enum class ColorMode {
   kSixteen,     // ANSI colours 0-15: bright foregrounds as SGR 90-97
   kEight,       // ANSI colours 0-7: bright foregrounds as bold
   kMonochrome,  // no colours: bold for a bright foreground, reverse for a non-black background
-  kTrueColour,  // the PC's own colours as 24-bit SGR, whatever the terminal's palette
+  kTrueColor,  // the PC's own colours as 24-bit SGR, whatever the terminal's palette
 };
 
 // How the screen's colours go out: NO_COLOR set (not empty) or a terminal type of fewer than 8
 // colours, none; COLORTERM truecolor or 24bit, the PC's own colours; otherwise the terminal's 16
 // colours, or 8 with bold for the bright ones. An empty value stands for an unset variable.
-ColourMode ChooseColourMode(int terminal_colours, std::string_view no_color, std::string_view colorterm);
+ColorMode ChooseColorMode(int terminal_colors, std::string_view no_color, std::string_view colorterm);
 
 // The colours of the PC's colour adapter, 0xRRGGBB by PC colour 0-15 (brown, 6, is not dark yellow).
 inline constexpr std::array<std::uint32_t, 16> kCgaPalette = {
@@ -40,20 +40,20 @@ struct Rendition {
   bool bold = false;
   bool blink = false;
   bool reverse = false;
-  bool true_colour = false;  // the colours go out as the PC's own, in 24-bit SGR
+  bool true_color = false;  // the colours go out as the PC's own, in 24-bit SGR
   friend bool operator==(const Rendition&, const Rendition&) = default;
 };
 
 // The ANSI colour index of a PC colour 0-15, and the other way round (the two orders differ by
 // swapping red with blue and brown with cyan).
-int AnsiColour(int pc_colour);
-Rendition RenditionOf(toolkit::Attribute attribute, ColourMode mode);
+int AnsiColor(int pc_color);
+Rendition RenditionOf(toolkit::Attribute attribute, ColorMode mode);
 // The SGR sequence that changes the terminal from one rendition to the other: empty when they
 // are the same; from an unknown rendition, a reset followed by everything that is set.
 std::string SgrChange(const std::optional<Rendition>& from, const Rendition& to);
 
 struct TerminalCapabilities {
-  ColourMode colour_mode = ColourMode::kSixteen;
+  ColorMode color_mode = ColorMode::kSixteen;
   int rows = 25;
   int columns = 80;
   bool utf8 = true;

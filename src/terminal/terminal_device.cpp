@@ -11,14 +11,15 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "write_all.h"
 #include "database_answers.h"
+#include "escaped_text.h"
 #include "hand_over.h"
 #include "sibling_program.h"
 #include "terminal_restore.h"
 #include "terminal_signals.h"
 #include "terminfo.h"
 #include "too_small_note.h"
+#include "write_all.h"
 
 namespace zewp::terminal {
 namespace {
@@ -228,14 +229,15 @@ void TerminalDevice::HandOver(std::string_view program, const toolkit::SharedSta
   const bool in_set = std::any_of(set_.begin(), set_.end(), [&](const toolkit::Program& p) { return p.name == name; });
   std::optional<std::string> path;
   if (const auto own = OwnExecutablePath(argv0_.c_str()); own && in_set) path = SiblingProgramPath(*own, name);
-  int fault = in_set ? ENOENT : EINVAL;
+  int fault = ENOENT;
   if (path) {
     sound_->Close();
     fault = StartInPlace(*path, name, HandedOn{state, settings_.alternate_screen, restore::SavedModes()});
   }
   restore::GiveBack();
   finished_ = true;
-  std::fprintf(stderr, "%s: cannot start %s: %s\n", program_name_.c_str(), name.c_str(), std::strerror(fault));
+  const std::string reason = in_set ? std::strerror(fault) : "it is not a program of the tutorial";
+  std::fprintf(stderr, "%s: cannot start %s: %s\n", program_name_.c_str(), EscapedText(name).c_str(), reason.c_str());
   std::exit(127);
 }
 

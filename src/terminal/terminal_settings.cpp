@@ -64,9 +64,9 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
   TerminalCapabilities& writer = settings.writer;
   const auto format = answers.format;
 
-  writer.colour_mode =
-      ChooseColourMode(answers.colours, environment.no_color.value_or(""), environment.colorterm.value_or(""));
-  settings.monochrome = writer.colour_mode == ColourMode::kMonochrome;
+  writer.color_mode =
+      ChooseColorMode(answers.colors, environment.no_color.value_or(""), environment.colorterm.value_or(""));
+  settings.monochrome = writer.color_mode == ColorMode::kMonochrome;
   writer.utf8 = environment.locale_is_utf8;
   writer.auto_margins = answers.auto_margins;
   writer.last_cell_scrolls = answers.auto_margins && !answers.deferred_wrap;

@@ -33,7 +33,7 @@ void PaintBeepNote(toolkit::Lesson& lesson) {
 }
 
 // Asks until the answer is y, Y, n or N; a yes is recorded for the colour routine of every lesson.
-void AskAboutColourMonitor(toolkit::Lesson& lesson) {
+void AskAboutColorMonitor(toolkit::Lesson& lesson) {
   for (;;) {
     lesson.Locate(14, 1);
     lesson.Print(std::string(79, ' '));
@@ -61,7 +61,7 @@ void StartTutor(toolkit::Lesson& lesson) {
 void PlayTutor(toolkit::Lesson& lesson) {
   PaintAnswerInstructions(lesson);
   PaintBeepNote(lesson);
-  AskAboutColourMonitor(lesson);
+  AskAboutColorMonitor(lesson);
   lesson.HandOverToNext();
 }
 

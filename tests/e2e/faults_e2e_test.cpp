@@ -84,7 +84,7 @@ struct Program {
   std::function<::testing::AssertionResult(PtySession&)> to_timed_pause;
 };
 
-toolkit::SharedState ColourBlock(std::string_view from) {
+toolkit::SharedState ColorBlock(std::string_view from) {
   toolkit::SharedState state;
   state.ProgramName = std::string(from);
   state.ColorMonitor = 1;
@@ -121,7 +121,7 @@ Program Lsn1x() {
   return Program{
       .name = "LSN1X",
       .next = "logo",
-      .state = ColourBlock("logo"),
+      .state = ColorBlock("logo"),
       .to_key_wait = Lsn1xTitle,
       .past_key_wait = Lsn1xPastTitle,
       // The recap's pause of 8 seconds, after the title's any-key wait.
@@ -137,7 +137,7 @@ Program Lsn1b() {
   return Program{
       .name = "LSN1B",
       .next = "menu",
-      .state = ColourBlock("menu"),
+      .state = ColorBlock("menu"),
       // The Status Line's any-key wait, after two pauses cut short.
       .to_key_wait =
           [](PtySession& s) {
@@ -291,7 +291,7 @@ class ShellRun {
       if (s.RowText(row).rfind(last_line, 0) != 0) continue;
       for (int column = 1; column <= static_cast<int>(last_line.size()); ++column) {
         const Cell cell = s.CellAt(row, column);
-        if (cell.foreground != kDefaultColour || cell.background != kDefaultColour || cell.bold || cell.blink ||
+        if (cell.foreground != kDefaultColor || cell.background != kDefaultColor || cell.bold || cell.blink ||
             cell.reverse || cell.underline) {
           return ::testing::AssertionFailure() << "the attributes were not reset: row " << row << ", column "
                                                << column << " of the shell's line";
@@ -926,7 +926,7 @@ TEST(FaultsE2e, CtrlCOrASignalInABurstDuringAHandOverEndsTheSetWithTheTerminalGi
 }
 
 TEST(FaultsE2e, KeysTypedDuringAHandOverReachTheNextProgramNoneEchoedNoneLost) {
-  const Program logo{.name = "logo", .next = "menu", .state = ColourBlock("tutor")};
+  const Program logo{.name = "logo", .next = "menu", .state = ColorBlock("tutor")};
   ShellRun run(logo, {.environment = {{"ZEWP_TUTORIAL_SOUND", "bell"}}, .stand_in_next = false,
                       .also_copied = {"menu"}});
   PtySession& s = run.terminal();

@@ -20,10 +20,10 @@ const std::string kStandardRow = "Standard Document                      1     1
 struct Lsn1bRun {
   ScratchBin bin;
   std::unique_ptr<PtySession> lsn1b;
-  explicit Lsn1bRun(bool colour_block) {
+  explicit Lsn1bRun(bool color_block) {
     bin.AddStandIn("menu");
     PtyOptions options{.program = bin.CopyProgram("LSN1B")};
-    if (colour_block) {
+    if (color_block) {
       toolkit::SharedState state;
       state.ColorMonitor = 1;
       state.ColorAdapter = 1;
@@ -51,46 +51,46 @@ toolkit::SharedState BlockHandedToMenu() {
 }
 
 // Waits until the cell shows the colours (PC numbers).
-::testing::AssertionResult WaitForColours(PtySession& session, int row, int column, int length, int fg, int bg) {
-  const int foreground = TerminalColour(fg);
-  const int background = TerminalColour(bg);
-  session.WaitUntil([&] { return static_cast<bool>(session.HasColours(row, column, length, foreground, background)); });
-  return session.HasColours(row, column, length, foreground, background);
+::testing::AssertionResult WaitForColors(PtySession& session, int row, int column, int length, int fg, int bg) {
+  const int foreground = TerminalColor(fg);
+  const int background = TerminalColor(bg);
+  session.WaitUntil([&] { return static_cast<bool>(session.HasColors(row, column, length, foreground, background)); });
+  return session.HasColors(row, column, length, foreground, background);
 }
 
-TEST(Lsn1bE2e, TheDirectoryTourInColour) {
+TEST(Lsn1bE2e, TheDirectoryTourInColor) {
   Lsn1bRun run(true);
   PtySession& s = *run;
   ASSERT_TRUE(s.WaitForRow(2, kTitle));
-  EXPECT_TRUE(s.HasColours(2, 1, 79, TerminalColour(6), 0));
-  EXPECT_TRUE(s.HasColours(4, 1, 70, TerminalColour(14), 0));
-  EXPECT_TRUE(s.HasColours(9, 10, 59, TerminalColour(3), 0));
+  EXPECT_TRUE(s.HasColors(2, 1, 79, TerminalColor(6), 0));
+  EXPECT_TRUE(s.HasColors(4, 1, 70, TerminalColor(14), 0));
+  EXPECT_TRUE(s.HasColors(9, 10, 59, TerminalColor(3), 0));
   EXPECT_EQ(s.Text(10, 17, 18), "Document Directory");
-  EXPECT_TRUE(s.HasColours(10, 17, 18, TerminalColour(14), 0));
+  EXPECT_TRUE(s.HasColors(10, 17, 18, TerminalColor(14), 0));
 
   s.Send(" ");  // the title line explained
-  ASSERT_TRUE(WaitForColours(s, 2, 1, 79, 0, 6));
+  ASSERT_TRUE(WaitForColors(s, 2, 1, 79, 0, 6));
   s.Send(" ");  // the status line explained, the title back in frame colour
   ASSERT_TRUE(s.WaitForRow(20, "Press any key to continue."));
-  EXPECT_TRUE(s.HasColours(4, 1, 70, TerminalColour(0), TerminalColour(6)));
-  EXPECT_TRUE(s.HasColours(2, 1, 79, TerminalColour(6), 0));
+  EXPECT_TRUE(s.HasColors(4, 1, 70, TerminalColor(0), TerminalColor(6)));
+  EXPECT_TRUE(s.HasColors(2, 1, 79, TerminalColor(6), 0));
 
   // The column headings, one at a time.
   s.Send("x");
-  ASSERT_TRUE(WaitForColours(s, 6, 10, 13, 0, 6));
-  EXPECT_TRUE(s.HasColours(4, 1, 70, TerminalColour(14), 0));
+  ASSERT_TRUE(WaitForColors(s, 6, 10, 13, 0, 6));
+  EXPECT_TRUE(s.HasColors(4, 1, 70, TerminalColor(14), 0));
   s.Send(" ");
-  ASSERT_TRUE(WaitForColours(s, 6, 38, 5, 0, 6));
-  EXPECT_TRUE(s.HasColours(6, 10, 28, TerminalColour(6), 0));
+  ASSERT_TRUE(WaitForColors(s, 6, 38, 5, 0, 6));
+  EXPECT_TRUE(s.HasColors(6, 10, 28, TerminalColor(6), 0));
   s.Send("  ");
-  ASSERT_TRUE(WaitForColours(s, 6, 63, 17, 0, 6));
-  EXPECT_TRUE(s.HasColours(6, 1, 62, TerminalColour(6), 0));
+  ASSERT_TRUE(WaitForColors(s, 6, 63, 17, 0, 6));
+  EXPECT_TRUE(s.HasColors(6, 1, 62, TerminalColor(6), 0));
 
   // The Standard Document under the lower box.
   s.Send("x");
   ASSERT_TRUE(s.WaitForRow(8, "Standard Document                      1     10-3-86   3:00p    10-1-86   3:00p"));
-  EXPECT_TRUE(s.HasColours(8, 1, 79, TerminalColour(0), TerminalColour(6)));
-  EXPECT_TRUE(s.HasColours(6, 1, 79, TerminalColour(6), 0));
+  EXPECT_TRUE(s.HasColors(8, 1, 79, TerminalColor(0), TerminalColor(6)));
+  EXPECT_TRUE(s.HasColors(6, 1, 79, TerminalColor(6), 0));
   ASSERT_TRUE(s.WaitForRow(21, "Press any key to continue."));
   EXPECT_EQ(s.RowText(9), "");
   EXPECT_EQ(s.RowText(10), "");
@@ -101,34 +101,34 @@ TEST(Lsn1bE2e, TheDirectoryTourInColour) {
   EXPECT_EQ(s.Text(4, 73, 7), "       ");
   s.Send(" ");
   ASSERT_TRUE(s.WaitUntil([&] { return s.Text(4, 73, 7) == "2% FULL"; }));
-  ASSERT_TRUE(WaitForColours(s, 4, 73, 7, 0, 6));
+  ASSERT_TRUE(WaitForColors(s, 4, 73, 7, 0, 6));
   for (int column = 73; column <= 79; ++column) EXPECT_TRUE(s.CellAt(4, column).blink) << column;
 }
 
-TEST(Lsn1bE2e, TheMainMenuTourInColour) {
+TEST(Lsn1bE2e, TheMainMenuTourInColor) {
   Lsn1bRun run(true);
   PtySession& s = *run;
   ASSERT_TRUE(s.WaitForRow(2, kTitle));
   s.Send("  x   xx x");  // through the Document Directory tour
 
   ASSERT_TRUE(s.WaitForRow(21, kBar));
-  ASSERT_TRUE(WaitForColours(s, 21, 2, 75, 0, 6));
-  EXPECT_TRUE(s.HasColours(20, 1, 79, TerminalColour(14), 0));
-  EXPECT_TRUE(s.HasColours(3, 1, 79, TerminalColour(6), 0));
-  EXPECT_TRUE(s.HasColours(4, 73, 7, TerminalColour(14), 0));
+  ASSERT_TRUE(WaitForColors(s, 21, 2, 75, 0, 6));
+  EXPECT_TRUE(s.HasColors(20, 1, 79, TerminalColor(14), 0));
+  EXPECT_TRUE(s.HasColors(3, 1, 79, TerminalColor(6), 0));
+  EXPECT_TRUE(s.HasColors(4, 73, 7, TerminalColor(14), 0));
   EXPECT_FALSE(s.CellAt(4, 73).blink);
   EXPECT_EQ(s.RowText(23), " Edit a document.");
 
   s.Send("x");  // the selector on Edit
-  ASSERT_TRUE(WaitForColours(s, 21, 6, 71, 6, 0));
-  EXPECT_TRUE(s.HasColours(21, 2, 4, TerminalColour(0), TerminalColour(6)));
+  ASSERT_TRUE(WaitForColors(s, 21, 6, 71, 6, 0));
+  EXPECT_TRUE(s.HasColors(21, 2, 4, TerminalColor(0), TerminalColor(6)));
 
   s.Send("x");  // the keypad, and the tour begins
   ASSERT_TRUE(s.WaitForRow(19, "Press any other key when you've finished."));
   EXPECT_EQ(s.Text(13, 60, 3), "┌─┐");
-  EXPECT_TRUE(s.HasColours(13, 60, 3, TerminalColour(11), 0));
-  EXPECT_TRUE(s.HasColours(14, 60, 3, TerminalColour(11), 0));
-  EXPECT_TRUE(s.HasColours(13, 50, 10, TerminalColour(7), 0));
+  EXPECT_TRUE(s.HasColors(13, 60, 3, TerminalColor(11), 0));
+  EXPECT_TRUE(s.HasColors(14, 60, 3, TerminalColor(11), 0));
+  EXPECT_TRUE(s.HasColors(13, 50, 10, TerminalColor(7), 0));
 
   struct Stop {
     int column, length;
@@ -147,10 +147,10 @@ TEST(Lsn1bE2e, TheMainMenuTourInColour) {
     SCOPED_TRACE(stop.message);
     s.Press(Key::kRight);
     ASSERT_TRUE(s.WaitUntil([&] { return s.RowText(23) == stop.message; })) << s.RowText(23);
-    ASSERT_TRUE(WaitForColours(s, 21, stop.column, stop.length, 0, 6));
-    EXPECT_TRUE(s.HasColours(23, 1, 78, TerminalColour(14), 0));
+    ASSERT_TRUE(WaitForColors(s, 21, stop.column, stop.length, 0, 6));
+    EXPECT_TRUE(s.HasColors(23, 1, 78, TerminalColor(14), 0));
   }
-  EXPECT_TRUE(s.HasColours(21, 6, 71, TerminalColour(6), 0));
+  EXPECT_TRUE(s.HasColors(21, 6, 71, TerminalColor(6), 0));
 
   // Another key ends the tour on the complete screen.
   s.Press(Key::kRight);
@@ -160,28 +160,28 @@ TEST(Lsn1bE2e, TheMainMenuTourInColour) {
   EXPECT_EQ(s.RowText(19), "");
   EXPECT_EQ(s.RowText(10), "");
   EXPECT_EQ(s.RowText(23), " Edit a document.");
-  EXPECT_TRUE(s.HasColours(21, 2, 4, TerminalColour(0), TerminalColour(6)));
-  EXPECT_TRUE(s.HasColours(21, 6, 71, TerminalColour(6), 0));
+  EXPECT_TRUE(s.HasColors(21, 2, 4, TerminalColor(0), TerminalColor(6)));
+  EXPECT_TRUE(s.HasColors(21, 6, 71, TerminalColor(6), 0));
   EXPECT_EQ(s.RowText(1), "");
 }
 
-TEST(Lsn1bE2e, WithoutAColourBlockTheToursAreMappedForMonochrome) {
+TEST(Lsn1bE2e, WithoutAColorBlockTheToursAreMappedForMonochrome) {
   Lsn1bRun run(false);
   PtySession& s = *run;
   ASSERT_TRUE(s.WaitForRow(2, kTitle));
-  EXPECT_TRUE(s.HasColours(2, 1, 79, 7, 0));
-  EXPECT_TRUE(s.HasColours(4, 1, 70, 15, 0));
-  EXPECT_TRUE(s.HasColours(10, 17, 18, 15, 0));
+  EXPECT_TRUE(s.HasColors(2, 1, 79, 7, 0));
+  EXPECT_TRUE(s.HasColors(4, 1, 70, 15, 0));
+  EXPECT_TRUE(s.HasColors(10, 17, 18, 15, 0));
   s.Send("  x   xx ");
   ASSERT_TRUE(s.WaitUntil([&] { return s.Text(4, 73, 7) == "2% FULL"; }));
-  ASSERT_TRUE(s.WaitUntil([&] { return static_cast<bool>(s.HasColours(4, 73, 7, 0, 7)); }));
+  ASSERT_TRUE(s.WaitUntil([&] { return static_cast<bool>(s.HasColors(4, 73, 7, 0, 7)); }));
   EXPECT_FALSE(s.CellAt(4, 73).blink);
-  EXPECT_TRUE(s.HasColours(8, 1, 79, 0, 7));
+  EXPECT_TRUE(s.HasColors(8, 1, 79, 0, 7));
   s.Send("x");
   ASSERT_TRUE(s.WaitForRow(21, kBar));
-  ASSERT_TRUE(s.WaitUntil([&] { return static_cast<bool>(s.HasColours(21, 2, 75, 0, 7)); }));
-  EXPECT_TRUE(s.HasColours(20, 1, 79, 15, 0));
-  EXPECT_TRUE(s.HasColours(4, 73, 7, 15, 0));
+  ASSERT_TRUE(s.WaitUntil([&] { return static_cast<bool>(s.HasColors(21, 2, 75, 0, 7)); }));
+  EXPECT_TRUE(s.HasColors(20, 1, 79, 15, 0));
+  EXPECT_TRUE(s.HasColors(4, 73, 7, 15, 0));
 }
 
 TEST(Lsn1bE2e, EscapeAndYesClearTheScreenAndHandTheBlockToMenu) {
@@ -220,7 +220,7 @@ TEST(Lsn1bE2e, ADocumentCreatedTypedInAndClosedThenTheBlockGoesToMenu) {
   s.Send("demo document");
   ASSERT_TRUE(s.WaitForRow(23, " Enter Document Name: demo document█"));
   EXPECT_EQ(s.Text(23, 36, 1), "█");
-  EXPECT_TRUE(s.HasColours(23, 23, 13, TerminalColour(14), 0));
+  EXPECT_TRUE(s.HasColors(23, 23, 13, TerminalColor(14), 0));
   s.Press(Key::kEnter);
   ASSERT_TRUE(s.WaitForRow(1, "Opening document"));
   EXPECT_EQ(s.Text(1, 63, 16), "Opening document");
@@ -258,14 +258,14 @@ TEST(Lsn1bE2e, ADocumentCreatedTypedInAndClosedThenTheBlockGoesToMenu) {
   const std::string new_row = "DEMO DOCUMENT" + std::string(25, ' ') + " 1     10-3-86   3:31p    10-3-86   3:03p";
   ASSERT_TRUE(s.WaitForRow(10, new_row));
   EXPECT_EQ(s.RowText(10), new_row);
-  EXPECT_TRUE(s.HasColours(10, 1, 79, TerminalColour(0), TerminalColour(6)));
+  EXPECT_TRUE(s.HasColors(10, 1, 79, TerminalColor(0), TerminalColor(6)));
   EXPECT_EQ(s.RowText(8), kStandardRow);
-  EXPECT_TRUE(s.HasColours(8, 1, 79, TerminalColour(6), 0));
+  EXPECT_TRUE(s.HasColors(8, 1, 79, TerminalColor(6), 0));
   EXPECT_EQ(s.RowText(2), " 3:31pm   10-3-86                ZU RUZE VERADIDAZU      Version 1.3a (9/30/86)");
   EXPECT_EQ(s.Text(4, 73, 7), "4% FULL");
-  EXPECT_TRUE(s.HasColours(4, 73, 7, TerminalColour(0), TerminalColour(6)));
+  EXPECT_TRUE(s.HasColors(4, 73, 7, TerminalColor(0), TerminalColor(6)));
   EXPECT_EQ(s.RowText(21), kBar);
-  EXPECT_TRUE(s.HasColours(21, 2, 4, TerminalColour(0), TerminalColour(6)));
+  EXPECT_TRUE(s.HasColors(21, 2, 4, TerminalColor(0), TerminalColor(6)));
   EXPECT_EQ(s.RowText(23), " Edit a document.");
   s.Send("xx");  // what has changed, how to leave
 

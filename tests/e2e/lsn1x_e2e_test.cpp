@@ -49,9 +49,9 @@ TEST(Lsn1xE2e, FromTheTitleToTheHandOverToLogo) {
   ASSERT_TRUE(lsn1x.WaitForRow(23, "Press any key to continue."));
   EXPECT_EQ(lsn1x.RowText(3), std::string(26, ' ') + "L E S S O N   O N E");
   EXPECT_EQ(lsn1x.RowText(6), std::string(18, ' ') + "C R E A T I N G   A   D O C U M E N T");
-  EXPECT_TRUE(lsn1x.HasColours(3, 27, 19, kLightCyan, kBlack));
-  EXPECT_TRUE(lsn1x.HasColours(9, 16, 10, kCyan, kBlack));
-  EXPECT_TRUE(lsn1x.HasColours(23, 27, 26, kYellow, kBlack));
+  EXPECT_TRUE(lsn1x.HasColors(3, 27, 19, kLightCyan, kBlack));
+  EXPECT_TRUE(lsn1x.HasColors(9, 16, 10, kCyan, kBlack));
+  EXPECT_TRUE(lsn1x.HasColors(23, 27, 26, kYellow, kBlack));
   EXPECT_FALSE(lsn1x.CursorVisible());
 
   // Recap screen: five Spaces for the five pauses.
@@ -61,9 +61,9 @@ TEST(Lsn1xE2e, FromTheTitleToTheHandOverToLogo) {
   ASSERT_TRUE(lsn1x.WaitForRow(20, "Press any key to continue."));
   EXPECT_EQ(lsn1x.RowText(9), "         When you started the Tutorial, you     To start ZEWP, you will");
   EXPECT_EQ(lsn1x.RowText(14), "         4. At the C>, typed zestart            4. At the C>, type ze c c");
-  EXPECT_TRUE(lsn1x.HasColours(14, 20, 2, kBrightWhite, kBlack));
-  EXPECT_TRUE(lsn1x.HasColours(14, 61, 7, kCyan, kBlack));
-  EXPECT_TRUE(lsn1x.HasColours(14, 68, 6, kBrightWhite, kBlack));
+  EXPECT_TRUE(lsn1x.HasColors(14, 20, 2, kBrightWhite, kBlack));
+  EXPECT_TRUE(lsn1x.HasColors(14, 61, 7, kCyan, kBlack));
+  EXPECT_TRUE(lsn1x.HasColors(14, 68, 6, kBrightWhite, kBlack));
   EXPECT_FALSE(lsn1x.CursorVisible());
 
   // The simulated start of ZEWP, with a wrong key at each wait.
@@ -81,8 +81,8 @@ TEST(Lsn1xE2e, FromTheTitleToTheHandOverToLogo) {
   lsn1x.Send("cd\\zewp");
   ASSERT_TRUE(lsn1x.WaitForRow(10, "2. Press the RETURN (◄─┘) key."));
   EXPECT_EQ(lsn1x.RowText(21), "C>cd\\zewp");
-  EXPECT_TRUE(lsn1x.HasColours(10, 33, 12, kYellow, kBlack));
-  EXPECT_TRUE(lsn1x.HasColours(21, 1, 9, kWhite, kBlack));
+  EXPECT_TRUE(lsn1x.HasColors(10, 33, 12, kYellow, kBlack));
+  EXPECT_TRUE(lsn1x.HasColors(21, 1, 9, kWhite, kBlack));
 
   lsn1x.Send("+");
   lsn1x.Press(Key::kEnter);
@@ -108,14 +108,14 @@ TEST(Lsn1xE2e, FromTheTitleToTheHandOverToLogo) {
   EXPECT_FALSE(lsn1x.CursorVisible());
 }
 
-TEST(Lsn1xE2e, WithoutAColourMonitorTheColoursAreMapped) {
+TEST(Lsn1xE2e, WithoutAColorMonitorTheColorsAreMapped) {
   ScratchBin bin;
   bin.AddStandIn("logo");
   PtySession lsn1x(Lsn1xIn(bin, BlockFromLogo(0)));
   ASSERT_TRUE(lsn1x.WaitForRow(23, "Press any key to continue."));
-  EXPECT_TRUE(lsn1x.HasColours(3, 27, 19, kBrightWhite, kBlack));
-  EXPECT_TRUE(lsn1x.HasColours(9, 16, 10, kWhite, kBlack));
-  EXPECT_TRUE(lsn1x.HasColours(23, 27, 26, kBrightWhite, kBlack));
+  EXPECT_TRUE(lsn1x.HasColors(3, 27, 19, kBrightWhite, kBlack));
+  EXPECT_TRUE(lsn1x.HasColors(9, 16, 10, kWhite, kBlack));
+  EXPECT_TRUE(lsn1x.HasColors(23, 27, 26, kBrightWhite, kBlack));
 }
 
 TEST(Lsn1xE2e, YesInTheEndLessonPromptEndsTheProgramWithoutHandOver) {

@@ -12,7 +12,7 @@ namespace {
 
 PtyOptions Shell(const std::string& script) { return PtyOptions{.program = "/bin/sh", .arguments = {"-c", script}}; }
 
-TEST(PtySession, ReadsEachColourAndAttributeAsSentAtOneBasedPositions) {
+TEST(PtySession, ReadsEachColorAndAttributeAsSentAtOneBasedPositions) {
   struct Case {
     const char* sgr;
     int foreground;
@@ -26,7 +26,7 @@ TEST(PtySession, ReadsEachColourAndAttributeAsSentAtOneBasedPositions) {
       {"\\033[0;5;33;46m", 3, 6, true, false},
       {"\\033[0;1;32;100m", 2, 8, false, true},
       {"\\033[0;38;5;231;48;5;21m", 15, 4, false, false},  // 256 colours: the nearest of the sixteen
-      {"\\033[0m", kDefaultColour, kDefaultColour, false, false},
+      {"\\033[0m", kDefaultColor, kDefaultColor, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sgr);
@@ -39,7 +39,7 @@ TEST(PtySession, ReadsEachColourAndAttributeAsSentAtOneBasedPositions) {
     EXPECT_EQ(x.background, c.background);
     EXPECT_EQ(x.blink, c.blink);
     EXPECT_EQ(x.bold, c.bold);
-    EXPECT_EQ(shell.CellAt(3, 6).foreground, kDefaultColour);
+    EXPECT_EQ(shell.CellAt(3, 6).foreground, kDefaultColor);
     EXPECT_FALSE(shell.CellAt(3, 6).blink);
   }
 }

@@ -50,8 +50,8 @@ TEST(TutorE2e, ShowsTheNoteAndTheQuestionThenHandsTheYesToLogo) {
     EXPECT_EQ(tutor.RowText(row), "") << "row " << row;
   }
   // tutor sets no colour: everything is in the console's white on black.
-  EXPECT_TRUE(tutor.HasColours(1, 1, 80, 7, 0));
-  EXPECT_TRUE(tutor.HasColours(20, 1, 80, 7, 0));
+  EXPECT_TRUE(tutor.HasColors(1, 1, 80, 7, 0));
+  EXPECT_TRUE(tutor.HasColors(20, 1, 80, 7, 0));
   EXPECT_EQ(tutor.Cursor(), (CursorPosition{14, 32}));
 
   tutor.Send("y");

@@ -191,7 +191,7 @@ void PlayTheLessonOpening(PtySession& s) {
 void PlayTheLessonMainPart(PtySession& s, const std::string& typed_name, const std::string& stored_name) {
   ASSERT_TRUE(s.WaitForRow(2, kLsn1bTitle));
   // Real colours only because tutor's answer and LSN1X's adapter check both arrived.
-  EXPECT_TRUE(s.HasColours(2, 1, 79, TerminalColour(6), 0));
+  EXPECT_TRUE(s.HasColors(2, 1, 79, TerminalColor(6), 0));
   s.Send("  x   xx x");  // the Document Directory tour
 
   ASSERT_TRUE(s.WaitForRow(21, kMenuBar));
@@ -201,7 +201,7 @@ void PlayTheLessonMainPart(PtySession& s, const std::string& typed_name, const s
   ASSERT_TRUE(s.WaitForRow(18, "Press any key to continue."));
   EXPECT_EQ(s.RowText(2), kLsn1bTitle);
   EXPECT_EQ(s.RowText(21), kMenuBar);
-  EXPECT_TRUE(s.HasColours(21, 2, 4, TerminalColour(0), TerminalColour(6)));
+  EXPECT_TRUE(s.HasColors(21, 2, 4, TerminalColor(0), TerminalColor(6)));
   EXPECT_EQ(s.RowText(23), " Edit a document.");
   s.Send("x");
 

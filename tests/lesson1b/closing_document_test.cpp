@@ -20,7 +20,7 @@ namespace keys = toolkit::keys;
 const std::string kTail = " 1     10-3-86   3:31p    10-3-86   3:03p";
 
 // More in the block than the colours, so that the hand-over to menu shows it passed on whole.
-toolkit::SharedState ColourState() {
+toolkit::SharedState ColorState() {
   toolkit::SharedState state = SceneState();
   state.Reserved1 = {1, 2, 3, 4};
   state.LessonFlag = 1;
@@ -42,7 +42,7 @@ const testing::KeyList kToEnd = Keys({kToDosPrompt, {Key::Char('x')}});
 
 // The scene played on the editing screen that the scene before leaves, with "Hi" typed.
 struct ClosingFixture : SceneLesson<> {
-  explicit ClosingFixture(std::string name = "DEMO DOCUMENT") : SceneLesson(ColourState()), doc_name(std::move(name)) {}
+  explicit ClosingFixture(std::string name = "DEMO DOCUMENT") : SceneLesson(ColorState()), doc_name(std::move(name)) {}
 
   Stop Play(const testing::KeyList& keys) {
     return SceneLesson::Play(Keys({kEditing, keys}), [this](toolkit::Lesson& l) {
@@ -82,8 +82,8 @@ TEST(ClosingDocument, EscapeThenEndEditOnTheEditingScreen) {
   ClosingFixture escape;
   ASSERT_EQ(escape.Play({}), Stop::kWaitingForKey);
   ExpectText(escape.screen(), 14, 14, "Press the ESCAPE (Esc) key in the top left");
-  ExpectColours(escape.screen(), 14, 24, 12, 14, 0);
-  ExpectColours(escape.screen(), 14, 36, 20, 3, 0);
+  ExpectColors(escape.screen(), 14, 24, 12, 14, 0);
+  ExpectColors(escape.screen(), 14, 36, 20, 3, 0);
   ExpectText(escape.screen(), 15, 14, "corner of the keyboard.");
   ExpectBoxSides(escape.screen(), 10, 19);
   ExpectRow(escape.screen(), 5, "Hi■");
@@ -93,15 +93,15 @@ TEST(ClosingDocument, EscapeThenEndEditOnTheEditingScreen) {
   const auto& screen = question.screen();
   ExpectRow(screen, 1, "Editing:  DEMO DOCUMENT" + std::string(36, ' ') + "End Edit?");
   ExpectText(screen, 1, 60, "End Edit?     ");
-  ExpectColours(screen, 1, 60, 14, 14, 0);
+  ExpectColors(screen, 1, 60, 14, 14, 0);
   ExpectText(screen, 16, 14, "Press the RETURN (◄─┘) or EXECUTE (+) key on");
-  ExpectReturnOrExecuteColours(screen, 16, 24);
+  ExpectReturnOrExecuteColors(screen, 16, 24);
   ExpectText(screen, 17, 14, "the right side of the keyboard to say Yes.");
   ExpectBoxSides(screen, 10, 19);
   // The question in the note is written as it stands in the message area, in its colour.
   ExpectText(screen, 14, 14, "screen asks you a question: End Edit?");
-  ExpectColours(screen, 14, 14, 28, 3, 0);
-  ExpectColours(screen, 14, 42, 9, 14, 0);
+  ExpectColors(screen, 14, 14, 28, 3, 0);
+  ExpectColors(screen, 14, 42, 9, 14, 0);
 }
 
 TEST(ClosingDocument, ClosingScreenStandsAloneDuringItsPause) {
@@ -110,7 +110,7 @@ TEST(ClosingDocument, ClosingScreenStandsAloneDuringItsPause) {
   ASSERT_EQ(fixture.Play({keys::kEscape, Key::Char('+'), keys::kEscape}), Stop::kWaitingForKey);
   const auto& screen = fixture.screen();
   ExpectRow(screen, 10, std::string(25, ' ') + "C L O S I N G  D O C U M E N T");
-  ExpectColours(screen, 10, 26, 30, 14, 0);
+  ExpectColors(screen, 10, 26, 30, 14, 0);
   for (int row = 2; row <= 25; ++row) {
     if (row != 10) {
       EXPECT_TRUE(screen.RowIsBlank(row)) << "row " << row;
@@ -126,26 +126,26 @@ TEST(ClosingDocument, DirectoryListsTheNewDocumentUnderTheStandardDocument) {
     ASSERT_EQ(fixture.Play(kToDirectory), Stop::kWaitingForKey);
     const auto& screen = fixture.screen();
     ExpectRow(screen, 2, " 3:31pm   10-3-86                ZU RUZE VERADIDAZU      Version 1.3a (9/30/86)");
-    ExpectColours(screen, 2, 1, 79, 6, 0);
+    ExpectColors(screen, 2, 1, 79, 6, 0);
     for (int rule : {3, 5, 20}) {
       ExpectRow(screen, rule, kRule);
-      ExpectColours(screen, rule, 1, 79, 6, 0);
+      ExpectColors(screen, rule, 1, 79, 6, 0);
     }
     ExpectRow(screen, 4, "CURRENT FOLDER: INITIAL DOCUMENT FOLDER              CURRENT DRAWER: B  4% FULL");
-    ExpectColours(screen, 4, 1, 72, 14, 0);
-    ExpectColours(screen, 4, 73, 7, 0, 6);  // not blinking
+    ExpectColors(screen, 4, 1, 72, 14, 0);
+    ExpectColors(screen, 4, 73, 7, 0, 6);  // not blinking
     ExpectRow(screen, 6, "         Document Name               Pages  Last Date  Time   Create Date  Time");
-    ExpectColours(screen, 6, 1, 79, 6, 0);
+    ExpectColors(screen, 6, 1, 79, 6, 0);
     ExpectRow(screen, 8, "Standard Document                      1     10-3-86   3:00p    10-1-86   3:00p");
-    ExpectColours(screen, 8, 1, 79, 6, 0);
+    ExpectColors(screen, 8, 1, 79, 6, 0);
     ExpectRow(screen, 10, name + std::string(38 - name.size(), ' ') + kTail);
-    ExpectColours(screen, 10, 1, 79, 0, 6);
+    ExpectColors(screen, 10, 1, 79, 0, 6);
     EXPECT_EQ(screen.at(10, 80).attribute.background(), 0);
     ExpectRow(screen, 21, " Edit  Print  Create  Delete  Copy  Rename  Move  Archive  Folder  Utilities");
-    ExpectColours(screen, 21, 2, 4, 0, 6);
-    ExpectColours(screen, 21, 6, 71, 6, 0);
+    ExpectColors(screen, 21, 2, 4, 0, 6);
+    ExpectColors(screen, 21, 6, 71, 6, 0);
     ExpectRow(screen, 23, " Edit a document.");
-    ExpectColours(screen, 23, 1, 17, 14, 0);
+    ExpectColors(screen, 23, 1, 17, 14, 0);
     for (int row : {1, 7, 9, 22, 24, 25}) EXPECT_TRUE(screen.RowIsBlank(row)) << "row " << row;
     // The first note, just under the new row.
     ExpectText(screen, 11, 10, "╔");
@@ -155,21 +155,21 @@ TEST(ClosingDocument, DirectoryListsTheNewDocumentUnderTheStandardDocument) {
   }
 }
 
-TEST(ClosingDocument, IndicatorReturnsToStatusColourAndTheNoteNamesTheDosPrompts) {
+TEST(ClosingDocument, IndicatorReturnsToStatusColorAndTheNoteNamesTheDosPrompts) {
   ClosingFixture fixture;
   ASSERT_EQ(fixture.Play(Keys({kToDirectory, {Key::Char('x')}})), Stop::kWaitingForKey);
   const auto& screen = fixture.screen();
   ExpectText(screen, 4, 73, "4% FULL");
-  ExpectColours(screen, 4, 73, 7, 14, 0);
+  ExpectColors(screen, 4, 73, 7, 14, 0);
   ExpectBoxSides(screen, 11, 19);
   EXPECT_NE(screen.at(14, 13).character, ' ');
   // The prompts stand at the end of the row, nothing after them.
   ExpectText(screen, 16, 13, "Always go back to the DOS prompt, A> or C>");
   ExpectText(screen, 16, 55, std::string(13, ' '));
-  ExpectColours(screen, 16, 13, 34, 3, 0);
-  ExpectColours(screen, 16, 47, 2, 15, 0);
-  ExpectColours(screen, 16, 49, 4, 3, 0);
-  ExpectColours(screen, 16, 53, 2, 15, 0);
+  ExpectColors(screen, 16, 13, 34, 3, 0);
+  ExpectColors(screen, 16, 47, 2, 15, 0);
+  ExpectColors(screen, 16, 49, 4, 3, 0);
+  ExpectColors(screen, 16, 53, 2, 15, 0);
   EXPECT_NE(screen.at(17, 13).character, ' ');
 }
 
@@ -178,8 +178,8 @@ TEST(ClosingDocument, LeavingTakesEscapeThenReturnToDos) {
   ASSERT_EQ(escape.Play(kToEscapeInDirectory), Stop::kWaitingForKey);
   ExpectText(escape.screen(), 12, 13, "This is a two-step process:");
   ExpectText(escape.screen(), 13, 13, "     1.  Press the Escape (Esc) key in the top");
-  ExpectColours(escape.screen(), 13, 32, 12, 14, 0);
-  ExpectColours(escape.screen(), 13, 44, 15, 3, 0);
+  ExpectColors(escape.screen(), 13, 32, 12, 14, 0);
+  ExpectColors(escape.screen(), 13, 44, 15, 3, 0);
   ExpectText(escape.screen(), 14, 13, "         left corner of the keyboard. ");
   ExpectBoxSides(escape.screen(), 11, 19);
 
@@ -187,12 +187,12 @@ TEST(ClosingDocument, LeavingTakesEscapeThenReturnToDos) {
   ASSERT_EQ(question.Play(Keys({kToEscapeInDirectory, {keys::kEscape}})), Stop::kWaitingForKey);
   const auto& screen = question.screen();
   ExpectRow(screen, 1, std::string(59, ' ') + "Return to DOS?");
-  ExpectColours(screen, 1, 60, 14, 14, 0);
+  ExpectColors(screen, 1, 60, 14, 14, 0);
   ExpectText(screen, 16, 13, "         ");
   ExpectText(screen, 16, 54, "Return to DOS?");
-  ExpectColours(screen, 16, 54, 14, 14, 0);
+  ExpectColors(screen, 16, 54, 14, 14, 0);
   ExpectText(screen, 17, 13, "     2.  Press the RETURN (◄─┘) or EXECUTE (+)");
-  ExpectReturnOrExecuteColours(screen, 17, 32);
+  ExpectReturnOrExecuteColors(screen, 17, 32);
   ExpectText(screen, 18, 22, "key to say Yes.");
   ExpectText(screen, 15, 13, "         ");
   EXPECT_NE(screen.at(15, 22).character, ' ');
@@ -224,8 +224,8 @@ TEST(ClosingDocument, DosPromptNoteListsTheTwoSteps) {
   int last = 67;
   while (screen.at(12, last).character == ' ') --last;
   ExpectText(screen, 12, last - 4, "would");
-  ExpectColours(screen, 12, last - 4, 5, 11, 0);
-  ExpectColours(screen, 12, 13, last - 4 - 13, 3, 0);
+  ExpectColors(screen, 12, last - 4, 5, 11, 0);
+  ExpectColors(screen, 12, 13, last - 4 - 13, 3, 0);
   ExpectText(screen, 13, 13, "         1. ");
   ExpectText(screen, 14, 13, "            ");
   ExpectText(screen, 15, 13, "         2. ");
@@ -252,19 +252,19 @@ TEST(ClosingDocument, LessonEndsByHandingTheBlockToMenuOnAPlainScreen) {
     const auto& record = fixture.device.hand_over();
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->program, "menu");
-    EXPECT_EQ(record->state, ColourState());
+    EXPECT_EQ(record->state, ColorState());
     for (int row = 1; row <= 25; ++row) EXPECT_TRUE(record->screen.RowIsBlank(row)) << "row " << row;
-    ExpectColours(record->screen, 1, 1, 80, 7, 0);
-    ExpectColours(record->screen, 25, 1, 80, 7, 0);
+    ExpectColors(record->screen, 1, 1, 80, 7, 0);
+    ExpectColors(record->screen, 25, 1, 80, 7, 0);
     EXPECT_EQ(record->screen.attribute(), toolkit::Attribute::From(7, 0));
   }
 
   ClosingFixture last;
   ASSERT_EQ(last.Play(kToEnd), Stop::kWaitingForKey);
   ExpectRow(last.screen(), 10, std::string(26, ' ') + "This completes Lesson One.");
-  ExpectColours(last.screen(), 10, 27, 26, 3, 0);
+  ExpectColors(last.screen(), 10, 27, 26, 3, 0);
   ExpectRow(last.screen(), 13, std::string(14, ' ') + "Press any key to return to the Tutorial Directory.");
-  ExpectColours(last.screen(), 13, 15, 50, 14, 0);
+  ExpectColors(last.screen(), 13, 15, 50, 14, 0);
   for (int row : {1, 2, 9, 11, 12, 14, 25}) EXPECT_TRUE(last.screen().RowIsBlank(row)) << "row " << row;
 }
 

@@ -68,45 +68,45 @@ TEST(CreatingDocument, WrongKeysAtTheBeepWaitsSoundTheToneAndChangeNothing) {
 TEST(CreatingDocument, SelectorMovesOneItemPerArrowThenTheNamePromptAppears) {
   CreatingFixture fixture;
   ASSERT_EQ(fixture.Play({keys::kRight}), Stop::kWaitingForKey);
-  ExpectColours(fixture.screen(), 21, 2, 4, 6, 0);  // Edit
-  ExpectColours(fixture.screen(), 21, 8, 5, 0, 6);  // Print
+  ExpectColors(fixture.screen(), 21, 2, 4, 6, 0);  // Edit
+  ExpectColors(fixture.screen(), 21, 8, 5, 0, 6);  // Print
   ExpectRow(fixture.screen(), 23, " Print a document.");
 
   for (const Key& execute : {keys::kReturn, Key::Char('+')}) {
     CreatingFixture chosen;
     ASSERT_EQ(chosen.Play({keys::kRight, keys::kRight, execute}), Stop::kWaitingForKey);
     const auto& screen = chosen.screen();
-    ExpectColours(screen, 21, 8, 5, 6, 0);
-    ExpectColours(screen, 21, 15, 6, 0, 6);  // Create
+    ExpectColors(screen, 21, 8, 5, 6, 0);
+    ExpectColors(screen, 21, 15, 6, 0, 6);  // Create
     ExpectRow(screen, 23, " Enter Document Name: █");
-    ExpectColours(screen, 23, 2, 21, 14, 0);
-    ExpectColours(screen, 23, 23, 1, 6, 0);
+    ExpectColors(screen, 23, 2, 21, 14, 0);
+    ExpectColors(screen, 23, 23, 1, 6, 0);
     // The prompt's note replaced the notes of the moves.
     ExpectText(screen, 13, 13, "will do, for instance demo document");
-    ExpectColours(screen, 13, 35, 13, 11, 0);
+    ExpectColors(screen, 13, 35, 13, 11, 0);
     ExpectText(screen, 17, 13, "RETURN (◄─┘) or EXECUTE (+) key.");
-    ExpectColours(screen, 17, 13, 12, 14, 0);
-    ExpectColours(screen, 17, 29, 11, 14, 0);
+    ExpectColors(screen, 17, 13, 12, 14, 0);
+    ExpectColors(screen, 17, 29, 11, 14, 0);
     ExpectRow(screen, 18, std::string(9, ' ') + "║" + std::string(57, ' ') + "║");
     ExpectBoxSides(screen, 9, 19);
     // Still on the directory: the Standard Document row stays selected.
-    ExpectColours(screen, 8, 1, 79, 0, 6);
+    ExpectColors(screen, 8, 1, 79, 0, 6);
   }
 }
 
-TEST(CreatingDocument, NotesOfTheMovesNameTheKeysInTheirColours) {
+TEST(CreatingDocument, NotesOfTheMovesNameTheKeysInTheirColors) {
   CreatingFixture fixture;
   ASSERT_EQ(fixture.Play({keys::kRight, keys::kRight}), Stop::kWaitingForKey);
   const auto& screen = fixture.screen();
   ExpectText(screen, 14, 13, "Press the RIGHT ARROW (→) key to move the selector");
-  ExpectColours(screen, 14, 13, 10, 3, 0);
-  ExpectColours(screen, 14, 23, 15, 14, 0);
-  ExpectColours(screen, 14, 38, 25, 3, 0);
+  ExpectColors(screen, 14, 13, 10, 3, 0);
+  ExpectColors(screen, 14, 23, 15, 14, 0);
+  ExpectColors(screen, 14, 38, 25, 3, 0);
   ExpectText(screen, 15, 13, "to Create.");
-  ExpectColours(screen, 15, 16, 6, 0, 6);
-  ExpectColours(screen, 15, 22, 1, 3, 0);
+  ExpectColors(screen, 15, 16, 6, 0, 6);
+  ExpectColors(screen, 15, 22, 1, 3, 0);
   ExpectText(screen, 17, 13, "Press the RETURN (◄─┘) or EXECUTE (+) key on the");
-  ExpectReturnOrExecuteColours(screen, 17, 23);
+  ExpectReturnOrExecuteColors(screen, 17, 23);
   ExpectRow(screen, 23, " Create a document.");
   ExpectBoxSides(screen, 9, 19);
 }
@@ -165,9 +165,9 @@ TEST(CreatingDocument, TypedNameShowsAsTypedWithTheMarkerAfterIt) {
     ASSERT_EQ(fixture.Play(Keys({kToNameEntry, Typed(c.typed)})), Stop::kWaitingForKey);
     const auto& screen = fixture.screen();
     ExpectRow(screen, 23, " Enter Document Name: " + c.shown + "█");
-    ExpectColours(screen, 23, 23, static_cast<int>(c.shown.size()), 14, 0);
+    ExpectColors(screen, 23, 23, static_cast<int>(c.shown.size()), 14, 0);
     ExpectText(screen, 23, c.marker_column, "█");
-    ExpectColours(screen, 23, c.marker_column, 1, 6, 0);
+    ExpectColors(screen, 23, c.marker_column, 1, 6, 0);
     EXPECT_EQ(screen.RowText(1), "");
   }
 }
@@ -177,15 +177,15 @@ TEST(CreatingDocument, OpeningDocumentClearsThePromptAndExplainsTheMessage) {
   ASSERT_EQ(fixture.Play(Keys({kToNameEntry, Typed("My letter"), {Key::Char('+')}})), Stop::kWaitingForKey);
   const auto& screen = fixture.screen();
   ExpectRow(screen, 1, std::string(62, ' ') + "Opening document");
-  ExpectColours(screen, 1, 63, 16, 14, 0);
+  ExpectColors(screen, 1, 63, 16, 14, 0);
   ExpectRow(screen, 23, " Create a document.");
-  ExpectColours(screen, 23, 1, 78, 14, 0);
+  ExpectColors(screen, 23, 1, 78, 14, 0);
   ExpectText(screen, 13, 13, "The message Opening document is shown in the");
-  ExpectColours(screen, 13, 25, 16, 14, 0);
-  ExpectColours(screen, 13, 41, 16, 3, 0);
+  ExpectColors(screen, 13, 25, 16, 14, 0);
+  ExpectColors(screen, 13, 41, 16, 3, 0);
   ExpectText(screen, 19, 10, "╚═══════════════Press any key to continue.");
   ExpectBoxSides(screen, 9, 19);
-  ExpectColours(screen, 21, 15, 6, 0, 6);
+  ExpectColors(screen, 21, 15, 6, 0, 6);
 
   // Escape at this wait is the end-lesson prompt's, and No lets the scene return.
   CreatingFixture declined;

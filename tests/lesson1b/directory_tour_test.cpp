@@ -36,7 +36,7 @@ std::string KeysThrough(int steps) {
 
 struct TourRun : SceneLesson<> {
   Stop stop;
-  TourRun(bool colour, std::string_view keys) : SceneLesson(SceneState(colour)) {
+  TourRun(bool color, std::string_view keys) : SceneLesson(SceneState(color)) {
     device.Type(keys);
     stop = RunScript(lesson, DocumentDirectoryTour);
   }
@@ -44,10 +44,10 @@ struct TourRun : SceneLesson<> {
 
 // The tour stopped at the wait of a step. At a pause it is held by Escape in the end-lesson prompt,
 // which touches row 1 only.
-std::unique_ptr<TourRun> AtStep(int step, bool colour = true) {
+std::unique_ptr<TourRun> AtStep(int step, bool color = true) {
   std::string keys = KeysThrough(step - 1);
   if (kPauses[step]) keys += kEscape;
-  auto run = std::make_unique<TourRun>(colour, keys);
+  auto run = std::make_unique<TourRun>(color, keys);
   EXPECT_EQ(run->stop, Stop::kWaitingForKey);
   if (kPauses[step]) {
     EXPECT_TRUE(testing::TextAt(run->screen(), 1, 50, kEndLessonQuestion));
@@ -97,13 +97,13 @@ TEST(DocumentDirectoryTour, TheScreenAtTheEndIsAsListed) {
       n68, n68, n68, n68, n68, n68, n68, n68, n68, n68,
       std::string(25, 'n') + std::string(26, 'y') + std::string(17, 'n'),
   };
-  const std::vector<AttributeLegend> colour = {{'f', 6, 0}, {'s', 14, 0}, {'S', 0, 6}, {'B', 16, 6}, {'n', 3, 0}, {'y', 14, 0}};
+  const std::vector<AttributeLegend> color = {{'f', 6, 0}, {'s', 14, 0}, {'S', 0, 6}, {'B', 16, 6}, {'n', 3, 0}, {'y', 14, 0}};
   const std::vector<AttributeLegend> mono = {{'f', 7, 0}, {'s', 15, 0}, {'S', 0, 7}, {'B', 0, 7}, {'n', 7, 0}, {'y', 15, 0}};
-  for (bool in_colour : {true, false}) {
-    SCOPED_TRACE(in_colour ? "colour" : "monochrome");
-    auto run = AtStep(10, in_colour);
+  for (bool in_color : {true, false}) {
+    SCOPED_TRACE(in_color ? "colour" : "monochrome");
+    auto run = AtStep(10, in_color);
     ExpectScreen(run->screen(), text);
-    EXPECT_TRUE(testing::AttributesAre(run->screen(), attributes, in_colour ? colour : mono));
+    EXPECT_TRUE(testing::AttributesAre(run->screen(), attributes, in_color ? color : mono));
   }
 }
 
@@ -161,7 +161,7 @@ TEST(DocumentDirectoryTour, EachStepHasItsNoteLinesInsideAnIntactBoxAndNoOldFram
       }
       for (int column = 11; column <= 67; ++column) {
         const bool lit = column >= lit_from && column <= lit_to;
-        ASSERT_TRUE(testing::ColoursAre(screen, row, column, 1, lit ? 14 : 3, 0));
+        ASSERT_TRUE(testing::ColorsAre(screen, row, column, 1, lit ? 14 : 3, 0));
       }
     }
     for (int row = 7; row <= 25; ++row) {
@@ -187,20 +187,20 @@ TEST(DocumentDirectoryTour, TheTopElementsAreExplainedOneAtATime) {
     auto run = AtStep(c.step);
     const TextScreen& screen = run->screen();
     ExpectRow(screen, 2, kTitle);
-    EXPECT_TRUE(c.title_explained ? testing::ColoursAre(screen, 2, 1, 79, 0, 6) : testing::ColoursAre(screen, 2, 1, 79, 6, 0));
+    EXPECT_TRUE(c.title_explained ? testing::ColorsAre(screen, 2, 1, 79, 0, 6) : testing::ColorsAre(screen, 2, 1, 79, 6, 0));
     ExpectText(screen, 4, 1, kStatus);
-    EXPECT_TRUE(c.status_explained ? testing::ColoursAre(screen, 4, 1, 70, 0, 6)
-                                   : testing::ColoursAre(screen, 4, 1, 70, 14, 0));
+    EXPECT_TRUE(c.status_explained ? testing::ColorsAre(screen, 4, 1, 70, 0, 6)
+                                   : testing::ColorsAre(screen, 4, 1, 70, 14, 0));
     if (c.indicator == kNotShown) {
       ExpectText(screen, 4, 71, std::string(10, ' '));
-      EXPECT_TRUE(testing::ColoursAre(screen, 4, 71, 10, 7, 0));
+      EXPECT_TRUE(testing::ColorsAre(screen, 4, 71, 10, 7, 0));
     } else {
       ExpectText(screen, 4, 71, "  2% FULL ");
-      EXPECT_TRUE(testing::ColoursAre(screen, 4, 73, 7, 0, 6, true));
+      EXPECT_TRUE(testing::ColorsAre(screen, 4, 73, 7, 0, 6, true));
     }
     for (int row : {3, 5}) {
       ExpectRow(screen, row, kRule);
-      EXPECT_TRUE(testing::ColoursAre(screen, row, 1, 79, 6, 0));
+      EXPECT_TRUE(testing::ColorsAre(screen, row, 1, 79, 6, 0));
     }
   }
 }
@@ -216,7 +216,7 @@ TEST(DocumentDirectoryTour, ExactlyOneColumnHeadingIsHighlightedWhileTheyAreExpl
     ExpectRow(run->screen(), 6, kHeadings);
     for (int column = 1; column <= 79; ++column) {
       const bool lit = column >= c.column && column < c.column + c.length;
-      EXPECT_TRUE(testing::ColoursAre(run->screen(), 6, column, 1, lit ? 0 : 6, lit ? 6 : 0));
+      EXPECT_TRUE(testing::ColorsAre(run->screen(), 6, column, 1, lit ? 0 : 6, lit ? 6 : 0));
     }
   }
   // Before the headings are explained there are none; the Standard Document comes after them, selected.
@@ -224,7 +224,7 @@ TEST(DocumentDirectoryTour, ExactlyOneColumnHeadingIsHighlightedWhileTheyAreExpl
   EXPECT_TRUE(AtStep(7)->screen().RowIsBlank(8));
   auto step8 = AtStep(8);
   ExpectRow(step8->screen(), 8, kStandardRow);
-  EXPECT_TRUE(testing::ColoursAre(step8->screen(), 8, 1, 79, 0, 6));
+  EXPECT_TRUE(testing::ColorsAre(step8->screen(), 8, 1, 79, 0, 6));
 }
 
 TEST(DocumentDirectoryTour, PausesLastFiveAndTwoSeconds) {

@@ -82,17 +82,17 @@ TEST(EditingScreen, TopLinesShowTheNameThePageLineAndTheRuler) {
     const auto& screen = fixture.screen();
     const std::string name_line = name.empty() ? "Editing:" : "Editing:  " + name;
     ExpectRow(screen, 1, name_line + std::string(59 - name_line.size(), ' ') + "Overtype Mode");
-    ExpectColours(screen, 1, 1, std::max<int>(11, 10 + static_cast<int>(name.size())), 6, 0);
-    ExpectColours(screen, 1, 60, 13, 14, 0);
+    ExpectColors(screen, 1, 1, std::max<int>(11, 10 + static_cast<int>(name.size())), 6, 0);
+    ExpectColors(screen, 1, 60, 13, 14, 0);
     ExpectRow(screen, 2, kPageLine);
-    ExpectColours(screen, 2, 1, 78, 6, 0);
+    ExpectColors(screen, 2, 1, 78, 6, 0);
     ExpectRow(screen, 3, kRuler);
-    ExpectColours(screen, 3, 1, 79, 7, 0);
+    ExpectColors(screen, 3, 1, 79, 7, 0);
     EXPECT_TRUE(screen.RowIsBlank(4));
     ExpectRow(screen, 5, "■");
-    ExpectColours(screen, 5, 1, 1, 7, 0);
+    ExpectColors(screen, 5, 1, 1, 7, 0);
     ExpectRow(screen, 6, std::string(79, '-'));
-    ExpectColours(screen, 6, 1, 79, 7, 0);
+    ExpectColors(screen, 6, 1, 79, 7, 0);
     // The first note and nothing left of the previous scene.
     ExpectText(screen, 10, 10, "╔");
     ExpectText(screen, 17, 10, "╚═══════════════Press any key to continue.");
@@ -114,10 +114,10 @@ TEST(EditingScreen, KeyboardPictureThenTheTypewriterKeysAndTheInstructions) {
   const auto& plain = picture.device.pauses[kKeyboardPause];
   for (int row = kKeyboardTopRow; row <= kKeyboardBottomRow; ++row) {
     EXPECT_EQ(plain.RowBytes(row).substr(0, 73), KeyboardPictureRow(row)) << "row " << row;
-    ExpectColours(plain, row, 1, 80, 7, 0);
+    ExpectColors(plain, row, 1, 80, 7, 0);
   }
   ExpectRow(plain, 21, std::string(33, ' ') + "THE KEYBOARD");
-  ExpectColours(plain, 21, 34, 12, 3, 0);
+  ExpectColors(plain, 21, 34, 12, 3, 0);
   EXPECT_TRUE(plain.RowIsBlank(20));
   EXPECT_EQ(plain.cursor_row(), 3);
   EXPECT_EQ(plain.cursor_column(), 1);
@@ -125,17 +125,17 @@ TEST(EditingScreen, KeyboardPictureThenTheTypewriterKeysAndTheInstructions) {
   EditingFixture typing;
   ASSERT_EQ(typing.Play(kToTyping), Stop::kWaitingForKey);
   const auto& screen = typing.screen();
-  ExpectColours(screen, 10, 19, 1, 7, 0);
-  ExpectColours(screen, 10, 20, 36, 11, 0);
-  ExpectColours(screen, 16, 17, 42, 11, 0);
+  ExpectColors(screen, 10, 19, 1, 7, 0);
+  ExpectColors(screen, 10, 20, 36, 11, 0);
+  ExpectColors(screen, 16, 17, 42, 11, 0);
   EXPECT_TRUE(screen.RowIsBlank(20));
   ExpectRow(screen, 21, "         Type your name and press RETURN (◄─┘) or EXECUTE (+).");
-  ExpectColours(screen, 21, 10, 25, 3, 0);
-  ExpectReturnOrExecuteColours(screen, 21, 35);
-  ExpectColours(screen, 21, 62, 1, 3, 0);
+  ExpectColors(screen, 21, 10, 25, 3, 0);
+  ExpectReturnOrExecuteColors(screen, 21, 35);
+  ExpectColors(screen, 21, 62, 1, 3, 0);
   ExpectRow(screen, 22, "         Use the highlighted keys that work like the keys on a typewriter.");
   ExpectRow(screen, 23, "         Don't worry if you make a mistake.");
-  ExpectColours(screen, 23, 10, 34, 3, 0);
+  ExpectColors(screen, 23, 10, 34, 3, 0);
   // The typing cursor on the end mark.
   EXPECT_EQ(screen.cursor_row(), 5);
   EXPECT_EQ(screen.cursor_column(), 1);
@@ -179,9 +179,9 @@ TEST(EditingScreen, TypingShowsPrintableKeysAndCountsEveryKey) {
     ExpectText(screen, 10, 10, "╔");
     EXPECT_EQ(screen.cursor_shape(), toolkit::kHiddenCursor);
     ExpectRow(screen, 5, c.row5);
-    ExpectColours(screen, 5, 1, 80, 7, 0);
+    ExpectColors(screen, 5, 1, 80, 7, 0);
     ExpectRow(screen, 2, kPageLineUpToPosition + c.number);
-    ExpectColours(screen, 2, 1, c.page_line_end, 6, 0);
+    ExpectColors(screen, 2, 1, c.page_line_end, 6, 0);
     EXPECT_EQ(fixture.device.beeps().size(), c.beeps);
     EXPECT_TRUE(fixture.device.tones().empty());
     // The keyboard and the instructions are gone, the box of the next note is there.
@@ -212,19 +212,19 @@ TEST(EditingScreen, TopLinesAreHighlightedOneAtATime) {
     ASSERT_EQ(fixture.device.pauses.size(), static_cast<std::size_t>(kPauses));
 
     const auto& name_line = fixture.device.pauses[kNameLinePause];
-    ExpectColours(name_line, 1, 1, name_end, 0, 6);
-    ExpectColours(name_line, 1, name_end + 1, 59 - name_end, 7, 0);
-    ExpectColours(name_line, 1, 60, 13, 14, 0);
-    ExpectColours(name_line, 2, 1, 78, 6, 0);
+    ExpectColors(name_line, 1, 1, name_end, 0, 6);
+    ExpectColors(name_line, 1, name_end + 1, 59 - name_end, 7, 0);
+    ExpectColors(name_line, 1, 60, 13, 14, 0);
+    ExpectColors(name_line, 2, 1, 78, 6, 0);
     ExpectText(name_line, 11, 14, "The name of your document.");
     ExpectText(name_line, 19, 10, "╚═══════════════════════════════════");
     EXPECT_EQ(name_line.RowText(13).find("Screen"), std::string::npos);
 
     const auto& message = fixture.device.pauses[kMessageAreaPause];
-    ExpectColours(message, 1, 1, name_end, 6, 0);
+    ExpectColors(message, 1, 1, name_end, 6, 0);
     ExpectText(message, 1, 60, "Overtype Mode");
-    ExpectColours(message, 1, 60, 13, 0, 6);
-    ExpectColours(message, 1, 73, 8, 7, 0);
+    ExpectColors(message, 1, 60, 13, 0, 6);
+    ExpectColors(message, 1, 73, 8, 7, 0);
     ExpectText(message, 11, 14, "The name of your document.");
     ExpectText(message, 13, 14, "Screen messages.");
   }
@@ -246,23 +246,23 @@ TEST(EditingScreen, PageLineShiftsTheTimeAndDateOneColumnAfterItsHighlight) {
 
     const auto& highlighted = fixture.device.pauses[kPageLinePause];
     ExpectText(highlighted, 2, 1, kPageLineUpToPosition + c.number);
-    ExpectColours(highlighted, 2, 1, line_end, 0, 6);
+    ExpectColors(highlighted, 2, 1, line_end, 0, 6);
     if (line_end < 80) {
-      ExpectColours(highlighted, 2, line_end + 1, 80 - line_end, 7, 0);
+      ExpectColors(highlighted, 2, line_end + 1, 80 - line_end, 7, 0);
     }
-    ExpectColours(highlighted, 1, 60, 13, 14, 0);  // the message area is back at rest
+    ExpectColors(highlighted, 1, 60, 13, 14, 0);  // the message area is back at rest
     ExpectText(highlighted, 15, 14, "The time, date, and your current page and line number.");
 
     // Stopped at the ruler's wait.
     const auto& screen = fixture.screen();
     ExpectText(screen, 2, 1, kRestoredPageLine + c.number);
-    ExpectColours(screen, 2, 1, line_end, 6, 0);
+    ExpectColors(screen, 2, 1, line_end, 6, 0);
     ExpectText(screen, 2, 2, "3:31pm");
     ExpectText(screen, 2, 11, "10-3-86");
     ExpectText(screen, 2, 38, "Page    1    Line   1 /   53   Position");
-    ExpectColours(screen, 3, 1, 1, 0, 6);
-    ExpectColours(screen, 3, 2, 77, 7, 0);
-    ExpectColours(screen, 3, 79, 1, 0, 6);
+    ExpectColors(screen, 3, 1, 1, 0, 6);
+    ExpectColors(screen, 3, 2, 77, 7, 0);
+    ExpectColors(screen, 3, 79, 1, 0, 6);
     ExpectText(screen, 17, 14, "Left and right margins.");
     ExpectText(screen, 19, 10, "╚═══════════════Press any key to continue.");
   }
@@ -273,10 +273,10 @@ TEST(EditingScreen, SceneEndsWithTheTypedTextTheCaptionsAndThePlainRuler) {
   ASSERT_EQ(fixture.Play(WholeScene()), Stop::kReturned);
   const auto& screen = fixture.screen();
   ExpectRow(screen, 1, "Editing:  DEMO DOCUMENT" + std::string(36, ' ') + "Overtype Mode");
-  ExpectColours(screen, 1, 1, 23, 6, 0);
-  ExpectColours(screen, 1, 60, 13, 14, 0);
+  ExpectColors(screen, 1, 1, 23, 6, 0);
+  ExpectColors(screen, 1, 60, 13, 14, 0);
   ExpectRow(screen, 2, kRestoredPageLine + " 4");
-  ExpectColours(screen, 3, 1, 79, 7, 0);
+  ExpectColors(screen, 3, 1, 79, 7, 0);
   ExpectRow(screen, 5, "Kim■");
   ExpectText(screen, 11, 14, "The name of your document.");
   ExpectText(screen, 13, 14, "Screen messages.");

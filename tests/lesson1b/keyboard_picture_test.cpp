@@ -41,17 +41,17 @@ const std::vector<BlockRow> kBlock = {
 
 constexpr int kPictureWidth = 73;
 
-toolkit::SharedState ColourDisplay(bool colour) {
+toolkit::SharedState ColorDisplay(bool color) {
   toolkit::SharedState state;
   state.PacingFactor = 1;
-  state.ColorMonitor = colour ? 1 : 0;
+  state.ColorMonitor = color ? 1 : 0;
   state.ColorAdapter = 1;
   return state;
 }
 
 // A lesson whose screen is cleared in 2 on 4, so that every cell the picture leaves alone shows.
 struct PictureFixture {
-  explicit PictureFixture(bool colour = true) : lesson(device, ColourDisplay(colour), testing::AnyLessonProgram()) {
+  explicit PictureFixture(bool color = true) : lesson(device, ColorDisplay(color), testing::AnyLessonProgram()) {
     lesson.console().SetTextColor(2, 4);
     lesson.console().ClearScreen();
   }
@@ -66,12 +66,12 @@ TEST(KeyboardPicture, PlainPictureMatchesTheCapsCellByCell) {
 
   for (int row = 10; row <= 19; ++row) {
     ExpectText(screen, row, 1, kPicture[row - 10]);
-    ExpectColours(screen, row, 1, kPictureWidth, 7, 0);
+    ExpectColors(screen, row, 1, kPictureWidth, 7, 0);
     // Nothing is written beyond the last cap.
-    ExpectColours(screen, row, kPictureWidth + 1, 80 - kPictureWidth, 2, 4);
+    ExpectColors(screen, row, kPictureWidth + 1, 80 - kPictureWidth, 2, 4);
   }
-  ExpectColours(screen, 9, 1, 80, 2, 4);
-  ExpectColours(screen, 20, 1, 80, 2, 4);
+  ExpectColors(screen, 9, 1, 80, 2, 4);
+  ExpectColors(screen, 20, 1, 80, 2, 4);
   // Every row ends its line.
   EXPECT_EQ(screen.cursor_row(), 20);
   EXPECT_EQ(screen.cursor_column(), 1);
@@ -79,24 +79,24 @@ TEST(KeyboardPicture, PlainPictureMatchesTheCapsCellByCell) {
 
 TEST(KeyboardPicture, TypewriterBlockIsLightCyanAndNothingElse) {
   struct Case {
-    bool colour;
+    bool color;
     int block_foreground;  // what the console is asked for
     int rest_foreground;
   };
   for (const Case& c : {Case{true, 11, 7}, Case{false, 15, 7}}) {
-    SCOPED_TRACE(c.colour ? "colour display" : "monochrome mapping");
-    PictureFixture fixture(c.colour);
+    SCOPED_TRACE(c.color ? "colour display" : "monochrome mapping");
+    PictureFixture fixture(c.color);
     PaintKeyboardPicture(fixture.lesson, true);
     const auto& screen = fixture.lesson.screen();
     for (const BlockRow& block : kBlock) {
       SCOPED_TRACE("row " + std::to_string(block.row));
       ExpectText(screen, block.row, 1, kPicture[block.row - 10]);
-      ExpectColours(screen, block.row, 1, block.first_column - 1, c.rest_foreground, 0);
-      ExpectColours(screen, block.row, block.first_column, block.last_column - block.first_column + 1,
+      ExpectColors(screen, block.row, 1, block.first_column - 1, c.rest_foreground, 0);
+      ExpectColors(screen, block.row, block.first_column, block.last_column - block.first_column + 1,
                     c.block_foreground, 0);
-      ExpectColours(screen, block.row, block.last_column + 1, kPictureWidth - block.last_column, c.rest_foreground,
+      ExpectColors(screen, block.row, block.last_column + 1, kPictureWidth - block.last_column, c.rest_foreground,
                     0);
-      ExpectColours(screen, block.row, kPictureWidth + 1, 80 - kPictureWidth, 2, 4);
+      ExpectColors(screen, block.row, kPictureWidth + 1, 80 - kPictureWidth, 2, 4);
     }
     EXPECT_EQ(screen.cursor_row(), 20);
     EXPECT_EQ(screen.cursor_column(), 1);

@@ -17,11 +17,11 @@
 namespace zewp::lesson1b {
 
 // The block of a scene test: in colour or monochrome, every pause at its plain length.
-inline toolkit::SharedState SceneState(bool colour = true) {
+inline toolkit::SharedState SceneState(bool color = true) {
   toolkit::SharedState state;
   state.PacingFactor = 1;
-  state.ColorMonitor = colour ? 1 : 0;
-  state.ColorAdapter = colour ? 1 : 0;
+  state.ColorMonitor = color ? 1 : 0;
+  state.ColorAdapter = color ? 1 : 0;
   return state;
 }
 
@@ -83,10 +83,10 @@ inline void ExpectBoxSides(const toolkit::TextScreen& screen, int top, int botto
 }
 
 // "RETURN (◄─┘) or EXECUTE (+)" from the column: both key caps in yellow, the "or" in note colour.
-inline void ExpectReturnOrExecuteColours(const toolkit::TextScreen& screen, int row, int column) {
-  ExpectColours(screen, row, column, 12, 14, 0);
-  ExpectColours(screen, row, column + 12, 4, 3, 0);
-  ExpectColours(screen, row, column + 16, 11, 14, 0);
+inline void ExpectReturnOrExecuteColors(const toolkit::TextScreen& screen, int row, int column) {
+  ExpectColors(screen, row, column, 12, 14, 0);
+  ExpectColors(screen, row, column + 12, 4, 3, 0);
+  ExpectColors(screen, row, column + 16, 11, 14, 0);
 }
 
 }  // namespace zewp::lesson1b

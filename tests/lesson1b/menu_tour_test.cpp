@@ -16,7 +16,7 @@ namespace zewp::lesson1b {
 namespace {
 
 using testing::AttributeLegend;
-using testing::ColoursAre;
+using testing::ColorsAre;
 using toolkit::keys::kEscape;
 using toolkit::keys::FunctionKey;
 using toolkit::keys::kLeft;
@@ -34,7 +34,7 @@ const std::string kThroughDirectoryTour = "  x   xx x";
 
 struct MenuRun : SceneLesson<> {
   Stop stop;
-  MenuRun(bool colour, const testing::KeyList& keys) : SceneLesson(SceneState(colour)) {
+  MenuRun(bool color, const testing::KeyList& keys) : SceneLesson(SceneState(color)) {
     device.Type(kThroughDirectoryTour);
     stop = Play(keys, [](Lesson& l) {
       DocumentDirectoryTour(l);
@@ -43,8 +43,8 @@ struct MenuRun : SceneLesson<> {
   }
 };
 
-std::unique_ptr<MenuRun> PlayMenu(const testing::KeyList& keys, bool colour = true) {
-  return std::make_unique<MenuRun>(colour, keys);
+std::unique_ptr<MenuRun> PlayMenu(const testing::KeyList& keys, bool color = true) {
+  return std::make_unique<MenuRun>(color, keys);
 }
 
 // Keys that reach the tour: past the first two notes.
@@ -56,7 +56,7 @@ testing::KeyList TourKeys(int right_arrows, std::optional<testing::TestKey> ende
   return keys;
 }
 
-const std::vector<AttributeLegend> kColourLegend = {{'f', 6, 0}, {'y', 14, 0}, {'S', 0, 6}, {'n', 3, 0}};
+const std::vector<AttributeLegend> kColorLegend = {{'f', 6, 0}, {'y', 14, 0}, {'S', 0, 6}, {'n', 3, 0}};
 const std::vector<AttributeLegend> kMonoLegend = {{'f', 7, 0}, {'y', 15, 0}, {'S', 0, 7}, {'n', 7, 0}};
 
 // The directory above the menu, as the Document Directory tour left it but for the indicator.
@@ -85,12 +85,12 @@ TEST(MainMenuTour, TheMainMenuIsShownWholeUnderTheDirectory) {
         "f" + std::string(75, 'S'), std::string(), std::string(17, 'y')}) {
     attributes.push_back(row);
   }
-  for (bool colour : {true, false}) {
-    SCOPED_TRACE(colour ? "colour" : "monochrome");
-    auto run = PlayMenu({}, colour);
+  for (bool color : {true, false}) {
+    SCOPED_TRACE(color ? "colour" : "monochrome");
+    auto run = PlayMenu({}, color);
     ASSERT_EQ(run->stop, Stop::kWaitingForKey);
     ExpectScreen(run->screen(), text);
-    EXPECT_TRUE(testing::AttributesAre(run->screen(), attributes, colour ? kColourLegend : kMonoLegend));
+    EXPECT_TRUE(testing::AttributesAre(run->screen(), attributes, color ? kColorLegend : kMonoLegend));
   }
 }
 
@@ -99,12 +99,12 @@ TEST(MainMenuTour, TheSelectorIsExplainedOnEdit) {
   ASSERT_EQ(run->stop, Stop::kWaitingForKey);
   const TextScreen& screen = run->screen();
   ExpectRow(screen, 21, kBar);
-  EXPECT_TRUE(ColoursAre(screen, 21, 2, 4, 0, 6));
-  EXPECT_TRUE(ColoursAre(screen, 21, 6, 71, 6, 0));
+  EXPECT_TRUE(ColorsAre(screen, 21, 2, 4, 0, 6));
+  EXPECT_TRUE(ColorsAre(screen, 21, 6, 71, 6, 0));
   // Edit's message from the step before, 17 cells wide.
   ExpectRow(screen, 23, " Edit a document.");
-  EXPECT_TRUE(ColoursAre(screen, 23, 1, 17, 14, 0));
-  EXPECT_TRUE(ColoursAre(screen, 23, 18, 63, 7, 0));
+  EXPECT_TRUE(ColorsAre(screen, 23, 1, 17, 14, 0));
+  EXPECT_TRUE(ColorsAre(screen, 23, 18, 63, 7, 0));
   ExpectRow(screen, 10, kBoxTop);
   ExpectRow(screen, 19, kBoxBottomWithPrompt);
   for (int row : {11, 15, 18}) ExpectRow(screen, row, BoxLine());
@@ -119,12 +119,12 @@ TEST(MainMenuTour, TheSelectorIsExplainedOnEdit) {
     const std::size_t at = screen.RowBytes(p.row).find(p.text);
     ASSERT_NE(at, std::string::npos) << p.text;
     const int trim = p.text.front() == ' ' ? 1 : 0;
-    EXPECT_TRUE(ColoursAre(screen, p.row, static_cast<int>(at) + 1 + trim, static_cast<int>(p.text.size()) - 2 * trim,
+    EXPECT_TRUE(ColorsAre(screen, p.row, static_cast<int>(at) + 1 + trim, static_cast<int>(p.text.size()) - 2 * trim,
                            p.fg, p.bg))
         << p.text;
   }
-  EXPECT_TRUE(ColoursAre(screen, 12, 11, 57, 3, 0));
-  EXPECT_TRUE(ColoursAre(screen, 14, 11, 57, 3, 0));
+  EXPECT_TRUE(ColorsAre(screen, 12, 11, 57, 3, 0));
+  EXPECT_TRUE(ColorsAre(screen, 14, 11, 57, 3, 0));
 }
 
 TEST(MainMenuTour, TheTourStartsWithTheKeypadAndEditSelected) {
@@ -135,18 +135,18 @@ TEST(MainMenuTour, TheTourStartsWithTheKeypadAndEditSelected) {
       {11, " ┌─┐┌─┐┌─┐┌─┐┌─┐"}, {12, " │ │└─┘└─┘└─┘└─┘"}, {13, " │ │┌─┐┌─┐┌─┐┌─┐"}, {14, " └─┘└─┘└─┘└─┘│ │"},
       {15, " ┌─┐┌─┐┌─┐┌─┐│ │"}, {16, " └─┘└─┘└─┘└─┘│ │"}, {17, " ┌────┐┌────┐│ │"}, {18, " └────┘└────┘└─┘"},
   };
-  for (bool colour : {true, false}) {
-    SCOPED_TRACE(colour ? "colour" : "monochrome");
-    auto run = PlayMenu(kToTheTour, colour);
+  for (bool color : {true, false}) {
+    SCOPED_TRACE(color ? "colour" : "monochrome");
+    auto run = PlayMenu(kToTheTour, color);
     ASSERT_EQ(run->stop, Stop::kWaitingForKey);
     const TextScreen& screen = run->screen();
-    const int plain = 7, lit = colour ? 11 : 15, yellow = colour ? 14 : 15;
+    const int plain = 7, lit = color ? 11 : 15, yellow = color ? 14 : 15;
     for (const KeypadRow& k : keypad) {
       ExpectText(screen, k.row, 50, k.text + "  ║");
       const bool arrow_row = k.row == 13 || k.row == 14;
-      EXPECT_TRUE(ColoursAre(screen, k.row, 50, 10, plain, 0));
-      EXPECT_TRUE(ColoursAre(screen, k.row, 60, 3, arrow_row ? lit : plain, 0));
-      EXPECT_TRUE(ColoursAre(screen, k.row, 63, 3, plain, 0));
+      EXPECT_TRUE(ColorsAre(screen, k.row, 50, 10, plain, 0));
+      EXPECT_TRUE(ColorsAre(screen, k.row, 60, 3, arrow_row ? lit : plain, 0));
+      EXPECT_TRUE(ColorsAre(screen, k.row, 63, 3, plain, 0));
     }
     // The note stops short of the keypad; the key's name is yellow.
     for (int row = 11; row <= 15; ++row) {
@@ -154,11 +154,11 @@ TEST(MainMenuTour, TheTourStartsWithTheKeypadAndEditSelected) {
       ExpectText(screen, row, 46, "    ");
     }
     ExpectText(screen, 11, 13, "Press the RIGHT ARROW (→) ");
-    EXPECT_TRUE(ColoursAre(screen, 11, 23, 15, yellow, 0));
+    EXPECT_TRUE(ColorsAre(screen, 11, 23, 15, yellow, 0));
     ExpectRow(screen, 19, kBoxBottomWithTourLine);
-    EXPECT_TRUE(ColoursAre(screen, 19, 20, 41, yellow, 0));
+    EXPECT_TRUE(ColorsAre(screen, 19, 20, 41, yellow, 0));
     ExpectRow(screen, 23, " Edit a document.");
-    EXPECT_TRUE(ColoursAre(screen, 23, 1, 78, yellow, 0));
+    EXPECT_TRUE(ColorsAre(screen, 23, 1, 78, yellow, 0));
   }
 }
 
@@ -181,10 +181,10 @@ TEST(MainMenuTour, EachRightArrowMovesTheSelectorOneItemAndTenComeBackToEdit) {
     const int width = static_cast<int>(std::string_view(kItemNames[k]).size());
     for (int column = 2; column <= 76; ++column) {
       const bool selected = column >= kItemColumns[k] && column < kItemColumns[k] + width;
-      ASSERT_TRUE(ColoursAre(screen, 21, column, 1, selected ? 0 : 6, selected ? 6 : 0));
+      ASSERT_TRUE(ColorsAre(screen, 21, column, 1, selected ? 0 : 6, selected ? 6 : 0));
     }
     ExpectRow(screen, 23, kMessages[k]);
-    EXPECT_TRUE(ColoursAre(screen, 23, 1, 78, 14, 0));
+    EXPECT_TRUE(ColorsAre(screen, 23, 1, 78, 14, 0));
     ExpectRow(screen, 19, kBoxBottomWithTourLine);
     // No key of the tour is wrong: no tone.
     EXPECT_TRUE(run->device.tones().empty());
@@ -225,7 +225,7 @@ TEST(MainMenuTour, AnyOtherKeyEndsTheTourOnTheCompleteScreenWithEditSelected) {
     auto run = PlayMenu(TourKeys(c.presses, c.ender));
     ASSERT_EQ(run->stop, Stop::kWaitingForKey);
     ExpectScreen(run->screen(), CompleteScreenText());
-    EXPECT_TRUE(testing::AttributesAre(run->screen(), CompleteScreenAttributes(), kColourLegend));
+    EXPECT_TRUE(testing::AttributesAre(run->screen(), CompleteScreenAttributes(), kColorLegend));
     // Escape is an ordinary key in the tour: no end-lesson prompt.
     EXPECT_TRUE(run->screen().RowIsBlank(1));
     EXPECT_TRUE(run->device.tones().empty());

@@ -26,7 +26,7 @@ const std::string kTitle331 = " 3:31pm   10-3-86                ZU RUZE VERADIDA
 
 // A colour pair as requested, and as shown in colour and through the monochrome mapping.
 struct Shown {
-  int colour_fg, colour_bg;
+  int color_fg, color_bg;
   int mono_fg, mono_bg;
 };
 constexpr Shown kFrame{6, 0, 7, 0};
@@ -37,19 +37,19 @@ constexpr Shown kNote{3, 0, 7, 0};
 constexpr Shown kYellow{14, 0, 15, 0};
 
 struct Screen {
-  explicit Screen(bool colour) : colour(colour), lesson(device, State(colour), testing::AnyLessonProgram()) {}
-  static SharedState State(bool colour) {
+  explicit Screen(bool color) : color(color), lesson(device, State(color), testing::AnyLessonProgram()) {}
+  static SharedState State(bool color) {
     SharedState state;
-    state.ColorMonitor = colour ? 1 : 0;
-    state.ColorAdapter = colour ? 1 : 0;
+    state.ColorMonitor = color ? 1 : 0;
+    state.ColorAdapter = color ? 1 : 0;
     return state;
   }
   Attribute Of(Shown shown) const {
-    return colour ? Attribute::From(shown.colour_fg, shown.colour_bg) : Attribute::From(shown.mono_fg, shown.mono_bg);
+    return color ? Attribute::From(shown.color_fg, shown.color_bg) : Attribute::From(shown.mono_fg, shown.mono_bg);
   }
   const TextScreen& text() { return lesson.screen(); }
 
-  bool colour;
+  bool color;
   ScriptedDevice device;
   Lesson lesson;
 };
@@ -91,7 +91,7 @@ struct ElementCase {
   std::function<void(Lesson&)> paint;
   int row, column;
   std::string text;
-  Shown colours;
+  Shown colors;
   bool ends_line;
 };
 
@@ -127,15 +127,15 @@ std::vector<ElementCase> ElementCases() {
   };
 }
 
-TEST(WpScreen, EachElementHasItsTextPlaceColoursAndLineEndInColourAndMonochrome) {
-  for (bool colour : {true, false}) {
+TEST(WpScreen, EachElementHasItsTextPlaceColorsAndLineEndInColorAndMonochrome) {
+  for (bool color : {true, false}) {
     for (const ElementCase& c : ElementCases()) {
-      SCOPED_TRACE(std::string(c.name) + (colour ? ", colour" : ", monochrome"));
-      Screen s(colour);
+      SCOPED_TRACE(std::string(c.name) + (color ? ", colour" : ", monochrome"));
+      Screen s(color);
       c.paint(s.lesson);
       const int width = Width(c.text);
       ExpectText(s.text(), c.row, c.column, c.text);
-      EXPECT_TRUE(RunHas(s.text(), c.row, c.column, width, s.Of(c.colours)));
+      EXPECT_TRUE(RunHas(s.text(), c.row, c.column, width, s.Of(c.colors)));
       EXPECT_TRUE(UntouchedOutside(s.text(), c.row, c.column, width));
       // Nothing reaches column 80, so ending the line never skips a row.
       EXPECT_LT(c.column + width - 1, 80);
@@ -145,13 +145,13 @@ TEST(WpScreen, EachElementHasItsTextPlaceColoursAndLineEndInColourAndMonochrome)
   }
 }
 
-TEST(WpScreen, ExplainedIndicatorBlinksOnlyInColour) {
-  Screen colour(true);
-  PaintFullnessIndicator(colour.lesson, "2% FULL", true);
-  ExpectColours(colour.text(), 4, 73, 7, 0, 6, true);
+TEST(WpScreen, ExplainedIndicatorBlinksOnlyInColor) {
+  Screen color(true);
+  PaintFullnessIndicator(color.lesson, "2% FULL", true);
+  ExpectColors(color.text(), 4, 73, 7, 0, 6, true);
   Screen mono(false);
   PaintFullnessIndicator(mono.lesson, "2% FULL", true);
-  ExpectColours(mono.text(), 4, 73, 7, 0, 7, false);
+  ExpectColors(mono.text(), 4, 73, 7, 0, 7, false);
 }
 
 TEST(WpScreen, DirectoryRowsFollowTheColumnLayout) {
@@ -187,10 +187,10 @@ TEST(WpScreen, DirectoryRowsFollowTheColumnLayout) {
 }
 
 TEST(WpScreen, MenuBarWholeOrWithEditSelected) {
-  for (bool colour : {true, false}) {
-    SCOPED_TRACE(colour ? "colour" : "monochrome");
+  for (bool color : {true, false}) {
+    SCOPED_TRACE(color ? "colour" : "monochrome");
     for (bool whole : {true, false}) {
-      Screen s(colour);
+      Screen s(color);
       PaintMenuBar(s.lesson, whole);
       ExpectRow(s.text(), 21, kBar);
       // Column 1 is a blank outside the bar; the bar is columns 2 to 76.
@@ -244,9 +244,9 @@ void ExpectSelectorOn(Screen& s, const ItemCase& item) {
 }
 
 TEST(WpScreen, TheSelectorMovesOneItemAtATimeWithItsMessage) {
-  for (bool colour : {true, false}) {
-    SCOPED_TRACE(colour ? "colour" : "monochrome");
-    Screen s(colour);
+  for (bool color : {true, false}) {
+    SCOPED_TRACE(color ? "colour" : "monochrome");
+    Screen s(color);
     PaintMenuBar(s.lesson, false);
     for (int k = 2; k <= 10; ++k) {
       MoveSelector(s.lesson, k);
@@ -271,12 +271,12 @@ TEST(WpScreen, MovingToUtilitiesTouchesNothingBeyondColumn76) {
   s.lesson.Print("###");
   MoveSelector(s.lesson, 10);
   ExpectText(s.text(), 21, 60, "Folder  Utilities###");
-  ExpectColours(s.text(), 21, 60, 8, 6, 0);
-  ExpectColours(s.text(), 21, 68, 9, 0, 6);
-  ExpectColours(s.text(), 21, 77, 3, 7, 0);
+  ExpectColors(s.text(), 21, 60, 8, 6, 0);
+  ExpectColors(s.text(), 21, 68, 9, 0, 6);
+  ExpectColors(s.text(), 21, 77, 3, 7, 0);
 }
 
-TEST(WpScreen, RepaintingTheBarReturnsUtilitiesToFrameColour) {
+TEST(WpScreen, RepaintingTheBarReturnsUtilitiesToFrameColor) {
   Screen s(true);
   PaintMenuBar(s.lesson, false);
   for (int k = 2; k <= 10; ++k) MoveSelector(s.lesson, k);
@@ -290,9 +290,9 @@ TEST(WpScreen, ExactlyOneColumnHeadingIsHighlightedAtATime) {
     int column, length;
   };
   const Span headings[] = {{10, 13}, {38, 5}, {45, 15}, {63, 17}};
-  for (bool colour : {true, false}) {
-    SCOPED_TRACE(colour ? "colour" : "monochrome");
-    Screen s(colour);
+  for (bool color : {true, false}) {
+    SCOPED_TRACE(color ? "colour" : "monochrome");
+    Screen s(color);
     PaintColumnHeadings(s.lesson);
     for (int k = 1; k <= 4; ++k) {
       SCOPED_TRACE(k);
@@ -314,9 +314,9 @@ TEST(WpScreen, ExactlyOneColumnHeadingIsHighlightedAtATime) {
 }
 
 TEST(WpScreen, NoteBoxFrameAndRowsEndingTheLine) {
-  for (bool colour : {true, false}) {
-    SCOPED_TRACE(colour ? "colour" : "monochrome");
-    Screen s(colour);
+  for (bool color : {true, false}) {
+    SCOPED_TRACE(color ? "colour" : "monochrome");
+    Screen s(color);
     DrawNoteBox(s.lesson, 9, 10);
     ExpectRow(s.text(), 9, kBoxTop);
     for (int row = 10; row <= 19; ++row) ExpectRow(s.text(), row, BoxLine());
@@ -346,8 +346,8 @@ TEST(WpScreen, ABoxDrawnAgainErasesTheNoteAndBlankRowsSpareTheFrame) {
 }
 
 TEST(WpScreen, TheBorderIsUnbrokenAgainAfterTheContinuePrompt) {
-  for (bool colour : {true, false}) {
-    Screen s(colour);
+  for (bool color : {true, false}) {
+    Screen s(color);
     DrawNoteBox(s.lesson, 11, 9);
     const TextScreen before = s.text();
     ShowContinuePrompt(s.lesson, 21);
@@ -358,10 +358,10 @@ TEST(WpScreen, TheBorderIsUnbrokenAgainAfterTheContinuePrompt) {
   }
 }
 
-TEST(WpScreen, ANoteLineIsWrittenPieceByPieceInItsColoursAndEndsTheLine) {
-  for (bool colour : {true, false}) {
-    SCOPED_TRACE(colour ? "colour" : "monochrome");
-    Screen s(colour);
+TEST(WpScreen, ANoteLineIsWrittenPieceByPieceInItsColorsAndEndsTheLine) {
+  for (bool color : {true, false}) {
+    SCOPED_TRACE(color ? "colour" : "monochrome");
+    Screen s(color);
     WriteNoteLine(s.lesson, 14, 13,
                   {{"Press "}, {"RIGHT ARROW (→)"_cp437, kHighlightColor}, {" then "}, {"Edit", kSelectorColors},
                    {" or "}, {"demo", kExampleColor}});

@@ -69,7 +69,7 @@ std::vector<std::string> RowsAt(const Wait& wait) {
 }
 
 struct AtTheDosPrompt : Lsn1xRun {
-  explicit AtTheDosPrompt(const Display& display = kColourDisplay) : Lsn1xRun(display) {
+  explicit AtTheDosPrompt(const Display& display = kColorDisplay) : Lsn1xRun(display) {
     device.Type(kThroughTheOpeningScreens);
   }
 };
@@ -141,8 +141,8 @@ TEST(DosStartupScreen, WrongKeysSoundTheToneAndChangeNothing) {
   }
 }
 
-TEST(DosStartupScreen, ColoursOnEveryDisplay) {
-  std::vector<ColourRun> runs = {
+TEST(DosStartupScreen, ColorsOnEveryDisplay) {
+  std::vector<ColorRun> runs = {
       {1, 10, 35, 'c'},  {4, 16, 39, 'c'},  {16, 16, 39, 'c'},
       {6, 18, 28, 'c'},  {6, 46, 2, 'w'},   {6, 48, 1, 'c'},
       {8, 20, 8, 'c'},   {8, 28, 7, 'w'},
@@ -159,7 +159,7 @@ TEST(DosStartupScreen, ColoursOnEveryDisplay) {
     AtTheDosPrompt run(display);
     run.device.Type("cd\\zewp\rze c c\r");
     ASSERT_EQ(run.Play(), Stop::kHandedOver);
-    EXPECT_TRUE(ColoursSeenAre(run.device.hand_over()->screen, runs, LegendFor(display))) << display.name;
+    EXPECT_TRUE(ColorsSeenAre(run.device.hand_over()->screen, runs, LegendFor(display))) << display.name;
   }
 }
 

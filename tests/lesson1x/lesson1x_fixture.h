@@ -27,12 +27,12 @@ struct Display {
   const char* name;
   bool monochrome;
   int color_monitor;
-  bool shows_colours;  // both switches end up 1
+  bool shows_colors;  // both switches end up 1
 };
-inline const Display kColourDisplay{"colour display, colour monitor", false, 1, true};
+inline const Display kColorDisplay{"colour display, colour monitor", false, 1, true};
 inline const Display kMonochromeDisplay{"monochrome display", true, 1, false};
-inline const Display kNoColourMonitor{"colour display, ColorMonitor 0", false, 0, false};
-inline const std::vector<Display> kDisplays = {kColourDisplay, kMonochromeDisplay, kNoColourMonitor};
+inline const Display kNoColorMonitor{"colour display, ColorMonitor 0", false, 0, false};
+inline const std::vector<Display> kDisplays = {kColorDisplay, kMonochromeDisplay, kNoColorMonitor};
 
 // The block as logo passes it after tutor: nothing of LSN1X in it yet.
 inline SharedState BlockFromLogo(const Display& display) {
@@ -45,7 +45,7 @@ inline SharedState BlockFromLogo(const Display& display) {
 
 // LSN1X from its start-up on, with the keys the test gives.
 struct Lsn1xRun {
-  explicit Lsn1xRun(const Display& display = kColourDisplay) : Lsn1xRun(display, BlockFromLogo(display)) {}
+  explicit Lsn1xRun(const Display& display = kColorDisplay) : Lsn1xRun(display, BlockFromLogo(display)) {}
   Lsn1xRun(const Display& display, SharedState arriving)
       : lesson((device.set_monochrome(display.monochrome), device), std::move(arriving), programs::ProgramNamed("LSN1X")) {}
   // The lesson holds the device by reference.
@@ -64,7 +64,7 @@ struct Lsn1xRun {
 inline constexpr const char* kThroughTheOpeningScreens = "x     x";
 
 // A run of cells in one colour, by the letter of a legend.
-struct ColourRun {
+struct ColorRun {
   int row;
   int column;
   int length;
@@ -77,18 +77,18 @@ struct Legend {
 };
 
 // The letters of the lesson's colours as the console shows them, on each kind of display.
-inline const std::vector<Legend> kColourLegend = {{'c', 3, 0}, {'w', 15, 0}, {'y', 14, 0}, {'l', 11, 0}, {'n', 7, 0}};
+inline const std::vector<Legend> kColorLegend = {{'c', 3, 0}, {'w', 15, 0}, {'y', 14, 0}, {'l', 11, 0}, {'n', 7, 0}};
 inline const std::vector<Legend> kMonochromeLegend = {{'c', 7, 0}, {'w', 15, 0}, {'y', 15, 0}, {'l', 15, 0}, {'n', 7, 0}};
 inline const std::vector<Legend>& LegendFor(const Display& display) {
-  return display.shows_colours ? kColourLegend : kMonochromeLegend;
+  return display.shows_colors ? kColorLegend : kMonochromeLegend;
 }
 
 // Every cell of a run has its colour exactly; every other cell shows nothing (a blank on black).
-inline ::testing::AssertionResult ColoursSeenAre(const TextScreen& screen, const std::vector<ColourRun>& runs,
+inline ::testing::AssertionResult ColorsSeenAre(const TextScreen& screen, const std::vector<ColorRun>& runs,
                                                  const std::vector<Legend>& legend) {
   std::string differences;
   std::vector<int> covered(toolkit::kScreenRows * toolkit::kScreenColumns, 0);
-  for (const ColourRun& run : runs) {
+  for (const ColorRun& run : runs) {
     const Legend* entry = nullptr;
     for (const Legend& l : legend) {
       if (l.letter == run.letter) entry = &l;

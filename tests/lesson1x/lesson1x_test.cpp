@@ -54,9 +54,9 @@ TEST(Lsn1x, HandsLogoTheBlockWithItsStartUpValues) {
 }
 
 TEST(Lsn1x, PausesKeepTheirNominalLengthWhateverPacingArrived) {
-  SharedState arriving = BlockFromLogo(kColourDisplay);
+  SharedState arriving = BlockFromLogo(kColorDisplay);
   arriving.PacingFactor = 3;
-  Lsn1xRun run(kColourDisplay, arriving);
+  Lsn1xRun run(kColorDisplay, arriving);
   run.device.Type("x");
   ASSERT_EQ(run.Play(), Stop::kWaitingForKey);  // at the recap's continue line
   EXPECT_DOUBLE_EQ(run.device.now(), 20);

@@ -39,7 +39,7 @@ std::vector<std::string> RecapRows(int revealed) {
 
 // The title passed with a key at once, so the recap starts at 10:00:00 on the virtual clock.
 struct OnTheRecap : Lsn1xRun {
-  explicit OnTheRecap(const Display& display = kColourDisplay) : Lsn1xRun(display) { device.Type("x"); }
+  explicit OnTheRecap(const Display& display = kColorDisplay) : Lsn1xRun(display) { device.Type("x"); }
 };
 
 TEST(RecapScreen, RevealsTheRightColumnAfterEachPause) {
@@ -90,18 +90,18 @@ TEST(RecapScreen, EscapeThenNoResumesThePauseAndTheLinesKeepTheirPlaces) {
   ExpectScreen(run.screen(), RecapRows(5));
 }
 
-TEST(RecapScreen, TheEndLessonQuestionShowsInTheColourOfThePause) {
+TEST(RecapScreen, TheEndLessonQuestionShowsInTheColorOfThePause) {
   for (const Display& display : kDisplays) {
     OnTheRecap run(display);
     run.device.PressAt(12, kEscape);
     run.Play();
-    const int cyan = display.shows_colours ? 3 : 7;
-    ExpectColours(run.screen(), 1, 50, 31, cyan, 0);
+    const int cyan = display.shows_colors ? 3 : 7;
+    ExpectColors(run.screen(), 1, 50, 31, cyan, 0);
   }
 }
 
-TEST(RecapScreen, ColoursOnEveryDisplay) {
-  const std::vector<ColourRun> runs = {
+TEST(RecapScreen, ColorsOnEveryDisplay) {
+  const std::vector<ColorRun> runs = {
       {9, 10, 34, 'c'},  {11, 10, 25, 'c'}, {12, 10, 27, 'c'},
       {13, 10, 10, 'c'}, {13, 20, 2, 'w'},  {13, 22, 8, 'c'},  {13, 30, 7, 'w'},
       {14, 10, 10, 'c'}, {14, 20, 2, 'w'},  {14, 22, 8, 'c'},  {14, 30, 7, 'w'},
@@ -113,7 +113,7 @@ TEST(RecapScreen, ColoursOnEveryDisplay) {
   for (const Display& display : kDisplays) {
     OnTheRecap run(display);
     run.Play();
-    EXPECT_TRUE(ColoursSeenAre(run.screen(), runs, LegendFor(display))) << display.name;
+    EXPECT_TRUE(ColorsSeenAre(run.screen(), runs, LegendFor(display))) << display.name;
   }
 }
 

@@ -48,8 +48,8 @@ TEST(TitleScreen, TheIntroductionHasItsRowsIndentAndWidth) {
   EXPECT_NE(run.screen().RowText(11), run.screen().RowText(12));
 }
 
-TEST(TitleScreen, ColoursOnEveryDisplay) {
-  std::vector<ColourRun> runs = {
+TEST(TitleScreen, ColorsOnEveryDisplay) {
+  std::vector<ColorRun> runs = {
       {3, 10, 37, 'l'},  // the blanks before the letters are part of the title text
       {6, 1, 56, 'l'},
       {23, 27, 26, 'y'},
@@ -63,7 +63,7 @@ TEST(TitleScreen, ColoursOnEveryDisplay) {
   for (const Display& display : kDisplays) {
     Lsn1xRun run(display);
     run.Play();
-    EXPECT_TRUE(ColoursSeenAre(run.screen(), runs, LegendFor(display))) << display.name;
+    EXPECT_TRUE(ColorsSeenAre(run.screen(), runs, LegendFor(display))) << display.name;
   }
 }
 
@@ -85,7 +85,7 @@ TEST(TitleScreen, EscapeAsksToEndTheLessonInYellow) {
   run.device.Press(toolkit::keys::kEscape);
   ASSERT_EQ(run.Play(), Stop::kWaitingForKey);
   ExpectText(run.screen(), 1, 50, "Do you want to end this lesson?");
-  ExpectColours(run.screen(), 1, 50, 31, 14, 0);
+  ExpectColors(run.screen(), 1, 50, 31, 14, 0);
   ExpectRow(run.screen(), 3, TitleRows()[2]);  // the title stays under the question
 }
 

@@ -81,7 +81,7 @@ TEST(Logo, AnyKeyEscapeIncludedCutsTheCardShortWithoutTheEndLessonPrompt) {
   }
 }
 
-TEST(Logo, PaintsInTheColoursThatTheSwitchesAllow) {
+TEST(Logo, PaintsInTheColorsThatTheSwitchesAllow) {
   struct Case {
     int color_monitor, color_adapter, frame, title;
   } cases[] = {{1, 1, 3, 11}, {1, 0, 7, 15}, {0, 1, 7, 15}, {0, 0, 7, 15}};
@@ -93,9 +93,9 @@ TEST(Logo, PaintsInTheColoursThatTheSwitchesAllow) {
     Lesson lesson(device, state, programs::ProgramNamed("logo"));
     ASSERT_EQ(testing::PlayWholeProgram(lesson), Stop::kHandedOver);
     const auto& seen = device.hand_over()->screen;
-    ExpectColours(seen, 6, 17, 48, c.frame, 0);
+    ExpectColors(seen, 6, 17, 48, c.frame, 0);
     const auto title_at = static_cast<int>(seen.RowBytes(9).find('Z')) + 1;
-    ExpectColours(seen, 9, title_at, 7, c.title, 0);
+    ExpectColors(seen, 9, title_at, 7, c.title, 0);
   }
 }
 

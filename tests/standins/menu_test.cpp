@@ -97,18 +97,18 @@ TEST(Menu, OtherKeysSoundTheWrongKeyToneAndTheChoiceIsStillOpen) {
   EXPECT_EQ(chosen.device.hand_over()->program, "LSN1X");
 }
 
-TEST(Menu, ColoursGoThroughTheColourRoutine) {
+TEST(Menu, ColorsGoThroughTheColorRoutine) {
   struct Case {
     int color_monitor, color_adapter, note, key_name;
   } cases[] = {{1, 1, 3, 14}, {1, 0, 7, 15}, {0, 1, 7, 15}};
   for (const auto& c : cases) {
     MenuRun run({}, ArrivingBlock(c.color_monitor, c.color_adapter));
     const auto& screen = run.lesson.screen();
-    ExpectColours(screen, 6, 14, 54, c.note, 0);
-    ExpectColours(screen, 10, 20, 1, c.key_name, 0);
-    ExpectColours(screen, 12, 20, 1, c.key_name, 0);
-    ExpectColours(screen, 10, 24, 10, c.note, 0);
-    ExpectColours(screen, 14, 18, 6, c.key_name, 0);
+    ExpectColors(screen, 6, 14, 54, c.note, 0);
+    ExpectColors(screen, 10, 20, 1, c.key_name, 0);
+    ExpectColors(screen, 12, 20, 1, c.key_name, 0);
+    ExpectColors(screen, 10, 24, 10, c.note, 0);
+    ExpectColors(screen, 14, 18, 6, c.key_name, 0);
   }
 }
 

@@ -49,7 +49,7 @@ std::string AttributeName(toolkit::Attribute attribute) {
                                        << "\", expected \"" << text << "\"\nscreen:\n" << Dump(screen);
 }
 
-::testing::AssertionResult ColoursAre(const toolkit::TextScreen& screen, int row, int column, int length,
+::testing::AssertionResult ColorsAre(const toolkit::TextScreen& screen, int row, int column, int length,
                                       int foreground, int background, bool blink) {
   const auto expected = toolkit::Attribute::From(foreground + (blink ? 16 : 0), background);
   for (int c = column; c < column + length; ++c) {

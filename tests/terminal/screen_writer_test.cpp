@@ -14,11 +14,11 @@ using toolkit::TextScreen;
 using toolkit::operator""_cp437;
 
 // Readable stand-ins for the cursor strings, so that the expected bytes can be read at a glance.
-TerminalCapabilities Terminal(int rows = 25, int columns = 80, ColourMode mode = ColourMode::kSixteen) {
+TerminalCapabilities Terminal(int rows = 25, int columns = 80, ColorMode mode = ColorMode::kSixteen) {
   TerminalCapabilities terminal;
   terminal.rows = rows;
   terminal.columns = columns;
-  terminal.colour_mode = mode;
+  terminal.color_mode = mode;
   terminal.move_cursor = [](int row, int column) { return "<" + std::to_string(row) + "," + std::to_string(column) + ">"; };
   terminal.hide_cursor = "<hide>";
   terminal.show_cursor = "<show>";
@@ -35,35 +35,35 @@ struct Shown {
   TerminalPicture picture;
 };
 
-TEST(ScreenWriter, PcColoursGoOutAsAnsiColourIndexes) {
+TEST(ScreenWriter, PcColorsGoOutAsAnsiColorIndexes) {
   const int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-  for (int colour = 0; colour < 16; ++colour) EXPECT_EQ(AnsiColour(colour), expected[colour]) << colour;
+  for (int color = 0; color < 16; ++color) EXPECT_EQ(AnsiColor(color), expected[color]) << color;
 }
 
-TEST(ScreenWriter, ColourMappingFromAnUnknownState) {
+TEST(ScreenWriter, ColorMappingFromAnUnknownState) {
   struct Case {
     int foreground, background;
-    ColourMode mode;
+    ColorMode mode;
     const char* sgr;
   } cases[] = {
-      {7, 0, ColourMode::kSixteen, "\x1b[0;37;40m"},
-      {1, 0, ColourMode::kSixteen, "\x1b[0;34;40m"},
-      {6, 1, ColourMode::kSixteen, "\x1b[0;33;44m"},
-      {3, 4, ColourMode::kSixteen, "\x1b[0;36;41m"},
-      {14, 0, ColourMode::kSixteen, "\x1b[0;93;40m"},
-      {9, 4, ColourMode::kSixteen, "\x1b[0;94;41m"},
-      {8, 7, ColourMode::kSixteen, "\x1b[0;90;47m"},
-      {31, 3, ColourMode::kSixteen, "\x1b[0;5;97;46m"},
-      {14, 0, ColourMode::kEight, "\x1b[0;1;33;40m"},
-      {8, 0, ColourMode::kEight, "\x1b[0;1;30;40m"},
-      {5, 2, ColourMode::kEight, "\x1b[0;35;42m"},
-      {28, 6, ColourMode::kEight, "\x1b[0;1;5;31;43m"},
-      {7, 0, ColourMode::kMonochrome, "\x1b[0m"},
-      {3, 0, ColourMode::kMonochrome, "\x1b[0m"},
-      {15, 0, ColourMode::kMonochrome, "\x1b[0;1m"},
-      {0, 7, ColourMode::kMonochrome, "\x1b[0;7m"},
-      {23, 0, ColourMode::kMonochrome, "\x1b[0;5m"},
-      {30, 6, ColourMode::kMonochrome, "\x1b[0;1;5;7m"},
+      {7, 0, ColorMode::kSixteen, "\x1b[0;37;40m"},
+      {1, 0, ColorMode::kSixteen, "\x1b[0;34;40m"},
+      {6, 1, ColorMode::kSixteen, "\x1b[0;33;44m"},
+      {3, 4, ColorMode::kSixteen, "\x1b[0;36;41m"},
+      {14, 0, ColorMode::kSixteen, "\x1b[0;93;40m"},
+      {9, 4, ColorMode::kSixteen, "\x1b[0;94;41m"},
+      {8, 7, ColorMode::kSixteen, "\x1b[0;90;47m"},
+      {31, 3, ColorMode::kSixteen, "\x1b[0;5;97;46m"},
+      {14, 0, ColorMode::kEight, "\x1b[0;1;33;40m"},
+      {8, 0, ColorMode::kEight, "\x1b[0;1;30;40m"},
+      {5, 2, ColorMode::kEight, "\x1b[0;35;42m"},
+      {28, 6, ColorMode::kEight, "\x1b[0;1;5;31;43m"},
+      {7, 0, ColorMode::kMonochrome, "\x1b[0m"},
+      {3, 0, ColorMode::kMonochrome, "\x1b[0m"},
+      {15, 0, ColorMode::kMonochrome, "\x1b[0;1m"},
+      {0, 7, ColorMode::kMonochrome, "\x1b[0;7m"},
+      {23, 0, ColorMode::kMonochrome, "\x1b[0;5m"},
+      {30, 6, ColorMode::kMonochrome, "\x1b[0;1;5;7m"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SgrChange(std::nullopt, RenditionOf(Attribute::From(c.foreground, c.background), c.mode)), c.sgr)
@@ -74,20 +74,20 @@ TEST(ScreenWriter, ColourMappingFromAnUnknownState) {
 TEST(ScreenWriter, OnlyTheChangedAttributesAreSent) {
   struct Case {
     int from_foreground, from_background, to_foreground, to_background;
-    ColourMode mode;
+    ColorMode mode;
     const char* sgr;
   } cases[] = {
-      {7, 0, 7, 0, ColourMode::kSixteen, ""},
-      {7, 0, 14, 0, ColourMode::kSixteen, "\x1b[93m"},
-      {7, 0, 7, 6, ColourMode::kSixteen, "\x1b[43m"},
-      {14, 0, 0, 6, ColourMode::kSixteen, "\x1b[30;43m"},
-      {30, 0, 14, 0, ColourMode::kSixteen, "\x1b[25m"},
-      {14, 0, 30, 0, ColourMode::kSixteen, "\x1b[5m"},
-      {14, 0, 6, 0, ColourMode::kEight, "\x1b[22m"},
-      {6, 0, 15, 0, ColourMode::kEight, "\x1b[1;37m"},
-      {0, 7, 7, 0, ColourMode::kMonochrome, "\x1b[27m"},
-      {7, 0, 15, 1, ColourMode::kMonochrome, "\x1b[1;7m"},
-      {14, 0, 10, 0, ColourMode::kMonochrome, ""},
+      {7, 0, 7, 0, ColorMode::kSixteen, ""},
+      {7, 0, 14, 0, ColorMode::kSixteen, "\x1b[93m"},
+      {7, 0, 7, 6, ColorMode::kSixteen, "\x1b[43m"},
+      {14, 0, 0, 6, ColorMode::kSixteen, "\x1b[30;43m"},
+      {30, 0, 14, 0, ColorMode::kSixteen, "\x1b[25m"},
+      {14, 0, 30, 0, ColorMode::kSixteen, "\x1b[5m"},
+      {14, 0, 6, 0, ColorMode::kEight, "\x1b[22m"},
+      {6, 0, 15, 0, ColorMode::kEight, "\x1b[1;37m"},
+      {0, 7, 7, 0, ColorMode::kMonochrome, "\x1b[27m"},
+      {7, 0, 15, 1, ColorMode::kMonochrome, "\x1b[1;7m"},
+      {14, 0, 10, 0, ColorMode::kMonochrome, ""},
   };
   for (const Case& c : cases) {
     const Rendition from = RenditionOf(Attribute::From(c.from_foreground, c.from_background), c.mode);
@@ -255,7 +255,7 @@ TEST(ScreenWriter, OverAnUnknownPictureAClearInTheLookOfMostBlanksComesFirst) {
   EXPECT_EQ(DrawScreen(picture, screen, capabilities), "\x1b[0;93;44m<clear>hi\x1b[37;40m <hide>");
 
   // Reversed blanks cannot come from a clear: every cell is drawn.
-  TerminalCapabilities monochrome = Terminal(25, 80, ColourMode::kMonochrome);
+  TerminalCapabilities monochrome = Terminal(25, 80, ColorMode::kMonochrome);
   monochrome.clear_screen = "<clear>";
   TerminalPicture unknown;
   EXPECT_EQ(DrawScreen(unknown, screen, monochrome).find("<clear>"), std::string::npos);

@@ -24,7 +24,7 @@ DatabaseAnswers Xterm() {
   answers.show_cursor = "\x1b[?12l\x1b[?25h";
   answers.set_cursor_style = "\x1b[%p1%d q";
   answers.reset_cursor_style = "\x1b[2 q";
-  answers.colours = 256;
+  answers.colors = 256;
   answers.lines = 24;
   answers.columns = 80;
   answers.auto_margins = true;
@@ -41,36 +41,36 @@ TerminalEnvironment Utf8Locale() {
   return environment;
 }
 
-TEST(SettingsFor, ColoursFollowTheDatabaseColortermAndNoColor) {
+TEST(SettingsFor, ColorsFollowTheDatabaseColortermAndNoColor) {
   struct Case {
     std::optional<std::string> no_color;
     std::optional<std::string> colorterm;
-    int colours;
-    ColourMode mode;
+    int colors;
+    ColorMode mode;
   } cases[] = {
-      {std::nullopt, std::nullopt, 256, ColourMode::kSixteen},
-      {std::nullopt, std::nullopt, 16, ColourMode::kSixteen},
-      {std::nullopt, std::nullopt, 8, ColourMode::kEight},
-      {std::nullopt, std::nullopt, 2, ColourMode::kMonochrome},
-      {std::nullopt, std::nullopt, -1, ColourMode::kMonochrome},
-      {"1", std::nullopt, 256, ColourMode::kMonochrome},
-      {"", std::nullopt, 256, ColourMode::kSixteen},  // set but empty asks for nothing
-      {std::nullopt, "truecolor", 256, ColourMode::kTrueColour},
-      {std::nullopt, "24bit", 8, ColourMode::kTrueColour},
-      {std::nullopt, "yes", 256, ColourMode::kSixteen},
-      {"1", "truecolor", 256, ColourMode::kMonochrome},  // NO_COLOR wins
+      {std::nullopt, std::nullopt, 256, ColorMode::kSixteen},
+      {std::nullopt, std::nullopt, 16, ColorMode::kSixteen},
+      {std::nullopt, std::nullopt, 8, ColorMode::kEight},
+      {std::nullopt, std::nullopt, 2, ColorMode::kMonochrome},
+      {std::nullopt, std::nullopt, -1, ColorMode::kMonochrome},
+      {"1", std::nullopt, 256, ColorMode::kMonochrome},
+      {"", std::nullopt, 256, ColorMode::kSixteen},  // set but empty asks for nothing
+      {std::nullopt, "truecolor", 256, ColorMode::kTrueColor},
+      {std::nullopt, "24bit", 8, ColorMode::kTrueColor},
+      {std::nullopt, "yes", 256, ColorMode::kSixteen},
+      {"1", "truecolor", 256, ColorMode::kMonochrome},  // NO_COLOR wins
   };
   for (const Case& c : cases) {
     TerminalEnvironment environment = Utf8Locale();
     environment.no_color = c.no_color;
     environment.colorterm = c.colorterm;
     DatabaseAnswers answers = Xterm();
-    answers.colours = c.colours;
+    answers.colors = c.colors;
     const TerminalSettings settings = SettingsFor(environment, answers);
     SCOPED_TRACE("NO_COLOR " + c.no_color.value_or("(unset)") + ", COLORTERM " + c.colorterm.value_or("(unset)") +
-                 ", colors " + std::to_string(c.colours));
-    EXPECT_EQ(settings.writer.colour_mode, c.mode);
-    EXPECT_EQ(settings.monochrome, c.mode == ColourMode::kMonochrome);
+                 ", colors " + std::to_string(c.colors));
+    EXPECT_EQ(settings.writer.color_mode, c.mode);
+    EXPECT_EQ(settings.monochrome, c.mode == ColorMode::kMonochrome);
   }
 }
 

@@ -283,7 +283,7 @@ TEST_F(TerminfoDatabase, TellsAnUnknownTerminalFromNoDatabase) {
 
 // The system's own entry of the terminal the end-to-end tests play in, as the terminal
 // library reads it.
-TEST(TerminfoSystem, ReadsXterm256Colour) {
+TEST(TerminfoSystem, ReadsXterm256Color) {
   const char* saved = std::getenv("TERM");
   const std::string term = saved ? saved : "";
   setenv("TERM", "xterm-256color", 1);

@@ -53,8 +53,8 @@ TEST(TextScreen, ClearingUsesTheCurrentBackground) {
   screen.set_attribute(Attribute::From(14, 1));
   screen.Clear();
   ExpectRow(screen, 1, "");
-  ExpectColours(screen, 1, 1, 80, 14, 1);
-  ExpectColours(screen, 25, 1, 80, 14, 1);
+  ExpectColors(screen, 1, 1, 80, 14, 1);
+  ExpectColors(screen, 25, 1, 80, 14, 1);
   EXPECT_EQ(screen.cursor_row(), 1);
   EXPECT_EQ(screen.cursor_column(), 1);
 }
@@ -70,7 +70,7 @@ TEST(TextScreen, LineEndOnRow25ScrollsUp) {
   ExpectRow(screen, 1, "");
   ExpectRow(screen, 24, "last");
   ExpectRow(screen, 25, "");
-  ExpectColours(screen, 25, 1, 80, 7, 4);
+  ExpectColors(screen, 25, 1, 80, 7, 4);
   EXPECT_EQ(screen.cursor_row(), 25);
   EXPECT_EQ(screen.cursor_column(), 1);
   // Writing column 80 of row 25 scrolls the same way.

@@ -79,7 +79,7 @@ TEST(TypeAlong, BeepModeAWrongKeyLeavesScreenAndCursorAsTheyWere) {
   EXPECT_EQ(f.device.tones().size(), 1u);
   ExpectRow(f.screen(), 21, "  C>c");
   EXPECT_EQ(f.screen().cursor_column(), 6);
-  ExpectColours(f.screen(), 21, 5, 1, 7, 0);
+  ExpectColors(f.screen(), 21, 5, 1, 7, 0);
 }
 
 TEST(TypeAlong, ABlankBeforeTheMarkerMustBeTyped) {
@@ -136,15 +136,15 @@ TEST(TypeAlong, TheMarkerAloneReadsNoKey) {
   }
 }
 
-TEST(TypeAlong, EchoesInTheCurrentColourAndWrapsAtTheRowEnd) {
+TEST(TypeAlong, EchoesInTheCurrentColorAndWrapsAtTheRowEnd) {
   TypeAlongFixture f;
   f.lesson.console().SetTextColor(14, 1);
   f.lesson.Locate(21, 79);
   f.Play("abc\\B", "abc");
   ExpectText(f.screen(), 21, 79, "ab");
   ExpectText(f.screen(), 22, 1, "c");
-  ExpectColours(f.screen(), 21, 79, 2, 14, 1);
-  ExpectColours(f.screen(), 22, 1, 1, 14, 1);
+  ExpectColors(f.screen(), 21, 79, 2, 14, 1);
+  ExpectColors(f.screen(), 22, 1, 1, 14, 1);
 }
 
 }  // namespace

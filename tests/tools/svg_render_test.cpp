@@ -49,7 +49,7 @@ TextScreen ScreenWith(int row, int column, std::string_view text, Attribute attr
   return screen;
 }
 
-TEST(RenderSvg, IsAVgaSizedPictureWithTheBackgroundsInRunsOfTheirColour) {
+TEST(RenderSvg, IsAVgaSizedPictureWithTheBackgroundsInRunsOfTheirColor) {
   TextScreen screen = ScreenWith(3, 11, "    ", Attribute::From(7, 1));
   const std::string svg = RenderSvg(screen);
   EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"720\" height=\"400\"", 0), 0u);
@@ -71,14 +71,14 @@ TEST(RenderSvg, IsAVgaSizedPictureWithTheBackgroundsInRunsOfTheirColour) {
 
 TEST(RenderSvg, UsesTheVgaPalette) {
   struct Case {
-    int colour;
+    int color;
     const char* rgb;
   } cases[] = {{0, "#000000"}, {3, "#00aaaa"}, {6, "#aa5500"}, {7, "#aaaaaa"},
                {8, "#555555"}, {11, "#55ffff"}, {14, "#ffff55"}, {15, "#ffffff"}};
-  for (const auto& c : cases) EXPECT_EQ(PaletteColour(c.colour), c.rgb) << c.colour;
+  for (const auto& c : cases) EXPECT_EQ(PaletteColor(c.color), c.rgb) << c.color;
 }
 
-TEST(RenderSvg, PlacesEachCharacterOnItsCellInItsColourAndEscapesMarkup) {
+TEST(RenderSvg, PlacesEachCharacterOnItsCellInItsColorAndEscapesMarkup) {
   const std::string svg = RenderSvg(ScreenWith(2, 5, "a<&>ü"_cp437, Attribute::From(14, 0)));
   EXPECT_NE(svg.find("<g fill=\"#ffff55\"><text x=\"40.5\" y=\"28\">a</text><text x=\"49.5\" y=\"28\">&lt;</text>"
                      "<text x=\"58.5\" y=\"28\">&amp;</text><text x=\"67.5\" y=\"28\">&gt;</text>"

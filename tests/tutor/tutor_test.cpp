@@ -54,7 +54,7 @@ TEST(Tutor, PaintsTheNoteAndTheInstructionsAndAsksOnRow14) {
   EXPECT_EQ(screen.cursor_row(), 14);
   EXPECT_EQ(screen.cursor_column(), 32);
   // tutor sets no colour: everything is in the console's colours.
-  ExpectColours(screen, 1, 1, 80, 7, 0);
+  ExpectColors(screen, 1, 1, 80, 7, 0);
 }
 
 TEST(Tutor, AcceptedAnswersSetColorMonitorOnlyOnYes) {

@@ -24,14 +24,14 @@ using zewp::scripted::Stop;
 using zewp::toolkit::Lesson;
 
 const char* const kUsage =
-    "usage: render_svg PROGRAM [--keys KEYS | --walk STEPS] [--colour] [--from NAME] [--output FILE]\n"
+    "usage: render_svg PROGRAM [--keys KEYS | --walk STEPS] [--color] [--from NAME] [--output FILE]\n"
     "  Plays PROGRAM on a scripted keyboard and clock until the keys run out at a key wait, or until\n"
     "  it hands over or ends, and writes the screen at that moment as SVG (to standard output).\n"
     "  --keys KEYS   the keys: characters as themselves, {Return} {Escape} {Space} {Right} {F1} ...,\n"
     "                {wait N} for N seconds before the next key, {{ for a brace\n"
     "  --walk STEPS  the first STEPS keys of the program's walk of Lesson One; the picture is the\n"
     "                screen just after the last of them, before any pause runs out\n"
-    "  --colour      the block arrives with ColorMonitor and ColorAdapter 1: real colours\n"
+    "  --color       the block arrives with ColorMonitor and ColorAdapter 1: real colours\n"
     "  --from NAME   the block arrives with ProgramName NAME\n";
 
 int Fail(const std::string& message) {
@@ -64,7 +64,7 @@ std::optional<std::span<const zewp::scripted::WalkStep>> WalkSteps(std::string_v
 
 int main(int argc, char** argv) {
   std::string program_name, keys_text, output, from, walk_text;
-  bool colour = false;
+  bool color = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     auto value = [&](std::string& into) {
@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
       if (!value(output)) return Fail("--output needs a file");
     } else if (argument == "--from") {
       if (!value(from)) return Fail("--from needs a program name");
-    } else if (argument == "--colour") {
-      colour = true;
+    } else if (argument == "--color") {
+      color = true;
     } else if (!argument.empty() && argument[0] != '-' && program_name.empty()) {
       program_name = argument;
     } else {
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
   }
   zewp::toolkit::SharedState state;
   state.ProgramName = from;
-  if (colour) state.ColorMonitor = state.ColorAdapter = 1;
+  if (color) state.ColorMonitor = state.ColorAdapter = 1;
   device.set_programs([](std::string_view name) { return zewp::programs::FindProgram(name) != nullptr; });
   Lesson lesson(device, state, *program);
   const auto stop =

@@ -10,16 +10,16 @@ mkdir -p "$out"
 # the picture being the screen just after the last of them
 screens=(
   "tutor-monitor-question|tutor|"
-  "lsn1x-title|LSN1X|--colour"
-  "lsn1x-startup-box|LSN1X|--colour --walk 7"
-  "lsn1x-startup-box-typed|LSN1X|--colour --walk 21"
-  "lsn1b-main-menu|LSN1B|--colour --walk 10"
-  "lsn1b-main-menu-selector|LSN1B|--colour --walk 11"
-  "lsn1b-main-menu-tour-edit|LSN1B|--colour --walk 12"
-  "lsn1b-main-menu-tour-create|LSN1B|--colour --walk 14"
-  "lsn1b-main-menu-complete|LSN1B|--colour --walk 23"
-  "logo-title-card|logo|--colour"
-  "menu-tutorial-directory|menu|--colour"
+  "lsn1x-title|LSN1X|--color"
+  "lsn1x-startup-box|LSN1X|--color --walk 7"
+  "lsn1x-startup-box-typed|LSN1X|--color --walk 21"
+  "lsn1b-main-menu|LSN1B|--color --walk 10"
+  "lsn1b-main-menu-selector|LSN1B|--color --walk 11"
+  "lsn1b-main-menu-tour-edit|LSN1B|--color --walk 12"
+  "lsn1b-main-menu-tour-create|LSN1B|--color --walk 14"
+  "lsn1b-main-menu-complete|LSN1B|--color --walk 23"
+  "logo-title-card|logo|--color"
+  "menu-tutorial-directory|menu|--color"
 )
 
 for screen in "${screens[@]}"; do

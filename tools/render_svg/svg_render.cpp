@@ -126,9 +126,9 @@ class Picture {
   static double Left(int column) { return (column - 1) * kCellWidth; }
   static double Top(int row) { return (row - 1) * kCellHeight; }
 
-  void Rect(double x, double y, double w, double h, int colour, double opacity = 1) {
+  void Rect(double x, double y, double w, double h, int color, double opacity = 1) {
     out_ += "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(w) + "\" height=\"" +
-            Number(h) + "\" fill=\"" + kPalette[colour] + "\"";
+            Number(h) + "\" fill=\"" + kPalette[color] + "\"";
     if (opacity < 1) out_ += " fill-opacity=\"" + Number(opacity) + "\"";
     out_ += "/>\n";
   }
@@ -172,9 +172,9 @@ class Picture {
     return !IsBlank(glyph) && !ArmsOf(glyph) && !BlockOf(glyph);
   }
 
-  void Line(double x1, double y1, double x2, double y2, int colour) {
+  void Line(double x1, double y1, double x2, double y2, int color) {
     out_ += "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) + "\" y2=\"" + Number(y2) +
-            "\" stroke=\"" + kPalette[colour] + "\"/>\n";
+            "\" stroke=\"" + kPalette[color] + "\"/>\n";
   }
 
   void LineCharacters(int row) {
@@ -182,7 +182,7 @@ class Picture {
       const Cell& cell = screen_.at(row, column);
       const auto arms = ArmsOf(GlyphOf(cell));
       if (!arms) continue;
-      const int colour = cell.attribute.foreground();
+      const int color = cell.attribute.foreground();
       const double cx = Left(column) + kCellWidth / 2.0;
       const double cy = Top(row) + kCellHeight / 2.0;
       const double left = Left(column), right = Left(column) + kCellWidth;
@@ -190,22 +190,22 @@ class Picture {
       // Horizontal arms: their sides are up and down.
       auto horizontal = [&](int weight, int opposite, double edge, double towards) {
         if (weight == 1) {
-          Line(cx + towards * SingleArmStart(opposite, arms->up, arms->down), cy, edge, cy, colour);
+          Line(cx + towards * SingleArmStart(opposite, arms->up, arms->down), cy, edge, cy, color);
         } else if (weight == 2) {
           Line(cx + towards * DoubleLineStart(opposite, arms->up, arms->down), cy - kDoubleGap, edge, cy - kDoubleGap,
-               colour);
+               color);
           Line(cx + towards * DoubleLineStart(opposite, arms->down, arms->up), cy + kDoubleGap, edge, cy + kDoubleGap,
-               colour);
+               color);
         }
       };
       auto vertical = [&](int weight, int opposite, double edge, double towards) {
         if (weight == 1) {
-          Line(cx, cy + towards * SingleArmStart(opposite, arms->left, arms->right), cx, edge, colour);
+          Line(cx, cy + towards * SingleArmStart(opposite, arms->left, arms->right), cx, edge, color);
         } else if (weight == 2) {
           Line(cx - kDoubleGap, cy + towards * DoubleLineStart(opposite, arms->left, arms->right), cx - kDoubleGap, edge,
-               colour);
+               color);
           Line(cx + kDoubleGap, cy + towards * DoubleLineStart(opposite, arms->right, arms->left), cx + kDoubleGap, edge,
-               colour);
+               color);
         }
       };
       horizontal(arms->right, arms->left, right, 1);
@@ -218,14 +218,14 @@ class Picture {
   void BlocksAndBlink(int row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
       const Cell& cell = screen_.at(row, column);
-      const int colour = cell.attribute.foreground();
+      const int color = cell.attribute.foreground();
       if (const auto block = BlockOf(GlyphOf(cell))) {
         Rect(Left(column) + block->x * kCellWidth, Top(row) + block->y * kCellHeight, block->width * kCellWidth,
-             block->height * kCellHeight, colour, block->opacity);
+             block->height * kCellHeight, color, block->opacity);
       }
       // A picture cannot blink: a blinking cell that shows something is underlined instead.
       if (cell.attribute.blink() && !IsBlank(GlyphOf(cell))) {
-        Rect(Left(column), Top(row) + kCellHeight - 1, kCellWidth, 1, colour);
+        Rect(Left(column), Top(row) + kCellHeight - 1, kCellWidth, 1, color);
       }
     }
   }
@@ -248,7 +248,7 @@ class Picture {
 
 }  // namespace
 
-std::string PaletteColour(int colour) { return kPalette[colour & 15]; }
+std::string PaletteColor(int color) { return kPalette[color & 15]; }
 
 std::string RenderSvg(const TextScreen& screen) { return Picture(screen).Render(); }
 

@@ -14,7 +14,7 @@ inline constexpr int kCellWidth = 9;
 inline constexpr int kCellHeight = 16;
 
 // "#rrggbb" of a colour number 0-15.
-std::string PaletteColour(int colour);
+std::string PaletteColor(int color);
 
 std::string RenderSvg(const toolkit::TextScreen& screen);
 

@@ -83,7 +83,7 @@ VTermKey VTermKeyOf(Key key) {
   return static_cast<VTermKey>(VTERM_KEY_FUNCTION(function_key));
 }
 
-int ColourDistance(const VTermColor& a, const VTermColor& b) {
+int ColorDistance(const VTermColor& a, const VTermColor& b) {
   const int red = a.rgb.red - b.rgb.red;
   const int green = a.rgb.green - b.rgb.green;
   const int blue = a.rgb.blue - b.rgb.blue;
@@ -92,18 +92,18 @@ int ColourDistance(const VTermColor& a, const VTermColor& b) {
 
 // libvterm keeps SGR 30-37/40-47 and 90-97/100-107 as indexes 0-15, so those come back as sent.
 // A 256-colour or direct colour is given as the nearest of the sixteen.
-int AnsiIndex(VTerm* terminal, VTermColor colour, bool foreground) {
-  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) return kDefaultColour;
-  if (VTERM_COLOR_IS_INDEXED(&colour) && colour.indexed.idx < 16) return colour.indexed.idx;
+int AnsiIndex(VTerm* terminal, VTermColor color, bool foreground) {
+  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&color) : VTERM_COLOR_IS_DEFAULT_BG(&color)) return kDefaultColor;
+  if (VTERM_COLOR_IS_INDEXED(&color) && color.indexed.idx < 16) return color.indexed.idx;
   VTermState* state = vterm_obtain_state(terminal);
-  vterm_state_convert_color_to_rgb(state, &colour);
+  vterm_state_convert_color_to_rgb(state, &color);
   int nearest = 0;
   int nearest_distance = -1;
   for (int index = 0; index < 16; ++index) {
     VTermColor candidate;
     vterm_state_get_palette_color(state, index, &candidate);
     vterm_state_convert_color_to_rgb(state, &candidate);
-    const int distance = ColourDistance(colour, candidate);
+    const int distance = ColorDistance(color, candidate);
     if (nearest_distance < 0 || distance < nearest_distance) {
       nearest = index;
       nearest_distance = distance;
@@ -116,9 +116,9 @@ int AnsiIndex(VTerm* terminal, VTermColor colour, bool foreground) {
 void UsePcPalette(VTermState* state) {
   for (int index = 0; index < 16; ++index) {
     const std::uint32_t rgb = kPcPalette[index];
-    VTermColor colour;
-    vterm_color_rgb(&colour, rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
-    vterm_state_set_palette_color(state, index, &colour);
+    VTermColor color;
+    vterm_color_rgb(&color, rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    vterm_state_set_palette_color(state, index, &color);
   }
 }
 
@@ -442,7 +442,7 @@ Cell PtySession::CellAt(int row, int column) const {
   return result;
 }
 
-::testing::AssertionResult PtySession::HasColours(int row, int column, int length, int foreground, int background) const {
+::testing::AssertionResult PtySession::HasColors(int row, int column, int length, int foreground, int background) const {
   for (int col = column; col < column + length; ++col) {
     const Cell cell = CellAt(row, col);
     if (cell.foreground != foreground || cell.background != background) {

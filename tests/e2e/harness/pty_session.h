@@ -4,15 +4,15 @@
 //   PtySession tutor({.program = bin.CopyProgram("tutor")});
 //   ASSERT_TRUE(tutor.WaitForRow(14, "Are you using a color monitor? "));
 //   EXPECT_EQ(tutor.RowText(18), "1. If yes, type y");
-//   EXPECT_TRUE(tutor.HasColours(1, 38, 4, 7, 0));
+//   EXPECT_TRUE(tutor.HasColors(1, 38, 4, 7, 0));
 //   tutor.Send("y");
 //   tutor.Press(Key::kEnter);
 //   EXPECT_EQ(tutor.WaitForExit(), ExitStatus::Exited(0));
 //
 // Rows and columns are 1-based, as on the lesson's screen: row 1 column 1 is the top-left cell.
-// Colours are ANSI indexes 0-15 (0 black, 1 red, 2 green, 3 yellow/brown, 4 blue, 5 magenta,
-// 6 cyan, 7 white, 8-15 the bright ones; TerminalColour converts a PC colour number);
-// kDefaultColour for the terminal's own default.
+// Colors are ANSI indexes 0-15 (0 black, 1 red, 2 green, 3 yellow/brown, 4 blue, 5 magenta,
+// 6 cyan, 7 white, 8-15 the bright ones; TerminalColor converts a PC colour number);
+// kDefaultColor for the terminal's own default.
 // The terminal's palette is the PC's own (kPcPalette), so a colour sent as 24-bit SGR reads as its
 // index too.
 // Every wait polls the terminal until its condition holds or the timeout passes; none sleeps.
@@ -42,7 +42,7 @@ namespace zewp::e2e {
 using Timeout = std::chrono::milliseconds;
 inline constexpr Timeout kDefaultTimeout{5000};
 
-inline constexpr int kDefaultColour = -1;
+inline constexpr int kDefaultColor = -1;
 
 // The PC colour adapter's 16 colours, 0xRRGGBB in ANSI order: the palette of the test terminal.
 inline constexpr std::uint32_t kPcPalette[16] = {
@@ -52,9 +52,9 @@ inline constexpr std::uint32_t kPcPalette[16] = {
 
 // The terminal's index of a PC colour number (0-15): the two numberings have red and blue the
 // other way round, so PC 1 (blue) is index 4 and PC 14 (yellow) is index 11.
-constexpr int TerminalColour(int pc_colour) {
+constexpr int TerminalColor(int pc_color) {
   constexpr int kSwapped[] = {0, 4, 2, 6, 1, 5, 3, 7};
-  return (pc_colour & 8) | kSwapped[pc_colour & 7];
+  return (pc_color & 8) | kSwapped[pc_color & 7];
 }
 
 struct PtyOptions {
@@ -83,8 +83,8 @@ enum Modifier : unsigned { kNoModifier = 0, kShift = 1, kAlt = 2, kCtrl = 4 };
 
 struct Cell {
   char32_t character = U' ';  // a blank for an empty cell
-  int foreground = kDefaultColour;
-  int background = kDefaultColour;
+  int foreground = kDefaultColor;
+  int background = kDefaultColor;
   bool bold = false;
   bool blink = false;
   bool reverse = false;
@@ -143,7 +143,7 @@ class PtySession {
   Cell CellAt(int row, int column) const;
   // Success when every one of the `length` cells from row, column has these colours; otherwise
   // the first cell that differs.
-  ::testing::AssertionResult HasColours(int row, int column, int length, int foreground, int background) const;
+  ::testing::AssertionResult HasColors(int row, int column, int length, int foreground, int background) const;
   CursorPosition Cursor() const;
   bool CursorVisible() const { return cursor_visible_; }
   // Whether the program has switched the terminal to its alternate screen.

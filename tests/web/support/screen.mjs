@@ -66,7 +66,7 @@ export async function nextFrame(page) {
 }
 
 // Per cell of a run on one row, how many of its 128 pixels have each colour ("rrggbb").
-export async function cellColours(page, row, column, length) {
+export async function cellColors(page, row, column, length) {
   return page.evaluate(
     (row, column, length) => {
       const canvas = document.getElementById('screen');
@@ -97,11 +97,11 @@ export async function cellColours(page, row, column, length) {
 export async function cellFaults(page, { row, column, length, fg, bg }, skipColumns = []) {
   const line = (await screenLines(page))[row - 1] ?? '';
   const characters = [...line].slice(column - 1, column - 1 + length);
-  const colours = await cellColours(page, row, column, length);
+  const colors = await cellColors(page, row, column, length);
   const foreground = kPalette[fg];
   const background = kPalette[bg];
   const faults = [];
-  colours.forEach((counts, i) => {
+  colors.forEach((counts, i) => {
     const at = column + i;
     if (skipColumns.includes(at)) return;
     const character = characters[i] ?? ' ';

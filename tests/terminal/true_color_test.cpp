@@ -13,33 +13,33 @@ namespace {
 using toolkit::Attribute;
 using toolkit::TextScreen;
 
-TEST(ChooseColourMode, NoColorWinsThenTheTerminalTypeThenColorterm) {
+TEST(ChooseColorMode, NoColorWinsThenTheTerminalTypeThenColorterm) {
   const struct {
-    int colours;
+    int colors;
     const char* no_color;
     const char* colorterm;
-    ColourMode mode;
+    ColorMode mode;
   } cases[] = {
-      {256, "", "", ColourMode::kSixteen},
-      {16, "", "", ColourMode::kSixteen},
-      {8, "", "", ColourMode::kEight},
-      {-1, "", "", ColourMode::kMonochrome},
-      {2, "", "", ColourMode::kMonochrome},
-      {256, "", "truecolor", ColourMode::kTrueColour},
-      {256, "", "24bit", ColourMode::kTrueColour},
-      {8, "", "truecolor", ColourMode::kTrueColour},
+      {256, "", "", ColorMode::kSixteen},
+      {16, "", "", ColorMode::kSixteen},
+      {8, "", "", ColorMode::kEight},
+      {-1, "", "", ColorMode::kMonochrome},
+      {2, "", "", ColorMode::kMonochrome},
+      {256, "", "truecolor", ColorMode::kTrueColor},
+      {256, "", "24bit", ColorMode::kTrueColor},
+      {8, "", "truecolor", ColorMode::kTrueColor},
       // Only the two spellings that promise 24-bit colour count.
-      {256, "", "yes", ColourMode::kSixteen},
-      {256, "", "TrueColor", ColourMode::kSixteen},
-      {8, "", "256", ColourMode::kEight},
+      {256, "", "yes", ColorMode::kSixteen},
+      {256, "", "TrueColor", ColorMode::kSixteen},
+      {8, "", "256", ColorMode::kEight},
       // NO_COLOR set to anything at all; a terminal type without colours.
-      {256, "1", "truecolor", ColourMode::kMonochrome},
-      {256, "0", "", ColourMode::kMonochrome},
-      {-1, "", "truecolor", ColourMode::kMonochrome},
+      {256, "1", "truecolor", ColorMode::kMonochrome},
+      {256, "0", "", ColorMode::kMonochrome},
+      {-1, "", "truecolor", ColorMode::kMonochrome},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ChooseColourMode(c.colours, c.no_color, c.colorterm), c.mode)
-        << c.colours << " colours, NO_COLOR '" << c.no_color << "', COLORTERM '" << c.colorterm << "'";
+    EXPECT_EQ(ChooseColorMode(c.colors, c.no_color, c.colorterm), c.mode)
+        << c.colors << " colours, NO_COLOR '" << c.no_color << "', COLORTERM '" << c.colorterm << "'";
   }
 }
 
@@ -53,19 +53,19 @@ std::string Rgb(const char* hex, const char* layer) {
          std::to_string(value & 0xFF);
 }
 
-TEST(TrueColour, EveryPcColourGoesOutAsItsCgaColour) {
-  for (int colour = 0; colour < 16; ++colour) {
-    const Rendition on_black = RenditionOf(Attribute::From(colour, 0), ColourMode::kTrueColour);
-    EXPECT_EQ(SgrChange(std::nullopt, on_black), "\x1b[0;" + Rgb(kCgaHex[colour], "38") + ";48;2;0;0;0m") << colour;
-    if (colour < 8) {
-      const Rendition on_it = RenditionOf(Attribute::From(15, colour), ColourMode::kTrueColour);
-      EXPECT_EQ(SgrChange(std::nullopt, on_it), "\x1b[0;38;2;255;255;255;" + Rgb(kCgaHex[colour], "48") + "m")
-          << colour;
+TEST(TrueColor, EveryPcColorGoesOutAsItsCgaColor) {
+  for (int color = 0; color < 16; ++color) {
+    const Rendition on_black = RenditionOf(Attribute::From(color, 0), ColorMode::kTrueColor);
+    EXPECT_EQ(SgrChange(std::nullopt, on_black), "\x1b[0;" + Rgb(kCgaHex[color], "38") + ";48;2;0;0;0m") << color;
+    if (color < 8) {
+      const Rendition on_it = RenditionOf(Attribute::From(15, color), ColorMode::kTrueColor);
+      EXPECT_EQ(SgrChange(std::nullopt, on_it), "\x1b[0;38;2;255;255;255;" + Rgb(kCgaHex[color], "48") + "m")
+          << color;
     }
   }
 }
 
-TEST(TrueColour, ChangesSendOnlyWhatDiffers) {
+TEST(TrueColor, ChangesSendOnlyWhatDiffers) {
   const struct {
     int from_foreground, from_background, to_foreground, to_background;
     const char* sgr;
@@ -80,19 +80,19 @@ TEST(TrueColour, ChangesSendOnlyWhatDiffers) {
       {31, 3, 15, 3, "\x1b[25m"},
   };
   for (const auto& c : cases) {
-    const Rendition from = RenditionOf(Attribute::From(c.from_foreground, c.from_background), ColourMode::kTrueColour);
-    const Rendition to = RenditionOf(Attribute::From(c.to_foreground, c.to_background), ColourMode::kTrueColour);
+    const Rendition from = RenditionOf(Attribute::From(c.from_foreground, c.from_background), ColorMode::kTrueColor);
+    const Rendition to = RenditionOf(Attribute::From(c.to_foreground, c.to_background), ColorMode::kTrueColor);
     EXPECT_EQ(SgrChange(from, to), c.sgr)
         << c.from_foreground << " on " << c.from_background << " to " << c.to_foreground << " on " << c.to_background;
   }
   // After a reset the terminal shows its own colours: both are set again.
-  EXPECT_EQ(SgrChange(Rendition{}, RenditionOf(Attribute::From(7, 0), ColourMode::kTrueColour)),
+  EXPECT_EQ(SgrChange(Rendition{}, RenditionOf(Attribute::From(7, 0), ColorMode::kTrueColor)),
             "\x1b[38;2;170;170;170;48;2;0;0;0m");
 }
 
-TEST(TrueColour, TheWriterDrawsAChangedCellInThePcsColours) {
+TEST(TrueColor, TheWriterDrawsAChangedCellInThePcsColors) {
   TerminalCapabilities terminal;
-  terminal.colour_mode = ColourMode::kTrueColour;
+  terminal.color_mode = ColorMode::kTrueColor;
   terminal.move_cursor = [](int row, int column) {
     return "<" + std::to_string(row) + "," + std::to_string(column) + ">";
   };

@@ -55,7 +55,7 @@ bool UsesThePalette(const std::string& parameters) {
   return false;
 }
 
-TEST(ColoursE2e, ATrueColourTerminalGetsThePcsOwnColoursAndNoPaletteIndex) {
+TEST(ColorsE2e, ATrueColorTerminalGetsThePcsOwnColorsAndNoPaletteIndex) {
   for (const char* colorterm : {"truecolor", "24bit"}) {
     SCOPED_TRACE(colorterm);
     ScratchBin bin;
@@ -64,15 +64,15 @@ TEST(ColoursE2e, ATrueColourTerminalGetsThePcsOwnColoursAndNoPaletteIndex) {
     lsn1b->WaitUntilQuiet();
     // The frame in the PC's brown, not the terminal's dark yellow; the same cells as in index mode.
     EXPECT_NE(lsn1b->Output().find("38;2;170;85;0"), std::string::npos);
-    EXPECT_TRUE(lsn1b->HasColours(2, 1, 79, TerminalColour(6), 0));
-    EXPECT_TRUE(lsn1b->HasColours(4, 1, 70, TerminalColour(14), 0));
+    EXPECT_TRUE(lsn1b->HasColors(2, 1, 79, TerminalColor(6), 0));
+    EXPECT_TRUE(lsn1b->HasColors(4, 1, 70, TerminalColor(14), 0));
     for (const std::string& parameters : SgrParameters(lsn1b->Output())) {
       EXPECT_FALSE(UsesThePalette(parameters)) << parameters;
     }
   }
 }
 
-TEST(ColoursE2e, OtherwiseThePaletteAndNoColorStillWins) {
+TEST(ColorsE2e, OtherwiseThePaletteAndNoColorStillWins) {
   const struct {
     Environment variables;
     bool palette;

@@ -5,12 +5,7 @@
 namespace zewp::toolkit {
 namespace {
 
-struct ColourPair {
-  int foreground;
-  int background;
-};
-
-ColourPair MonochromeMapping(int foreground, int background) {
+ColorPair MonochromeMapping(int foreground, int background) {
   if (background != 0) return {0, 7};
   if (foreground <= 7) return {7, 0};
   if (foreground <= 15) return {15, 0};
@@ -23,7 +18,7 @@ ColourPair MonochromeMapping(int foreground, int background) {
 void Lesson::SetColor(int foreground, int background) {
   requested_foreground_ = foreground;
   requested_background_ = background;
-  ColourPair shown{foreground, background};
+  ColorPair shown{foreground, background};
   if (state_.ColorMonitor != 1 || state_.ColorAdapter != 1) shown = MonochromeMapping(foreground, background);
   console_.SetTextColor(shown.foreground, shown.background);
 }
