@@ -32,13 +32,13 @@ void PlayLsn1xToItsLastWait(e2e::PtySession& session) {
 }
 
 void AskToEndTheLesson(e2e::PtySession& session) {
-  session.Press(e2e::Key::kEscape);
+  session.Press(e2e::keys::kEscape);
   AwaitScreen(session, std::array{ScreenMark{1, "Do you want to end this lesson?"}});
 }
 
 void Nothing(e2e::PtySession&) {}
 
-void PressReturn(e2e::PtySession& session) { session.Press(e2e::Key::kEnter); }
+void PressReturn(e2e::PtySession& session) { session.Press(e2e::keys::kReturn); }
 void AnyKey(e2e::PtySession& session) { session.Send("x"); }
 void ChooseLessonOne(e2e::PtySession& session) { session.Send("1"); }
 

@@ -67,7 +67,7 @@ KeyAnswers RightArrowsInTheTour(int presses, e2e::Timeout gap) {
     session.ReadFor(gap);
     const std::size_t before = session.Output().size();
     const Clock::time_point sent = Clock::now();
-    session.Press(e2e::Key::kRight);
+    session.Press(e2e::keys::kRight);
     Clock::time_point first_byte;
     Clock::time_point whole;
     bool got_first = false;

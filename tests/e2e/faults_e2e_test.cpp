@@ -25,6 +25,7 @@
 
 #include "harness/pty_session.h"
 #include "harness/scratch_bin.h"
+#include "harness/walk_player.h"
 #include "toolkit/shared_state.h"
 
 namespace zewp::e2e {
@@ -607,9 +608,14 @@ void SendInPieces(PtySession& s, std::string_view bytes) {
 
 constexpr std::size_t kPasteBytes = 64 * 1024;
 
-// The keys from LSN1B's start up to the first wait of the Create scene (RIGHT ARROW to Create):
-// the Document Directory tour and the Main Menu tour, with Space for every pause.
-void LSN1BToTheCreateScene(PtySession& s) { s.Send("  x   xx x" "xxxx"); }
+// From LSN1B's start up to the first wait of the Create scene (RIGHT ARROW to Create): the walk
+// of Lesson One through the Document Directory tour and the Main Menu tour.
+void LSN1BToTheCreateScene(PtySession& s) {
+  PlayWalkSteps(s, WalkUntil("LSN1B", "Now that you know the Document Directory"));
+}
+
+// From LSN1X's title to its first DOS prompt: the walk of Lesson One through the title and recap.
+void LSN1XToTheDosPrompt(PtySession& s) { PlayWalkSteps(s, WalkUntil("LSN1X", "1. Type cd\\zewp")); }
 
 TEST(FaultsE2e, SixtyFourKibibytesPastedAtAWaitAreReadAndTheLessonGoesOn) {
   {
@@ -635,7 +641,7 @@ TEST(FaultsE2e, SixtyFourKibibytesPastedAtAWaitAreReadAndTheLessonGoesOn) {
     ShellRun run(Lsn1x());
     PtySession& s = run.terminal();
     ASSERT_TRUE(s.WaitForRow(23, "Press any key to continue."));
-    s.Send("x     x");
+    LSN1XToTheDosPrompt(s);
     ASSERT_TRUE(s.WaitForRow(21, "C>"));
     SendInPieces(s, RandomBytes(kPasteBytes, "cd\\zewp"));
     ASSERT_TRUE(s.WaitUntilQuiet(Timeout(300), Timeout(20000)));
@@ -659,9 +665,9 @@ TEST(FaultsE2e, SixtyFourKibibytesPastedAtAWaitAreReadAndTheLessonGoesOn) {
     SendInPieces(s, RandomBytes(kPasteBytes, "C"));
     ASSERT_TRUE(s.WaitUntilQuiet(Timeout(300), Timeout(20000)));
     EXPECT_TRUE(s.WaitForText("to Create.", Timeout(0)));
-    s.Press(Key::kRight);
-    s.Press(Key::kRight);
-    s.Press(Key::kEnter);
+    s.Press(keys::kRight);
+    s.Press(keys::kRight);
+    s.Press(keys::kReturn);
     EXPECT_TRUE(s.WaitForText("Enter Document Name: "));
   } else {
     ADD_FAILURE() << "LSN1B is not built";
@@ -694,7 +700,7 @@ TEST(FaultsE2e, ABurstOfTwoHundredKeysArrivesWholeAndInOrder) {
     ShellRun run(Lsn1x(), {.environment = {{"ZEWP_TUTORIAL_SOUND", "bell"}}});
     PtySession& s = run.terminal();
     ASSERT_TRUE(s.WaitForRow(23, "Press any key to continue."));
-    s.Send("x     x");
+    LSN1XToTheDosPrompt(s);
     ASSERT_TRUE(s.WaitForRow(21, "C>"));
     const std::string typed = "cd\\zewp\rze c c\r";
     const int wrong = 200 - static_cast<int>(typed.size());
@@ -723,9 +729,9 @@ TEST(FaultsE2e, ABurstOfTwoHundredKeysArrivesWholeAndInOrder) {
     PtySession& s = run.terminal();
     ASSERT_TRUE(s.WaitForRow(2, kLsn1bTitle));
     LSN1BToTheCreateScene(s);
-    s.Press(Key::kRight);
-    s.Press(Key::kRight);
-    s.Press(Key::kEnter);
+    s.Press(keys::kRight);
+    s.Press(keys::kRight);
+    s.Press(keys::kReturn);
     s.Send("kim\r" "x" "x ");  // the name, the opening note, the first note, the keyboard's pause
     ASSERT_TRUE(s.WaitForText("Type your name and press"));
     ASSERT_TRUE(s.WaitUntilQuiet());
@@ -844,7 +850,7 @@ void ToTheHandOver(const Program& program, PtySession& s) {
   } else {
     // Yes in the end-lesson prompt at the first pause.
     ASSERT_TRUE(program.to_timed_pause(s));
-    s.Press(Key::kEscape);
+    s.Press(keys::kEscape);
     ASSERT_TRUE(s.WaitForRow(1, "Do you want to end this lesson?"));
     s.Send("+");
   }
@@ -939,7 +945,7 @@ TEST(FaultsE2e, KeysTypedDuringAHandOverReachTheNextProgramNoneEchoedNoneLost) {
   EXPECT_TRUE(s.WaitUntil([&] { return s.BellCount() - bells_before == kWrongKeys; }))
       << s.BellCount() - bells_before << " of " << kWrongKeys << " keys reached menu";
   EXPECT_EQ(run.ProgramOutput().find('#'), std::string::npos) << "a key was echoed by the terminal";
-  s.Press(Key::kEscape);
+  s.Press(keys::kEscape);
   EXPECT_EQ(s.WaitForExit(), ExitStatus::Exited(0));
   EXPECT_TRUE(run.GivenBack());
 }

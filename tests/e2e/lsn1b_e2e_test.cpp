@@ -145,7 +145,7 @@ TEST(Lsn1bE2e, TheMainMenuTourInColor) {
                {2, 4, " Edit a document."}};
   for (const Stop& stop : stops) {
     SCOPED_TRACE(stop.message);
-    s.Press(Key::kRight);
+    s.Press(keys::kRight);
     ASSERT_TRUE(s.WaitUntil([&] { return s.RowText(23) == stop.message; })) << s.RowText(23);
     ASSERT_TRUE(WaitForColors(s, 21, stop.column, stop.length, 0, 6));
     EXPECT_TRUE(s.HasColors(23, 1, 78, TerminalColor(14), 0));
@@ -153,9 +153,9 @@ TEST(Lsn1bE2e, TheMainMenuTourInColor) {
   EXPECT_TRUE(s.HasColors(21, 6, 71, TerminalColor(6), 0));
 
   // Another key ends the tour on the complete screen.
-  s.Press(Key::kRight);
+  s.Press(keys::kRight);
   ASSERT_TRUE(s.WaitUntil([&] { return s.RowText(23) == " Print a document."; }));
-  s.Press(Key::kLeft);
+  s.Press(keys::kLeft);
   ASSERT_TRUE(s.WaitForRow(18, "Press any key to continue."));
   EXPECT_EQ(s.RowText(19), "");
   EXPECT_EQ(s.RowText(10), "");
@@ -188,10 +188,10 @@ TEST(Lsn1bE2e, EscapeAndYesClearTheScreenAndHandTheBlockToMenu) {
   Lsn1bRun run(true);
   PtySession& s = *run;
   ASSERT_TRUE(s.WaitForRow(2, kTitle));
-  s.Press(Key::kEscape);
+  s.Press(keys::kEscape);
   ASSERT_TRUE(s.WaitForRow(1, "Do you want to end this lesson?"));
   EXPECT_EQ(s.Text(1, 50, 31), "Do you want to end this lesson?");
-  s.Press(Key::kEnter);
+  s.Press(keys::kReturn);
   EXPECT_EQ(s.WaitForExit(), ExitStatus::Exited(0));
   EXPECT_EQ(s.ScreenText(), std::string(25, '\n'));
   EXPECT_TRUE(ReceivedBlock(run.bin, "menu", BlockHandedToMenu()));
@@ -211,17 +211,17 @@ TEST(Lsn1bE2e, ADocumentCreatedTypedInAndClosedThenTheBlockGoesToMenu) {
 
   // Create, chosen with EXECUTE, and the name typed as the note suggests.
   ASSERT_TRUE(s.WaitForRow(15, "to Create."));
-  s.Press(Key::kRight);
+  s.Press(keys::kRight);
   ASSERT_TRUE(s.WaitForRow(23, " Print a document."));
-  s.Press(Key::kRight);
+  s.Press(keys::kRight);
   ASSERT_TRUE(s.WaitForRow(23, " Create a document."));
-  s.Press(Key::kKeypadPlus);
+  s.Press(KeypadKey::kPlus);
   ASSERT_TRUE(s.WaitForRow(23, "Enter Document Name: "));
   s.Send("demo document");
   ASSERT_TRUE(s.WaitForRow(23, " Enter Document Name: demo document█"));
   EXPECT_EQ(s.Text(23, 36, 1), "█");
   EXPECT_TRUE(s.HasColors(23, 23, 13, TerminalColor(14), 0));
-  s.Press(Key::kEnter);
+  s.Press(keys::kReturn);
   ASSERT_TRUE(s.WaitForRow(1, "Opening document"));
   EXPECT_EQ(s.Text(1, 63, 16), "Opening document");
   EXPECT_EQ(s.RowText(23), " Create a document.");
@@ -237,7 +237,7 @@ TEST(Lsn1bE2e, ADocumentCreatedTypedInAndClosedThenTheBlockGoesToMenu) {
   ASSERT_TRUE(s.WaitForRow(5, "Ab c■"));
   ASSERT_TRUE(s.WaitForRow(2, "Position 5"));
   EXPECT_TRUE(s.WaitUntil([&] { return s.Cursor() == CursorPosition{5, 5}; }));
-  s.Press(Key::kKeypadPlus);
+  s.Press(KeypadKey::kPlus);
   ASSERT_TRUE(s.WaitForRow(15, "following:"));
   s.Send("x   ");  // the note, then the pauses on the name line, the message area, the page line
   ASSERT_TRUE(s.WaitForRow(17, "Left and right margins."));
@@ -247,10 +247,10 @@ TEST(Lsn1bE2e, ADocumentCreatedTypedInAndClosedThenTheBlockGoesToMenu) {
 
   // Closing: Escape, then "End Edit?" answered with Return.
   ASSERT_TRUE(s.WaitForRow(14, "ESCAPE (Esc)"));
-  s.Press(Key::kEscape);
+  s.Press(keys::kEscape);
   ASSERT_TRUE(s.WaitForRow(1, "End Edit?"));
   EXPECT_EQ(s.Text(1, 60, 14), "End Edit?     ");
-  s.Press(Key::kEnter);
+  s.Press(keys::kReturn);
   ASSERT_TRUE(s.WaitForRow(10, "C L O S I N G  D O C U M E N T"));
   s.Send(" ");
 
@@ -271,9 +271,9 @@ TEST(Lsn1bE2e, ADocumentCreatedTypedInAndClosedThenTheBlockGoesToMenu) {
 
   // Leaving: Escape, then "Return to DOS?" answered with EXECUTE.
   ASSERT_TRUE(s.WaitForRow(13, "Escape (Esc)"));
-  s.Press(Key::kEscape);
+  s.Press(keys::kEscape);
   ASSERT_TRUE(s.WaitForRow(1, "Return to DOS?"));
-  s.Press(Key::kKeypadPlus);
+  s.Press(KeypadKey::kPlus);
   // At the DOS prompt: the screen cleared, a note with the continue prompt.
   ASSERT_TRUE(s.WaitUntil(
       [&] { return s.RowText(1).empty() && s.RowText(19).find("Press any key") != std::string::npos; }));

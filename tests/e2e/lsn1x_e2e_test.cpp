@@ -76,7 +76,7 @@ TEST(Lsn1xE2e, FromTheTitleToTheHandOverToLogo) {
   EXPECT_EQ(lsn1x.Cursor(), (CursorPosition{21, 3}));
 
   lsn1x.Send("C");
-  lsn1x.Press(Key::kEscape);
+  lsn1x.Press(keys::kEscape);
   lsn1x.ReadFor(Timeout(300));  // a lone Escape, not the start of a key sequence
   lsn1x.Send("cd\\zewp");
   ASSERT_TRUE(lsn1x.WaitForRow(10, "2. Press the RETURN (◄─┘) key."));
@@ -85,7 +85,7 @@ TEST(Lsn1xE2e, FromTheTitleToTheHandOverToLogo) {
   EXPECT_TRUE(lsn1x.HasColors(21, 1, 9, kWhite, kBlack));
 
   lsn1x.Send("+");
-  lsn1x.Press(Key::kEnter);
+  lsn1x.Press(keys::kReturn);
   ASSERT_TRUE(lsn1x.WaitForRow(23, "C>"));
   EXPECT_EQ(lsn1x.RowText(12), "               ║   3. Type ze c c                    ║");
   lsn1x.Send("Zze c c");
@@ -93,7 +93,7 @@ TEST(Lsn1xE2e, FromTheTitleToTheHandOverToLogo) {
   EXPECT_EQ(lsn1x.RowText(23), "C>ze c c");
   EXPECT_TRUE(lsn1x.WaitUntil([&] { return lsn1x.Cursor() == CursorPosition{23, 9}; }));
 
-  lsn1x.Press(Key::kEnter);
+  lsn1x.Press(keys::kReturn);
   EXPECT_EQ(lsn1x.WaitForExit(), ExitStatus::Exited(0));
 
   toolkit::SharedState expected = arriving;
@@ -123,7 +123,7 @@ TEST(Lsn1xE2e, YesInTheEndLessonPromptEndsTheProgramWithoutHandOver) {
   bin.AddStandIn("logo");
   PtySession lsn1x(Lsn1xIn(bin, BlockFromLogo(1)));
   ASSERT_TRUE(lsn1x.WaitForRow(23, "Press any key to continue."));
-  lsn1x.Press(Key::kEscape);
+  lsn1x.Press(keys::kEscape);
   ASSERT_TRUE(lsn1x.WaitForRow(1, "Do you want to end this lesson?"));
   EXPECT_EQ(lsn1x.Text(1, 50, 31), "Do you want to end this lesson?");
   lsn1x.Send("+");

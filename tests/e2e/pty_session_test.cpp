@@ -67,7 +67,7 @@ TEST(PtySession, KeysReachTheProgramAndSignalsEndIt) {
   PtySession shell(Shell("stty raw -echo; printf 'go\\n'; head -c 4 | od -An -tx1; exec sleep 5"));
   ASSERT_TRUE(shell.WaitForRow(1, "go"));
   shell.Send("a");
-  shell.Press(Key::kRight);  // ESC [ C: the shell leaves cursor-key mode off
+  shell.Press(keys::kRight);  // ESC [ C: the shell leaves cursor-key mode off
   EXPECT_TRUE(shell.WaitForText("61 1b 5b 43"));
   EXPECT_EQ(shell.WaitForExit(Timeout(100)), ExitStatus::Running());
   shell.Signal(SIGTERM);

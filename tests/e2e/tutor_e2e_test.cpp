@@ -56,7 +56,7 @@ TEST(TutorE2e, ShowsTheNoteAndTheQuestionThenHandsTheYesToLogo) {
 
   tutor.Send("y");
   ASSERT_TRUE(tutor.WaitForRow(14, "Are you using a color monitor? y"));
-  tutor.Press(Key::kEnter);
+  tutor.Press(keys::kReturn);
   EXPECT_EQ(tutor.WaitForExit(), ExitStatus::Exited(0));
 
   toolkit::SharedState expected;

@@ -143,7 +143,7 @@ void AnswerTheMonitorQuestion(PtySession& s) {
   EXPECT_EQ(s.RowText(20), "2. Press RETURN (◄─┘) on the right side of the keyboard.");
   s.Send("y");
   ASSERT_TRUE(s.WaitForRow(14, "Are you using a color monitor? y"));
-  s.Press(Key::kEnter);
+  s.Press(keys::kReturn);
 }
 
 // The logo card; a key cuts it short.
@@ -170,7 +170,7 @@ void PlayTheLessonOpening(PtySession& s) {
   ASSERT_TRUE(s.WaitForRow(21, "C>"));
   s.Send("cd\\zewp");
   ASSERT_TRUE(s.WaitForRow(10, "2. Press the RETURN (◄─┘) key."));
-  s.Press(Key::kEnter);
+  s.Press(keys::kReturn);
   ASSERT_TRUE(s.WaitForRow(12, "3. Type ze c c"));
   s.Send("ze c c");
   ASSERT_TRUE(s.WaitForRow(14, "4. Press the RETURN (◄─┘) key."));
@@ -183,7 +183,7 @@ void PlayTheLessonOpening(PtySession& s) {
   EXPECT_EQ(s.RowText(19), "                 Follow the instructions in the box.");
   EXPECT_EQ(s.RowText(21), "C>cd\\zewp");
   EXPECT_EQ(s.RowText(23), "C>ze c c");
-  s.Press(Key::kEnter);
+  s.Press(keys::kReturn);
 }
 
 // LSN1B by its shortest road: the tours skipped through, the name and the text typed, the
@@ -206,12 +206,12 @@ void PlayTheLessonMainPart(PtySession& s, const std::string& typed_name, const s
   s.Send("x");
 
   ASSERT_TRUE(s.WaitForRow(15, "to Create."));
-  s.Press(Key::kRight);
-  s.Press(Key::kRight);
-  s.Press(Key::kEnter);
+  s.Press(keys::kRight);
+  s.Press(keys::kRight);
+  s.Press(keys::kReturn);
   ASSERT_TRUE(s.WaitForRow(23, "Enter Document Name: "));
   s.Send(typed_name);
-  s.Press(Key::kEnter);
+  s.Press(keys::kReturn);
   ASSERT_TRUE(s.WaitForRow(1, "Opening document"));
   s.Send("x");
 
@@ -221,14 +221,14 @@ void PlayTheLessonMainPart(PtySession& s, const std::string& typed_name, const s
   ASSERT_TRUE(s.WaitForRow(21, "Type your name"));
   s.Send("Walk");
   ASSERT_TRUE(s.WaitForRow(5, "Walk■"));
-  s.Press(Key::kEnter);
+  s.Press(keys::kReturn);
   ASSERT_TRUE(s.WaitForRow(15, "following:"));
   s.Send("x   x");  // the note, three pauses on the top lines, the ruler's note
 
   ASSERT_TRUE(s.WaitForRow(14, "ESCAPE (Esc)"));
-  s.Press(Key::kEscape);
+  s.Press(keys::kEscape);
   ASSERT_TRUE(s.WaitForRow(1, "End Edit?"));
-  s.Press(Key::kEnter);
+  s.Press(keys::kReturn);
   ASSERT_TRUE(s.WaitForRow(10, "C L O S I N G  D O C U M E N T"));
   s.Send(" ");
 
@@ -237,9 +237,9 @@ void PlayTheLessonMainPart(PtySession& s, const std::string& typed_name, const s
                                " 1     10-3-86   3:31p    10-3-86   3:03p");
   s.Send("xx");  // what has changed, how to leave
   ASSERT_TRUE(s.WaitForRow(13, "Escape (Esc)"));
-  s.Press(Key::kEscape);
+  s.Press(keys::kEscape);
   ASSERT_TRUE(s.WaitForRow(1, "Return to DOS?"));
-  s.Press(Key::kEnter);
+  s.Press(keys::kReturn);
   ASSERT_TRUE(s.WaitForRow(17, "Then you could switch the system off."));
   s.Send("x");
 

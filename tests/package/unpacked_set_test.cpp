@@ -23,7 +23,7 @@ TEST(UnpackedPackage, TutorThroughTheCommandHandsOverToThePackagedLogo) {
 
   tutor.Send("y");
   ASSERT_TRUE(tutor.WaitForRow(14, "Are you using a color monitor? y"));
-  tutor.Press(Key::kEnter);
+  tutor.Press(keys::kReturn);
   // The same process, now the logo of the unpacked set: its title card.
   ASSERT_TRUE(tutor.WaitForRow(9, "Z E W P"));
   EXPECT_TRUE(tutor.WaitForRow(15, "one key at a time."));

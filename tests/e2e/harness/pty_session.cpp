@@ -15,8 +15,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+
+#include "toolkit/cp437.h"
 
 namespace zewp::e2e {
 
@@ -58,29 +61,29 @@ int PollMilliseconds(Clock::duration duration) {
   return static_cast<int>(std::clamp<long long>(ms, 0, 1'000'000));
 }
 
-VTermKey VTermKeyOf(Key key) {
-  switch (key) {
-    case Key::kEnter: return VTERM_KEY_ENTER;
-    case Key::kTab: return VTERM_KEY_TAB;
-    case Key::kBackspace: return VTERM_KEY_BACKSPACE;
-    case Key::kEscape: return VTERM_KEY_ESCAPE;
-    case Key::kUp: return VTERM_KEY_UP;
-    case Key::kDown: return VTERM_KEY_DOWN;
-    case Key::kLeft: return VTERM_KEY_LEFT;
-    case Key::kRight: return VTERM_KEY_RIGHT;
-    case Key::kInsert: return VTERM_KEY_INS;
-    case Key::kDelete: return VTERM_KEY_DEL;
-    case Key::kHome: return VTERM_KEY_HOME;
-    case Key::kEnd: return VTERM_KEY_END;
-    case Key::kPageUp: return VTERM_KEY_PAGEUP;
-    case Key::kPageDown: return VTERM_KEY_PAGEDOWN;
-    case Key::kKeypadPlus: return VTERM_KEY_KP_PLUS;
-    case Key::kKeypadEnter: return VTERM_KEY_KP_ENTER;
-    default:
-      break;
+// The keys without a character, and the control keys, as libvterm names them.
+struct TerminalKey {
+  Key key;
+  VTermKey terminal;
+};
+constexpr TerminalKey kTerminalKeys[] = {
+    {keys::kReturn, VTERM_KEY_ENTER},   {keys::kTab, VTERM_KEY_TAB},         {keys::kBackspace, VTERM_KEY_BACKSPACE},
+    {keys::kEscape, VTERM_KEY_ESCAPE},  {keys::kUp, VTERM_KEY_UP},           {keys::kDown, VTERM_KEY_DOWN},
+    {keys::kLeft, VTERM_KEY_LEFT},      {keys::kRight, VTERM_KEY_RIGHT},     {keys::kInsert, VTERM_KEY_INS},
+    {keys::kDelete, VTERM_KEY_DEL},     {keys::kHome, VTERM_KEY_HOME},       {keys::kEnd, VTERM_KEY_END},
+    {keys::kPageUp, VTERM_KEY_PAGEUP},  {keys::kPageDown, VTERM_KEY_PAGEDOWN},
+};
+
+// The key's own terminal key, if it has one (else it is typed as its character).
+std::optional<VTermKey> VTermKeyOf(Key key) {
+  for (const TerminalKey& entry : kTerminalKeys) {
+    if (entry.key == key) return entry.terminal;
   }
-  const int function_key = static_cast<int>(key) - static_cast<int>(Key::kF1) + 1;
-  return static_cast<VTermKey>(VTERM_KEY_FUNCTION(function_key));
+  for (int n = 1; n <= 12; ++n) {
+    const Key function_key = n <= 10 ? keys::FunctionKey(n) : n == 11 ? keys::kF11 : keys::kF12;
+    if (key == function_key) return static_cast<VTermKey>(VTERM_KEY_FUNCTION(n));
+  }
+  return std::nullopt;
 }
 
 int ColorDistance(const VTermColor& a, const VTermColor& b) {
@@ -264,7 +267,17 @@ void PtySession::Send(std::string_view bytes) {
 }
 
 void PtySession::Press(Key key, unsigned modifiers) {
-  vterm_keyboard_key(terminal_.get(), VTermKeyOf(key), static_cast<VTermModifier>(modifiers));
+  if (const std::optional<VTermKey> terminal_key = VTermKeyOf(key)) {
+    vterm_keyboard_key(terminal_.get(), *terminal_key, static_cast<VTermModifier>(modifiers));
+  } else {
+    vterm_keyboard_unichar(terminal_.get(), toolkit::kCp437ToUnicode[key.character], static_cast<VTermModifier>(modifiers));
+  }
+  SendReplies();
+}
+
+void PtySession::Press(KeypadKey key, unsigned modifiers) {
+  vterm_keyboard_key(terminal_.get(), key == KeypadKey::kPlus ? VTERM_KEY_KP_PLUS : VTERM_KEY_KP_ENTER,
+                     static_cast<VTermModifier>(modifiers));
   SendReplies();
 }
 

@@ -6,7 +6,7 @@
 //   EXPECT_EQ(tutor.RowText(18), "1. If yes, type y");
 //   EXPECT_TRUE(tutor.HasColors(1, 38, 4, 7, 0));
 //   tutor.Send("y");
-//   tutor.Press(Key::kEnter);
+//   tutor.Press(keys::kReturn);
 //   EXPECT_EQ(tutor.WaitForExit(), ExitStatus::Exited(0));
 //
 // Rows and columns are 1-based, as on the lesson's screen: row 1 column 1 is the top-left cell.
@@ -33,6 +33,7 @@
 
 #include "exit_status.h"
 #include "program_environment.h"
+#include "toolkit/key.h"
 
 struct VTerm;
 struct VTermScreen;
@@ -68,15 +69,11 @@ struct PtyOptions {
   bool core_dumps = false;
 };
 
-// Keys whose bytes depend on the terminal's modes (cursor-key mode, keypad mode): libvterm
-// encodes them as the terminal would, in the modes the program has set.
-enum class Key {
-  kEnter, kTab, kBackspace, kEscape,
-  kUp, kDown, kLeft, kRight,
-  kInsert, kDelete, kHome, kEnd, kPageUp, kPageDown,
-  kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
-  kKeypadPlus, kKeypadEnter,
-};
+using toolkit::Key;
+namespace keys = toolkit::keys;
+
+// The keypad's keys, which a terminal in keypad mode sends otherwise than the main keyboard's.
+enum class KeypadKey { kPlus, kEnter };
 
 // Modifiers for Press, to be or-ed together.
 enum Modifier : unsigned { kNoModifier = 0, kShift = 1, kAlt = 2, kCtrl = 4 };
@@ -112,7 +109,10 @@ class PtySession {
   // --- Input ---------------------------------------------------------------------------------
   // Bytes as typed: "y", "cd\\zewp", "\r" (Return), "\x1b" (Escape), "\x03" (Ctrl-C).
   void Send(std::string_view bytes);
+  // A key as the terminal's keyboard sends it, in the modes the program has set (cursor-key mode,
+  // keypad mode): libvterm encodes it as the terminal would.
   void Press(Key key, unsigned modifiers = kNoModifier);
+  void Press(KeypadKey key, unsigned modifiers = kNoModifier);
 
   // --- Waiting -------------------------------------------------------------------------------
   // Until the row contains the text (UTF-8). On failure the message shows the whole screen.

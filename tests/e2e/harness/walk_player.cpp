@@ -8,25 +8,10 @@
 namespace zewp::e2e {
 namespace {
 
-namespace keys = toolkit::keys;
-
 // Each screen of an answer arrives in one piece; this long without output means it is complete.
 constexpr Timeout kAnswerQuiet{25};
 constexpr Timeout kAnswerTimeout{3000};
 constexpr Timeout kHandOverTimeout{5000};
-
-// The keys without a character that the walks press, as the terminal's keyboard has them.
-struct TerminalKey {
-  toolkit::Key key;
-  Key terminal;
-};
-constexpr TerminalKey kTerminalKeys[] = {
-    {keys::kReturn, Key::kEnter}, {keys::kEscape, Key::kEscape}, {keys::kBackspace, Key::kBackspace},
-    {keys::kTab, Key::kTab},      {keys::kRight, Key::kRight},   {keys::kLeft, Key::kLeft},
-    {keys::kUp, Key::kUp},        {keys::kDown, Key::kDown},     {keys::kHome, Key::kHome},
-    {keys::kEnd, Key::kEnd},      {keys::kPageUp, Key::kPageUp}, {keys::kPageDown, Key::kPageDown},
-    {keys::kInsert, Key::kInsert}, {keys::kDelete, Key::kDelete},
-};
 
 [[noreturn]] void Fail(const PtySession& session, const WalkStep& step, const std::string& what) {
   FailWithScreen(session, what + " (the step for \"" + std::string(step.shows) + "\")");
@@ -41,15 +26,12 @@ std::span<const WalkStep> WalkOf(std::string_view program) {
   throw std::invalid_argument("no walk for " + std::string(program));
 }
 
-void PressKey(PtySession& session, toolkit::Key key) {
-  for (const TerminalKey& entry : kTerminalKeys) {
-    if (entry.key == key) return session.Press(entry.terminal);
+std::span<const WalkStep> WalkUntil(std::string_view program, std::string_view shows) {
+  const std::span<const WalkStep> walk = WalkOf(program);
+  for (std::size_t i = 0; i < walk.size(); ++i) {
+    if (walk[i].shows == shows) return walk.first(i + 1);
   }
-  for (int n = 1; n <= 10; ++n) {
-    if (key == keys::FunctionKey(n)) return session.Press(static_cast<Key>(static_cast<int>(Key::kF1) + n - 1));
-  }
-  const char typed = static_cast<char>(key.character);
-  session.Send(std::string_view(&typed, 1));
+  throw std::invalid_argument("no step of " + std::string(program) + "'s walk shows " + std::string(shows));
 }
 
 bool WaitForWholeAnswer(PtySession& session, std::size_t bytes_before, Timeout timeout) {
@@ -61,7 +43,7 @@ void PlayWalkSteps(PtySession& session, std::span<const WalkStep> steps,
                    const std::function<void(const WalkStep&)>& after) {
   for (const WalkStep& step : steps) {
     const std::size_t bytes_before = session.Output().size();
-    PressKey(session, step.key);
+    session.Press(step.key);
     if (step.row == 0) {
       const ExitStatus status = session.WaitForExit(kHandOverTimeout);
       if (status != ExitStatus::Exited(0)) Fail(session, step, "no hand-over: " + status.Describe());

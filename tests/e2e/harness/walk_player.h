@@ -1,6 +1,6 @@
 // Plays the walk of Lesson One on a built program in a pseudo-terminal, as the end-to-end tests
-// and the bench do: each key sent as the terminal's keyboard sends it, then the whole answer
-// awaited and checked.
+// and the bench do: each key pressed on the terminal's keyboard, then the whole answer awaited and
+// checked.
 #pragma once
 
 #include <functional>
@@ -16,10 +16,9 @@ using scripted::WalkStep;
 
 // The walk's steps for the program of that name (LSN1X or LSN1B).
 std::span<const WalkStep> WalkOf(std::string_view program);
-
-// Sends the key as the terminal's keyboard would: a character as typed, a key without one
-// through the terminal's own encoding.
-void PressKey(PtySession& session, toolkit::Key key);
+// The program's walk up to and including the step whose answer shows that text: the keys that
+// take a learner there.
+std::span<const WalkStep> WalkUntil(std::string_view program, std::string_view shows);
 
 // Plays the steps one at a time: sends the key, waits for the whole answer (output that then
 // stops for a moment) and checks that it shows what the step says; a step of row 0 waits for the
