@@ -9,9 +9,8 @@ namespace {
 constexpr ScreenMark kTutor[] = {{14, "Are you using a color monitor? "},
                                  {20, "2. Press RETURN (◄─┘) on the right side of the keyboard."}};
 constexpr ScreenMark kLsn1x[] = {{3, "L E S S O N   O N E"}, {23, "Press any key to continue."}};
-constexpr ScreenMark kLsn1b[] = {{2, "ZU RUZE VERADIDAZU"},
-                                 {11, "information about every document you write."},
-                                 {20, "╚═"}};
+constexpr ScreenMark kLsn1b[] = {
+    {2, "ZU RUZE VERADIDAZU"}, {11, "information about every document you write."}, {20, "╚═"}};
 constexpr ScreenMark kLogo[] = {{9, "Z E W P"}, {15, "one key at a time."}, {17, "╚═"}};
 constexpr ScreenMark kMenu[] = {{3, "T U T O R I A L   D I R E C T O R Y"}, {19, "Press the number of your choice."}};
 

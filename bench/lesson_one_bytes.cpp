@@ -51,8 +51,7 @@ ProgramBytes PlayLesson(ProgramRun& run, std::string_view before, std::string_vi
 
 std::vector<ProgramBytes> MeasureLessonOneBytes(const SoundSetting& sound, bool true_color) {
   const std::optional<std::string> colorterm = true_color ? std::optional<std::string>("truecolor") : std::nullopt;
-  const MinimalWriter::Colors colors =
-      true_color ? MinimalWriter::Colors::kTrueColor : MinimalWriter::Colors::kPalette;
+  const MinimalWriter::Colors colors = true_color ? MinimalWriter::Colors::kTrueColor : MinimalWriter::Colors::kPalette;
   std::vector<ProgramBytes> programs;
   ProgramRun menu("menu", {.state = ArrivalState("menu"), .real = {"LSN1X"}, .sound = sound, .colorterm = colorterm});
   programs.push_back(PlayLesson(menu, "menu", "LSN1X", '1', e2e::WalkOf("LSN1X"), colors));

@@ -117,12 +117,13 @@ void Run(const Command& command) {
     std::printf("%.2f\t%.2f\t%.2f\n", Median(times), Percentile(times, 0), Percentile(times, 1));
   } else if (command.name == "wait") {
     const WaitingPlace& place = FindWaitingPlace(command.subject);
-    const double seconds = std::atof(command.options.count("--seconds") ? command.options.at("--seconds").c_str() : "10");
+    const double seconds =
+        std::atof(command.options.count("--seconds") ? command.options.at("--seconds").c_str() : "10");
     const WaitingCost cost = MeasureWaiting(place, std::max(seconds, 0.5), sound);
     std::printf("%.2f\t%.3f\t%ld\t%d\n", cost.seconds, cost.cpu_ms, cost.wakeups, cost.windows);
   } else if (command.name == "answer") {
-    const KeyAnswers answers =
-        MeasureKeyAnswers(command.subject, command.Number("--presses", 200), zewp::e2e::Timeout(command.Number("--gap", 20)));
+    const KeyAnswers answers = MeasureKeyAnswers(command.subject, command.Number("--presses", 200),
+                                                 zewp::e2e::Timeout(command.Number("--gap", 20)));
     std::printf("%zu\t%.1f\t%.1f\t%.1f\t", answers.first_byte_us.size(), Median(answers.first_byte_us),
                 Percentile(answers.first_byte_us, 0.9), Percentile(answers.first_byte_us, 1));
     if (answers.whole_answer_us.empty()) {

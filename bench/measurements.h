@@ -35,9 +35,9 @@ struct WaitingCost {
 WaitingCost MeasureWaiting(const WaitingPlace& place, double seconds, const SoundSetting& sound);
 
 struct KeyAnswers {
-  std::string key;                       // in words
-  std::vector<double> first_byte_us;     // from the key to the first byte of the answer
-  std::vector<double> whole_answer_us;   // to the whole answer on the screen; empty where not taken
+  std::string key;                      // in words
+  std::vector<double> first_byte_us;    // from the key to the first byte of the answer
+  std::vector<double> whole_answer_us;  // to the whole answer on the screen; empty where not taken
 };
 
 // Keys that the program answers without moving on: "lsn1x-wrong-key" (a wrong key in the
@@ -56,9 +56,9 @@ struct ScreenBytes {
 struct ProgramBytes {
   std::string program;
   std::vector<ScreenBytes> screens;  // each screen sent, in order
-  long peak_kib = -1;   // VmHWM at the last wait, before the hand-over
-  OutputBreakdown written;    // what the program wrote
-  OutputBreakdown yardstick;  // the minimal encoding of the same screens
+  long peak_kib = -1;                // VmHWM at the last wait, before the hand-over
+  OutputBreakdown written;           // what the program wrote
+  OutputBreakdown yardstick;         // the minimal encoding of the same screens
 };
 
 // Lesson One as the learner meets it: menu hands over to LSN1X, which is played to its hand-over;

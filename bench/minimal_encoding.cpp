@@ -10,7 +10,9 @@ namespace {
 using Rendition = MinimalWriter::Rendition;
 
 // CSI with one count parameter, left out where it is 1.
-std::string Csi(int count, char final) { return "\x1b[" + (count == 1 ? std::string() : std::to_string(count)) + final; }
+std::string Csi(int count, char final) {
+  return "\x1b[" + (count == 1 ? std::string() : std::to_string(count)) + final;
+}
 
 std::string AbsoluteMove(int row, int column) {
   if (row == 1 && column == 1) return "\x1b[H";
@@ -87,7 +89,8 @@ MinimalWriter::MinimalWriter(Start start, Colors colors) : colors_(colors) {
   }
 }
 
-std::string ShortestSgrChange(const std::optional<Rendition>& known, const Rendition& to, MinimalWriter::Colors colors) {
+std::string ShortestSgrChange(const std::optional<Rendition>& known, const Rendition& to,
+                              MinimalWriter::Colors colors) {
   if (known && *known == to) return {};
 
   std::vector<std::string> from_reset{"0"};

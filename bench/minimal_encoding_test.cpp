@@ -11,7 +11,6 @@
 #include <random>
 #include <string>
 
-
 namespace zewp::bench {
 namespace {
 
@@ -145,7 +144,8 @@ TEST(MinimalEncoding, GivesExactlyTheScreensItEncodes) {
     const char* left_behind;  // by the program before
   } cases[] = {
       {"a new terminal", MinimalWriter::Start::kNewTerminal, Colors::kPalette, ""},
-      {"one taken over", MinimalWriter::Start::kTakenOver, Colors::kPalette, "\x1b[1;5;7;4;93;45mleft\x1b[?25l\x1b[17;33H"},
+      {"one taken over", MinimalWriter::Start::kTakenOver, Colors::kPalette,
+       "\x1b[1;5;7;4;93;45mleft\x1b[?25l\x1b[17;33H"},
       {"a new terminal in 24-bit colour", MinimalWriter::Start::kNewTerminal, Colors::kTrueColor, ""},
       {"one taken over in 24-bit colour", MinimalWriter::Start::kTakenOver, Colors::kTrueColor,
        "\x1b[1;5;38;2;170;85;0;48;2;0;0;170mleft\x1b[?25l\x1b[17;33H"},

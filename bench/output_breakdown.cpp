@@ -63,12 +63,24 @@ void Move(OutputBreakdown& counts, Cursor& cursor, std::string_view parameters, 
       cursor = Cursor{true, first, column, false};
       return;
     }
-    case 'A': cursor.row -= first; break;
-    case 'B': cursor.row += first; break;
-    case 'C': cursor.column = std::min(kColumns, cursor.column + first); break;
-    case 'D': cursor.column = std::max(1, cursor.column - first); break;
-    case 'G': cursor.column = first; break;
-    case 'd': cursor.row = first; break;
+    case 'A':
+      cursor.row -= first;
+      break;
+    case 'B':
+      cursor.row += first;
+      break;
+    case 'C':
+      cursor.column = std::min(kColumns, cursor.column + first);
+      break;
+    case 'D':
+      cursor.column = std::max(1, cursor.column - first);
+      break;
+    case 'G':
+      cursor.column = first;
+      break;
+    case 'd':
+      cursor.row = first;
+      break;
   }
   cursor.pending_wrap = false;
 }

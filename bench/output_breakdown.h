@@ -17,11 +17,11 @@ struct MoveCount {
 
 struct OutputBreakdown {
   long glyphs = 0;
-  long moves = 0;   // CSI H f A B C D G d, carriage return, line feed, backspace
-  long sgr = 0;     // CSI m
-  long modes = 0;   // CSI h l (the cursor's visibility among them)
+  long moves = 0;  // CSI H f A B C D G d, carriage return, line feed, backspace
+  long sgr = 0;    // CSI m
+  long modes = 0;  // CSI h l (the cursor's visibility among them)
   long bells = 0;
-  long other = 0;   // other escape sequences and control characters
+  long other = 0;  // other escape sequences and control characters
   long total() const { return glyphs + moves + sgr + modes + bells + other; }
 
   // The absolute moves among `moves`, by where they take the cursor from where it was.

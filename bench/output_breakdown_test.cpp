@@ -10,7 +10,9 @@ namespace zewp::bench {
 namespace {
 
 TEST(OutputBreakdown, SortsEveryByteByWhatItDoes) {
-  const std::string bytes = "\x1b[?25l\x1b[3;7H\x1b[0;93;40mab═\r\n\a\x1b[2 q\x1b" "7";
+  const std::string bytes =
+      "\x1b[?25l\x1b[3;7H\x1b[0;93;40mab═\r\n\a\x1b[2 q\x1b"
+      "7";
   const OutputBreakdown counts = BreakDown(bytes);
   EXPECT_EQ(counts.modes, 6);
   EXPECT_EQ(counts.moves, 6 + 2);
@@ -26,12 +28,12 @@ TEST(OutputBreakdown, SortsTheAbsoluteMovesByWhereTheyGo) {
     const char* bytes;  // the last move is the one sorted
     MoveCount OutputBreakdown::*kind;
   } cases[] = {
-      {"\x1b[5;9H", &OutputBreakdown::elsewhere},                              // from a place not known
+      {"\x1b[5;9H", &OutputBreakdown::elsewhere},  // from a place not known
       {"\x1b[1;78Habc\x1b[2;1H", &OutputBreakdown::to_next_row_after_last_column},
-      {"\x1b[1;78Hab\x1b[2;1H", &OutputBreakdown::elsewhere},                  // the last column not written
-      {"\x1b[4;10H═x\x1b[4;15H", &OutputBreakdown::over_one_to_three_cells},   // over columns 12 to 14
+      {"\x1b[1;78Hab\x1b[2;1H", &OutputBreakdown::elsewhere},                 // the last column not written
+      {"\x1b[4;10H═x\x1b[4;15H", &OutputBreakdown::over_one_to_three_cells},  // over columns 12 to 14
       {"\x1b[4;10Hx\x1b[4;15H", &OutputBreakdown::over_four_or_more_cells},
-      {"\x1b[4;10Hx\x1b[4;11H", &OutputBreakdown::elsewhere},                  // already there
+      {"\x1b[4;10Hx\x1b[4;11H", &OutputBreakdown::elsewhere},  // already there
       {"\x1b[4;10Hx\x1b[3;20H", &OutputBreakdown::elsewhere},
   };
   constexpr MoveCount OutputBreakdown::*kKinds[] = {

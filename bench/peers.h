@@ -11,9 +11,9 @@
 namespace zewp::bench {
 
 struct Peer {
-  std::string_view name;     // as zewp_bench and bench/run call it
-  std::string_view what;     // for the report
-  std::string_view program;  // a path in the build's bench directory, or a command on PATH
+  std::string_view name;                     // as zewp_bench and bench/run call it
+  std::string_view what;                     // for the report
+  std::string_view program;                  // a path in the build's bench directory, or a command on PATH
   std::span<const ScreenMark> first_screen;  // its first full screen, then a key wait
 };
 

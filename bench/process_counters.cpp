@@ -59,8 +59,7 @@ bool IsMappingHeader(const std::string& line) {
   // Header lines start with the address range "start-end"; field lines with "Name:".
   const auto dash = line.find('-');
   const auto space = line.find(' ');
-  return dash != std::string::npos && space != std::string::npos && dash < space &&
-         line.find(':') > space;
+  return dash != std::string::npos && space != std::string::npos && dash < space && line.find(':') > space;
 }
 
 }  // namespace

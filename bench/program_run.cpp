@@ -53,12 +53,12 @@ Clock::time_point AwaitScreen(e2e::PtySession& session, std::span<const ScreenMa
       timeout);
   if (!seen) {
     std::string wanted;
-    for (const ScreenMark& mark : marks) wanted += " row " + std::to_string(mark.row) + " \"" + std::string(mark.text) + "\"";
+    for (const ScreenMark& mark : marks)
+      wanted += " row " + std::to_string(mark.row) + " \"" + std::string(mark.text) + "\"";
     FailWithScreen(session, "the screen did not show" + wanted);
   }
   return shown;
 }
-
 
 double MsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();

@@ -41,7 +41,8 @@ WaitingCost MeasureWaiting(const WaitingPlace& place, double seconds, const Soun
 
     const std::size_t written = session.Output().size() - bytes_before;
     if (written != 0) {
-      FailWithScreen(session, std::string(place.name) + ": wrote " + std::to_string(written) + " bytes while it waited");
+      FailWithScreen(session,
+                     std::string(place.name) + ": wrote " + std::to_string(written) + " bytes while it waited");
     }
     if (!session.WaitForExit(e2e::Timeout(0)).running() || run.ReachedAStandIn()) {
       FailWithScreen(session, std::string(place.name) + ": the program moved on while it should have waited");

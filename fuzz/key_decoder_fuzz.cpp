@@ -4,6 +4,8 @@
 // Deadline and has decided every held Escape once it has passed; the keys do not depend on how
 // bytes that arrive together are split into reads; and whatever came before, a Return and
 // two letters typed after a quiet moment arrive as exactly those keys.
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,8 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <fuzzer/FuzzedDataProvider.h>
 
 #include "fuzz_check.h"
 #include "terminal/key_decoder.h"
@@ -25,11 +25,29 @@ namespace keys = zewp::toolkit::keys;
 
 // Every key without a character that the decoder knows.
 constexpr Key kExtendedKeys[] = {
-    keys::kShiftTab,       keys::FunctionKey(1), keys::FunctionKey(2), keys::FunctionKey(3), keys::FunctionKey(4),
-    keys::FunctionKey(5),  keys::FunctionKey(6), keys::FunctionKey(7), keys::FunctionKey(8), keys::FunctionKey(9),
-    keys::FunctionKey(10), keys::kHome,          keys::kUp,            keys::kPageUp,        keys::kLeft,
-    keys::kRight,          keys::kEnd,           keys::kDown,          keys::kPageDown,      keys::kInsert,
-    keys::kDelete,         keys::kF11,           keys::kF12,
+    keys::kShiftTab,
+    keys::FunctionKey(1),
+    keys::FunctionKey(2),
+    keys::FunctionKey(3),
+    keys::FunctionKey(4),
+    keys::FunctionKey(5),
+    keys::FunctionKey(6),
+    keys::FunctionKey(7),
+    keys::FunctionKey(8),
+    keys::FunctionKey(9),
+    keys::FunctionKey(10),
+    keys::kHome,
+    keys::kUp,
+    keys::kPageUp,
+    keys::kLeft,
+    keys::kRight,
+    keys::kEnd,
+    keys::kDown,
+    keys::kPageDown,
+    keys::kInsert,
+    keys::kDelete,
+    keys::kF11,
+    keys::kF12,
 };
 
 struct Setup {

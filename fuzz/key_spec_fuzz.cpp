@@ -1,14 +1,14 @@
 // Key specs are written in the scripts, but the reader is kept safe for any text: no overflow in
 // NumericValue (checked against the standard library's own number reading), and a key spec read
 // with its beep marker means the same as the key spec without it.
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <charconv>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include <fuzzer/FuzzedDataProvider.h>
 
 #include "fuzz_check.h"
 #include "toolkit/key_spec.h"
@@ -64,8 +64,8 @@ void CheckComposedSpec(FuzzedDataProvider& input) {
   const bool with_count = input.ConsumeBool();
   const int count = input.ConsumeIntegral<int>();
   const bool beep = input.ConsumeBool();
-  std::string written = std::string(input.ConsumeIntegralInRange(0, 3), ' ') + std::to_string(length) + "," +
-                     std::to_string(code);
+  std::string written =
+      std::string(input.ConsumeIntegralInRange(0, 3), ' ') + std::to_string(length) + "," + std::to_string(code);
   if (with_count) written += "," + std::to_string(count);
   if (beep) written += "\\B" + std::string(input.ConsumeIntegralInRange(0, 2), ' ');
 

@@ -36,7 +36,9 @@ bool IsLowerHex(std::string_view text) {
   return true;
 }
 
-unsigned ByteAt(std::string_view hex, std::size_t byte) { return std::stoul(std::string(hex.substr(2 * byte, 2)), nullptr, 16); }
+unsigned ByteAt(std::string_view hex, std::size_t byte) {
+  return std::stoul(std::string(hex.substr(2 * byte, 2)), nullptr, 16);
+}
 unsigned Uint16At(std::string_view hex, std::size_t byte) { return ByteAt(hex, byte) | ByteAt(hex, byte + 1) << 8; }
 
 // The travelling form EncodeState writes: the block, then exactly the name's characters right

@@ -2,11 +2,11 @@
 // operation the cursor lies on the screen; after a print the text's last character sits just
 // before the cursor in the current attribute, and a text of at most one row's length lies whole
 // on one row (a text too long for the rest of the row starts on the next).
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-#include <fuzzer/FuzzedDataProvider.h>
 
 #include "fuzz_check.h"
 #include "toolkit/text_screen.h"
@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         screen.MoveCursor(input.ConsumeIntegral<int>(), input.ConsumeIntegral<int>());
         break;
       case 1:
-        screen.MoveCursor(input.ConsumeIntegralInRange(1, kScreenRows), input.ConsumeIntegralInRange(1, kScreenColumns));
+        screen.MoveCursor(input.ConsumeIntegralInRange(1, kScreenRows),
+                          input.ConsumeIntegralInRange(1, kScreenColumns));
         break;
       case 2:
         screen.set_attribute(Attribute{input.ConsumeIntegral<std::uint8_t>()});

@@ -42,11 +42,10 @@ void EndEditQuestion(Lesson& lesson) {
   lesson.PrintLine("End Edit?     ");
   DrawNoteBox(lesson, 10, 8);
   WriteNoteLine(lesson, 13, kEditingNoteColumn, {{"The message in the upper right corner of the"}});
-  WriteNoteLine(lesson, 14, kEditingNoteColumn,
-                {{"screen asks you a question: "}, {"End Edit?", kHighlightColor}});
-  WriteNoteLine(lesson, 16, kEditingNoteColumn,
-                {{"Press the "}, {kReturnKeyCap, kHighlightColor}, {" or "}, {kExecuteKeyCap, kHighlightColor},
-                 {" key on"}});
+  WriteNoteLine(lesson, 14, kEditingNoteColumn, {{"screen asks you a question: "}, {"End Edit?", kHighlightColor}});
+  WriteNoteLine(
+      lesson, 16, kEditingNoteColumn,
+      {{"Press the "}, {kReturnKeyCap, kHighlightColor}, {" or "}, {kExecuteKeyCap, kHighlightColor}, {" key on"}});
   WriteNoteLine(lesson, 17, kEditingNoteColumn, {{"the right side of the keyboard to say Yes."}});
   lesson.ExpectKey(" 1,43\\B");
 }
@@ -93,8 +92,7 @@ void HowToLeave(Lesson& lesson) {
   WriteNoteLine(lesson, 14, kNoteColumn, {{"The end of this lesson shows you how to leave ZEWP."}});
   // The two prompts end the row.
   WriteNoteLine(lesson, 16, kNoteColumn,
-                {{"Always go back to the DOS prompt, "}, {"A>", kDosPromptColor}, {" or "},
-                 {"C>", kDosPromptColor}});
+                {{"Always go back to the DOS prompt, "}, {"A>", kDosPromptColor}, {" or "}, {"C>", kDosPromptColor}});
   WriteNoteLine(lesson, 17, kNoteColumn, {{"before you switch the system off."}});
   ShowContinuePrompt(lesson, 19);
   lesson.WaitAnyKey();
@@ -120,9 +118,9 @@ void ReturnToDosQuestion(Lesson& lesson) {
   lesson.Print("         the screen asks you a question: ");
   lesson.SetColor(kHighlightColor);
   lesson.Print("Return to DOS?");
-  WriteNoteLine(lesson, 17, kNoteColumn,
-                {{"     2.  Press the "}, {kReturnKeyCap, kHighlightColor}, {" or "},
-                 {kExecuteKeyCap, kHighlightColor}});
+  WriteNoteLine(
+      lesson, 17, kNoteColumn,
+      {{"     2.  Press the "}, {kReturnKeyCap, kHighlightColor}, {" or "}, {kExecuteKeyCap, kHighlightColor}});
   WriteNoteLine(lesson, 18, 22, {{"key to say Yes."}});
   lesson.ExpectKey(" 1,43\\B");
 }
@@ -130,8 +128,7 @@ void ReturnToDosQuestion(Lesson& lesson) {
 void AtTheDosPrompt(Lesson& lesson) {
   lesson.console().ClearScreen();
   DrawNoteBox(lesson, 11, 7);
-  WriteNoteLine(lesson, 12, kNoteColumn,
-                {{"With the DOS prompt on the screen, you "}, {"would", kExampleColor}});
+  WriteNoteLine(lesson, 12, kNoteColumn, {{"With the DOS prompt on the screen, you "}, {"would", kExampleColor}});
   WriteNoteLine(lesson, 13, kNoteColumn, {{"         1. Wait until the red light on the disk"}});
   WriteNoteLine(lesson, 14, kNoteColumn, {{"            drive goes out."}});
   WriteNoteLine(lesson, 15, kNoteColumn, {{"         2. Take out any disks and store them safely."}});

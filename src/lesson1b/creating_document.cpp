@@ -47,9 +47,9 @@ void SelectorOnPrint(Lesson& lesson) {
 
 void SelectorOnCreate(Lesson& lesson) {
   MoveSelector(lesson, 3);
-  WriteNoteLine(lesson, 17, kNoteColumn,
-                {{"Press the "}, {kReturnKeyCap, kHighlightColor}, {" or "}, {kExecuteKeyCap, kHighlightColor},
-                 {" key on the"}});
+  WriteNoteLine(
+      lesson, 17, kNoteColumn,
+      {{"Press the "}, {kReturnKeyCap, kHighlightColor}, {" or "}, {kExecuteKeyCap, kHighlightColor}, {" key on the"}});
   WriteNoteLine(lesson, 18, kNoteColumn, {{"right side of the keyboard."}});
   lesson.ExpectKey(" 1,43\\B");
 }

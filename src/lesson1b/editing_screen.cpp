@@ -26,8 +26,7 @@ constexpr int kMessageColumn = 60;
 constexpr std::string_view kOvertypeMode = "Overtype Mode";
 
 // The page line as first painted; its last "1" is the position number, in column 78.
-constexpr std::string_view kPageLine =
-    "3:31pm   10-3-86                     Page    1    Line   1 /   53   Position 1";
+constexpr std::string_view kPageLine = "3:31pm   10-3-86                     Page    1    Line   1 /   53   Position 1";
 static_assert(kPageLine.size() == 78);
 // The page line up to "Position", highlighted and then restored; the restored text puts the time
 // and date one column further right.
@@ -130,8 +129,11 @@ void TheTypewriterKeys(Lesson& lesson) {
   PaintKeyboardPicture(lesson, true);
   lesson.PrintLine();  // row 20 stays empty
   WriteNoteLine(lesson, kInstructionRow, 1,
-                {{"         Type your name and press "}, {kReturnKeyCap, kHighlightColor}, {" or "},
-                 {kExecuteKeyCap, kHighlightColor}, {"."}});
+                {{"         Type your name and press "},
+                 {kReturnKeyCap, kHighlightColor},
+                 {" or "},
+                 {kExecuteKeyCap, kHighlightColor},
+                 {"."}});
   WriteNoteLine(lesson, kInstructionRow + 1, 1,
                 {{"         Use the highlighted keys that work like the keys on a typewriter."}});
   WriteNoteLine(lesson, kInstructionRow + 2, 1, {{"         Don't worry if you make a mistake."}});

@@ -1,10 +1,9 @@
 #include "keyboard_picture.h"
 
-#include "toolkit/painting.h"
-
 #include <algorithm>
 
 #include "toolkit/cp437.h"
+#include "toolkit/painting.h"
 
 namespace zewp::lesson1b {
 
@@ -57,9 +56,8 @@ void PaintKeyboardPicture(toolkit::Lesson& lesson, bool typewriter_block_highlig
   lesson.Locate(kKeyboardTopRow, 1);
   for (int row = kKeyboardTopRow; row <= kKeyboardBottomRow; ++row) {
     const std::string line = KeyboardPictureRow(row);
-    const auto block = std::find_if(kTypewriterBlock.begin(), kTypewriterBlock.end(), [row](const auto& rows) {
-      return row == rows.top_row || row == rows.top_row + 1;
-    });
+    const auto block = std::find_if(kTypewriterBlock.begin(), kTypewriterBlock.end(),
+                                    [row](const auto& rows) { return row == rows.top_row || row == rows.top_row + 1; });
     lesson.SetColor(kPlainForeground, kBlack);
     if (!typewriter_block_highlighted || block == kTypewriterBlock.end()) {
       lesson.PrintLine(line);

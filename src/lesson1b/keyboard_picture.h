@@ -28,20 +28,20 @@ struct KeyCapRun {
 // begins with the two columns of function keys; the tall cap at columns 59-61 is Return, the tall
 // cap at columns 71-73 the "+" key of the numeric pad (EXECUTE), the cap of width 30 the space bar.
 inline constexpr std::array kKeyCaps = {
-    KeyCapRun{10, 11, 10, 3, 2}, KeyCapRun{10, 11, 17, 3}, KeyCapRun{10, 11, 20, 3, 12},
-    KeyCapRun{10, 11, 56, 6}, KeyCapRun{10, 11, 62, 6}, KeyCapRun{10, 11, 68, 6},
+    KeyCapRun{10, 11, 10, 3, 2}, KeyCapRun{10, 11, 17, 3},    KeyCapRun{10, 11, 20, 3, 12},
+    KeyCapRun{10, 11, 56, 6},    KeyCapRun{10, 11, 62, 6},    KeyCapRun{10, 11, 68, 6},
 
-    KeyCapRun{12, 13, 10, 3, 2}, KeyCapRun{12, 13, 17, 4}, KeyCapRun{12, 13, 21, 3, 11},
-    KeyCapRun{12, 13, 54, 4}, KeyCapRun{12, 15, 59, 3}, KeyCapRun{12, 13, 62, 3, 4},
+    KeyCapRun{12, 13, 10, 3, 2}, KeyCapRun{12, 13, 17, 4},    KeyCapRun{12, 13, 21, 3, 11},
+    KeyCapRun{12, 13, 54, 4},    KeyCapRun{12, 15, 59, 3},    KeyCapRun{12, 13, 62, 3, 4},
 
-    KeyCapRun{14, 15, 10, 3, 2}, KeyCapRun{14, 15, 17, 6}, KeyCapRun{14, 15, 23, 3, 12},
+    KeyCapRun{14, 15, 10, 3, 2}, KeyCapRun{14, 15, 17, 6},    KeyCapRun{14, 15, 23, 3, 12},
     KeyCapRun{14, 15, 62, 3, 3}, KeyCapRun{14, 19, 71, 3},
 
-    KeyCapRun{16, 17, 10, 3, 2}, KeyCapRun{16, 17, 17, 4}, KeyCapRun{16, 17, 21, 3, 11},
-    KeyCapRun{16, 17, 54, 5}, KeyCapRun{16, 17, 59, 3, 4},
+    KeyCapRun{16, 17, 10, 3, 2}, KeyCapRun{16, 17, 17, 4},    KeyCapRun{16, 17, 21, 3, 11},
+    KeyCapRun{16, 17, 54, 5},    KeyCapRun{16, 17, 59, 3, 4},
 
-    KeyCapRun{18, 19, 10, 3, 2}, KeyCapRun{18, 19, 17, 6}, KeyCapRun{18, 19, 23, 30},
-    KeyCapRun{18, 19, 53, 6}, KeyCapRun{18, 19, 59, 6}, KeyCapRun{18, 19, 65, 6},
+    KeyCapRun{18, 19, 10, 3, 2}, KeyCapRun{18, 19, 17, 6},    KeyCapRun{18, 19, 23, 30},
+    KeyCapRun{18, 19, 53, 6},    KeyCapRun{18, 19, 59, 6},    KeyCapRun{18, 19, 65, 6},
 };
 
 // The keys that work like those of a typewriter, as columns of a pair of screen rows.

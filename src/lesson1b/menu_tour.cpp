@@ -97,9 +97,9 @@ void TheSelector(Lesson& lesson) {
   WriteNoteLine(lesson, 13, kNoteColumn,
                 {{"are shown, "}, {"Edit", kSelectorColors}, {" is preselected: it carries a bright"}});
   WriteNoteLine(lesson, 14, kNoteColumn, {{"band called the selector."}});
-  WriteNoteLine(lesson, 16, kNoteColumn,
-                {{"Below "}, {"Edit", kSelectorColors}, {" is its message, "}, {"Edit a document", kHighlightColor},
-                 {","}});
+  WriteNoteLine(
+      lesson, 16, kNoteColumn,
+      {{"Below "}, {"Edit", kSelectorColors}, {" is its message, "}, {"Edit a document", kHighlightColor}, {","}});
   WriteNoteLine(lesson, 17, kNoteColumn, {{"which tells you what the item does."}});
   ShowContinuePrompt(lesson, kBoxBottom);
   lesson.WaitAnyKey();

@@ -16,7 +16,8 @@ constexpr int kIndicatorColumn = 73;
 constexpr int kHeadingRow = 6;
 
 // The title line after its clock text ("3:00pm", "3:31pm").
-constexpr std::string_view kTitleAfterClock = "   10-3-86                ZU RUZE VERADIDAZU      Version 1.3a (9/30/86)";
+constexpr std::string_view kTitleAfterClock =
+    "   10-3-86                ZU RUZE VERADIDAZU      Version 1.3a (9/30/86)";
 constexpr std::string_view kStatusLine = "CURRENT FOLDER: INITIAL DOCUMENT FOLDER              CURRENT DRAWER: B";
 constexpr std::string_view kColumnHeadingLine =
     "         Document Name               Pages  Last Date  Time   Create Date  Time";

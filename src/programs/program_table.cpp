@@ -29,10 +29,14 @@ constexpr std::array<Program, 5> kPrograms{{
     {names::kLsn1b, "Lesson One of the ZEWP tutorial: the Document Directory, the Main Menu and a first document",
      names::kMenu, EndLessonSettings{.yes_hands_over_to = names::kMenu, .blanks_on_no = 37}, lesson1b::StartLesson1B,
      lesson1b::PlayLesson1B},
-    {names::kLogo, "the title card of the ZEWP tutorial, shown between its programs", names::kMenu,
-     EndLessonSettings{}, standins::StartStandIn, standins::PlayLogo},
-    {names::kMenu, "the Tutorial Directory of the ZEWP tutorial: choose a lesson or leave", {}, EndLessonSettings{},
-     standins::StartStandIn, standins::PlayMenu},
+    {names::kLogo, "the title card of the ZEWP tutorial, shown between its programs", names::kMenu, EndLessonSettings{},
+     standins::StartStandIn, standins::PlayLogo},
+    {names::kMenu,
+     "the Tutorial Directory of the ZEWP tutorial: choose a lesson or leave",
+     {},
+     EndLessonSettings{},
+     standins::StartStandIn,
+     standins::PlayMenu},
 }};
 
 }  // namespace

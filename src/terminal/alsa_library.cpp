@@ -20,16 +20,13 @@ AlsaLoading LoadAlsaLibrary(const char* file) {
   void* handle = dlopen(file, RTLD_NOW | RTLD_LOCAL);
   if (!handle) return {std::nullopt, std::string("no sound library: ") + file};
   AlsaLibrary library;
-  const bool complete = Find(handle, "snd_lib_error_set_handler", library.lib_error_set_handler) &&
-                        Find(handle, "snd_strerror", library.strerror) &&
-                        Find(handle, "snd_pcm_open", library.pcm_open) &&
-                        Find(handle, "snd_pcm_set_params", library.pcm_set_params) &&
-                        Find(handle, "snd_pcm_writei", library.pcm_writei) &&
-                        Find(handle, "snd_pcm_recover", library.pcm_recover) &&
-                        Find(handle, "snd_pcm_drain", library.pcm_drain) &&
-                        Find(handle, "snd_pcm_prepare", library.pcm_prepare) &&
-                        Find(handle, "snd_pcm_drop", library.pcm_drop) &&
-                        Find(handle, "snd_pcm_close", library.pcm_close);
+  const bool complete =
+      Find(handle, "snd_lib_error_set_handler", library.lib_error_set_handler) &&
+      Find(handle, "snd_strerror", library.strerror) && Find(handle, "snd_pcm_open", library.pcm_open) &&
+      Find(handle, "snd_pcm_set_params", library.pcm_set_params) &&
+      Find(handle, "snd_pcm_writei", library.pcm_writei) && Find(handle, "snd_pcm_recover", library.pcm_recover) &&
+      Find(handle, "snd_pcm_drain", library.pcm_drain) && Find(handle, "snd_pcm_prepare", library.pcm_prepare) &&
+      Find(handle, "snd_pcm_drop", library.pcm_drop) && Find(handle, "snd_pcm_close", library.pcm_close);
   if (!complete) {
     dlclose(handle);
     return {std::nullopt, std::string("sound library incomplete: ") + file};

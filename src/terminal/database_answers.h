@@ -20,7 +20,7 @@ struct DatabaseAnswers {
   std::string show_cursor;         // cnorm
   std::string set_cursor_style;    // Ss
   std::string reset_cursor_style;  // Se
-  int colors = -1;                // colors; -1 where the entry has none
+  int colors = -1;                 // colors; -1 where the entry has none
   int lines = -1;
   int columns = -1;                  // cols
   bool auto_margins = false;         // am

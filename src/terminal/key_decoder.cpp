@@ -24,8 +24,9 @@ struct LetterKey {
 
 // CSI <letter>, in both cursor-key modes and with modifiers (CSI 1;5C).
 constexpr LetterKey kCsiLetterKeys[] = {
-    {'A', kUp},   {'B', kDown}, {'C', kRight},         {'D', kLeft},          {'H', kHome},          {'F', kEnd},
-    {'P', FunctionKey(1)}, {'Q', FunctionKey(2)}, {'R', FunctionKey(3)}, {'S', FunctionKey(4)}, {'Z', kShiftTab},
+    {'A', kUp},       {'B', kDown},          {'C', kRight},         {'D', kLeft},          {'H', kHome},
+    {'F', kEnd},      {'P', FunctionKey(1)}, {'Q', FunctionKey(2)}, {'R', FunctionKey(3)}, {'S', FunctionKey(4)},
+    {'Z', kShiftTab},
 };
 
 struct NumberKey {
@@ -35,22 +36,43 @@ struct NumberKey {
 
 // CSI <number> ~, the editing keys and the function keys.
 constexpr NumberKey kCsiTildeKeys[] = {
-    {1, kHome},            {2, kInsert},          {3, kDelete},          {4, kEnd},
-    {5, kPageUp},          {6, kPageDown},        {7, kHome},            {8, kEnd},
-    {11, FunctionKey(1)},  {12, FunctionKey(2)},  {13, FunctionKey(3)},  {14, FunctionKey(4)},
-    {15, FunctionKey(5)},  {17, FunctionKey(6)},  {18, FunctionKey(7)},  {19, FunctionKey(8)},
-    {20, FunctionKey(9)},  {21, FunctionKey(10)}, {23, kF11},            {24, kF12},
+    {1, kHome},           {2, kInsert},          {3, kDelete},         {4, kEnd},
+    {5, kPageUp},         {6, kPageDown},        {7, kHome},           {8, kEnd},
+    {11, FunctionKey(1)}, {12, FunctionKey(2)},  {13, FunctionKey(3)}, {14, FunctionKey(4)},
+    {15, FunctionKey(5)}, {17, FunctionKey(6)},  {18, FunctionKey(7)}, {19, FunctionKey(8)},
+    {20, FunctionKey(9)}, {21, FunctionKey(10)}, {23, kF11},           {24, kF12},
 };
 
 // SS3 <letter>: the cursor keys in application mode, F1-F4, and the keypad in application mode.
 constexpr LetterKey kSs3Keys[] = {
-    {'A', kUp},           {'B', kDown},         {'C', kRight},        {'D', kLeft},
-    {'H', kHome},         {'F', kEnd},          {'P', FunctionKey(1)}, {'Q', FunctionKey(2)},
-    {'R', FunctionKey(3)}, {'S', FunctionKey(4)}, {'M', kReturn},      {'k', kPlus},
-    {'m', Key::Char('-')}, {'j', Key::Char('*')}, {'o', Key::Char('/')}, {'l', Key::Char(',')},
-    {'n', Key::Char('.')}, {'X', Key::Char('=')}, {'p', Key::Char('0')}, {'q', Key::Char('1')},
-    {'r', Key::Char('2')}, {'s', Key::Char('3')}, {'t', Key::Char('4')}, {'u', Key::Char('5')},
-    {'v', Key::Char('6')}, {'w', Key::Char('7')}, {'x', Key::Char('8')}, {'y', Key::Char('9')},
+    {'A', kUp},
+    {'B', kDown},
+    {'C', kRight},
+    {'D', kLeft},
+    {'H', kHome},
+    {'F', kEnd},
+    {'P', FunctionKey(1)},
+    {'Q', FunctionKey(2)},
+    {'R', FunctionKey(3)},
+    {'S', FunctionKey(4)},
+    {'M', kReturn},
+    {'k', kPlus},
+    {'m', Key::Char('-')},
+    {'j', Key::Char('*')},
+    {'o', Key::Char('/')},
+    {'l', Key::Char(',')},
+    {'n', Key::Char('.')},
+    {'X', Key::Char('=')},
+    {'p', Key::Char('0')},
+    {'q', Key::Char('1')},
+    {'r', Key::Char('2')},
+    {'s', Key::Char('3')},
+    {'t', Key::Char('4')},
+    {'u', Key::Char('5')},
+    {'v', Key::Char('6')},
+    {'w', Key::Char('7')},
+    {'x', Key::Char('8')},
+    {'y', Key::Char('9')},
 };
 
 // The first parameter of a control sequence: digits up to the first ';'. Parameters that begin
@@ -121,14 +143,14 @@ static_assert([] {
 
 // The upper-half byte of a character; none for one below it or not in the code page.
 std::optional<char> UpperHalfByte(char32_t ch) {
-  const auto found = std::lower_bound(kUpperHalfByUnicode.begin(), kUpperHalfByUnicode.end(), ch,
-                                      [](const UpperHalfGlyph& glyph, char32_t wanted) { return glyph.unicode < wanted; });
+  const auto found =
+      std::lower_bound(kUpperHalfByUnicode.begin(), kUpperHalfByUnicode.end(), ch,
+                       [](const UpperHalfGlyph& glyph, char32_t wanted) { return glyph.unicode < wanted; });
   if (found == kUpperHalfByUnicode.end() || found->unicode != ch) return std::nullopt;
   return static_cast<char>(found->byte);
 }
 
 }  // namespace
-
 
 void KeyDecoder::AddSequence(std::string_view bytes, Key key) {
   if (bytes.size() < 2 || bytes[0] != kEscapeByte) return;

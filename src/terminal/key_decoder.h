@@ -48,9 +48,9 @@ class KeyDecoder {
 
  private:
   struct Step {
-    std::size_t length = 0;   // bytes used; 0 while more bytes are needed
-    std::optional<Key> key;   // the key they make, none when they are dropped
-    bool skip_rest = false;   // an overlong control sequence: drop bytes up to its final byte
+    std::size_t length = 0;  // bytes used; 0 while more bytes are needed
+    std::optional<Key> key;  // the key they make, none when they are dropped
+    bool skip_rest = false;  // an overlong control sequence: drop bytes up to its final byte
   };
 
   Step Decode(std::string_view bytes, bool quiet) const;

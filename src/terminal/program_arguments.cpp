@@ -49,15 +49,15 @@ ArgumentCheck CheckArguments(const toolkit::Program& info, std::string_view invo
     return {false, 0, name + " (ZEWP tutorial) 1.0.0\n", ""};
   }
   const std::string& wrong = (help || first == "--version") ? arguments[1] : first;
-  return {false, 2, "",
-          name + ": unexpected argument '" + EscapedText(wrong) + "' (try '" + command + " --help')\n"};
+  return {false, 2, "", name + ": unexpected argument '" + EscapedText(wrong) + "' (try '" + command + " --help')\n"};
 }
 
 StartState StateFromEnvironment(const toolkit::Program& info, const char* value) {
   if (!value) return {toolkit::SharedState{}, ""};
   toolkit::StateDecoding decoding = toolkit::DecodeState(value);
   if (decoding.state) return {std::move(decoding.state), ""};
-  return {std::nullopt, std::string(info.name) + ": " + toolkit::kStateVariable + " is malformed: " + decoding.fault + "\n"};
+  return {std::nullopt,
+          std::string(info.name) + ": " + toolkit::kStateVariable + " is malformed: " + decoding.fault + "\n"};
 }
 
 std::string SoundSettingWarning(const toolkit::Program& info, const char* setting) {

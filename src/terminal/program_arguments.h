@@ -18,10 +18,10 @@ namespace zewp::terminal {
 std::string InvokedName(const char* argv0, std::string_view own_name);
 
 struct ArgumentCheck {
-  bool run = true;      // false: the program ends at once with the status
+  bool run = true;  // false: the program ends at once with the status
   int exit_status = 0;
-  std::string output;   // for stdout
-  std::string error;    // for stderr, one line
+  std::string output;  // for stdout
+  std::string error;   // for stderr, one line
 };
 
 // The help's usage line and the hint of a wrong argument name the command as it was invoked;

@@ -16,8 +16,8 @@
 #include "program_arguments.h"
 #include "sound.h"
 #include "standard_output.h"
-#include "toolkit/lesson.h"
 #include "terminal_device.h"
+#include "toolkit/lesson.h"
 
 namespace zewp::terminal {
 

@@ -20,9 +20,7 @@ using toolkit::TextScreen;
 // black, red, green, yellow (brown), blue, magenta, cyan, white.
 constexpr std::array<int, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
 
-std::string AnsiMove(int row, int column) {
-  return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
-}
+std::string AnsiMove(int row, int column) { return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H"; }
 
 // "38;2;R;G;B" or "48;2;R;G;B": the PC's own colour of an ANSI index.
 std::string TrueColorCode(int ansi_color, bool background) {
@@ -230,8 +228,7 @@ void Drawing::Reach(int row, int column) {
 
 void Drawing::DrawChangedCells(const TextScreen& wanted) {
   // A character in the last cell would scroll such a terminal: that cell is left alone.
-  const bool skip_last_cell =
-      terminal_.last_cell_scrolls && rows_ == terminal_.rows && columns_ == terminal_.columns;
+  const bool skip_last_cell = terminal_.last_cell_scrolls && rows_ == terminal_.rows && columns_ == terminal_.columns;
   for (int row = 1; row <= rows_; ++row) {
     for (int column = 1; column <= columns_; ++column) {
       const Cell& cell = wanted.at(row, column);

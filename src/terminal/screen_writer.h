@@ -19,7 +19,7 @@ enum class ColorMode {
   kSixteen,     // ANSI colours 0-15: bright foregrounds as SGR 90-97
   kEight,       // ANSI colours 0-7: bright foregrounds as bold
   kMonochrome,  // no colours: bold for a bright foreground, reverse for a non-black background
-  kTrueColor,  // the PC's own colours as 24-bit SGR, whatever the terminal's palette
+  kTrueColor,   // the PC's own colours as 24-bit SGR, whatever the terminal's palette
 };
 
 // How the screen's colours go out: NO_COLOR set (not empty) or a terminal type of fewer than 8

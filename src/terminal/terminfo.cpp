@@ -49,7 +49,8 @@ std::optional<std::string> ReadFile(const std::string& path) {
   struct stat status {};
   const bool sized = fstat(fd, &status) == 0 && status.st_size > 0;
   // One byte more than the file, so that a file growing meanwhile is not cut short unseen.
-  std::string bytes(sized ? std::min<std::size_t>(static_cast<std::size_t>(status.st_size) + 1, kLargestEntry) : kLargestEntry, '\0');
+  std::string bytes(
+      sized ? std::min<std::size_t>(static_cast<std::size_t>(status.st_size) + 1, kLargestEntry) : kLargestEntry, '\0');
   std::size_t size = 0;
   while (size < bytes.size()) {
     const ssize_t got = read(fd, bytes.data() + size, bytes.size() - size);
@@ -67,7 +68,8 @@ std::optional<std::string> ReadFile(const std::string& path) {
 std::optional<Entry> ReadEntry(const std::string& directory, std::string_view name) {
   constexpr char kHex[] = "0123456789abcdef";
   const auto first = static_cast<unsigned char>(name.front());
-  for (const std::string& subdirectory : {std::string(1, name.front()), std::string{kHex[first >> 4], kHex[first & 15]}}) {
+  for (const std::string& subdirectory :
+       {std::string(1, name.front()), std::string{kHex[first >> 4], kHex[first & 15]}}) {
     if (const std::optional<std::string> bytes = ReadFile(directory + "/" + subdirectory + "/" + std::string(name))) {
       return ParseEntry(*bytes);
     }

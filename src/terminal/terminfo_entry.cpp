@@ -22,13 +22,12 @@ struct StandardCapability {
 constexpr StandardCapability kStandardFlags[] = {{"am", 1}, {"xenl", 4}, {"bce", 28}};
 constexpr StandardCapability kStandardNumbers[] = {{"cols", 0}, {"lines", 2}, {"colors", 13}};
 constexpr StandardCapability kStandardStrings[] = {
-    {"clear", 5},   {"ed", 7},      {"cup", 10},    {"civis", 13},  {"cnorm", 16},  {"smcup", 28},
-    {"sgr0", 39},   {"rmcup", 40},  {"kdch1", 59},  {"kcud1", 61},  {"kf1", 66},    {"kf10", 67},
-    {"kf2", 68},    {"kf3", 69},    {"kf4", 70},    {"kf5", 71},    {"kf6", 72},    {"kf7", 73},
-    {"kf8", 74},    {"kf9", 75},    {"khome", 76},  {"kich1", 77},  {"kcub1", 79},  {"knp", 81},
-    {"kpp", 82},    {"kcuf1", 83},  {"kcuu1", 87},  {"rmkx", 88},   {"smkx", 89},   {"ka1", 139},
-    {"ka3", 140},   {"kb2", 141},   {"kc1", 142},   {"kc3", 143},   {"kcbt", 148},  {"kend", 164},
-    {"kent", 165},
+    {"clear", 5},  {"ed", 7},     {"cup", 10},   {"civis", 13}, {"cnorm", 16}, {"smcup", 28}, {"sgr0", 39},
+    {"rmcup", 40}, {"kdch1", 59}, {"kcud1", 61}, {"kf1", 66},   {"kf10", 67},  {"kf2", 68},   {"kf3", 69},
+    {"kf4", 70},   {"kf5", 71},   {"kf6", 72},   {"kf7", 73},   {"kf8", 74},   {"kf9", 75},   {"khome", 76},
+    {"kich1", 77}, {"kcub1", 79}, {"knp", 81},   {"kpp", 82},   {"kcuf1", 83}, {"kcuu1", 87}, {"rmkx", 88},
+    {"smkx", 89},  {"ka1", 139},  {"ka3", 140},  {"kb2", 141},  {"kc1", 142},  {"kc3", 143},  {"kcbt", 148},
+    {"kend", 164}, {"kent", 165},
 };
 
 // Reads the file front to back; any read past the end makes the whole entry malformed.

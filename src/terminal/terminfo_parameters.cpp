@@ -19,7 +19,8 @@ constexpr long kLargestConstant = 1L << 40;
 // The digits at the text's position, as a number no larger than the limit.
 long ReadNumber(std::string_view text, std::size_t& at, long limit) {
   long value = 0;
-  while (at < text.size() && text[at] >= '0' && text[at] <= '9') value = std::min(limit, value * 10 + (text[at++] - '0'));
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+    value = std::min(limit, value * 10 + (text[at++] - '0'));
   return value;
 }
 
@@ -54,7 +55,8 @@ std::string Convert(const Conversion& c, long value) {
   std::string sign;
   std::string digits;
   if (c.kind == 'd') {
-    const unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    const unsigned long magnitude =
+        value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
     digits = Digits(magnitude, 10, false);
     sign = value < 0 ? "-" : c.plus ? "+" : c.space ? " " : "";
   } else {
@@ -109,7 +111,9 @@ class Evaluation {
 
   void Step(char op) {
     switch (op) {
-      case '%': out_ += '%'; return;
+      case '%':
+        out_ += '%';
+        return;
       case 'p':
         if (at_ < text_.size() && text_[at_] >= '1' && text_[at_] <= '9') {
           Push(parameters_[static_cast<std::size_t>(text_[at_++] - '1')]);
@@ -131,7 +135,10 @@ class Evaluation {
         Push(value);
         return;
       }
-      case 'l': Pop(); Push(0); return;  // the length of a string: no string parameters here
+      case 'l':
+        Pop();
+        Push(0);
+        return;  // the length of a string: no string parameters here
       case 'i':  // once only, however often it is written, as the terminal library has it
         if (!incremented_) {
           ++parameters_[0];
@@ -139,15 +146,24 @@ class Evaluation {
           incremented_ = true;
         }
         return;
-      case '!': Push(!Pop()); return;
-      case '~': Push(~Pop()); return;
-      case '?': return;
+      case '!':
+        Push(!Pop());
+        return;
+      case '~':
+        Push(~Pop());
+        return;
+      case '?':
+        return;
       case 't':
         if (Pop() == 0) SkipPast(/*stop_at_else=*/true);
         return;
-      case 'e': SkipPast(/*stop_at_else=*/false); return;  // the then-part ran: the else-part does not
-      case ';': return;
-      default: break;
+      case 'e':
+        SkipPast(/*stop_at_else=*/false);
+        return;  // the then-part ran: the else-part does not
+      case ';':
+        return;
+      default:
+        break;
     }
     if (const std::string_view binary = "+-*/m&|^=<>AO"; binary.find(op) != std::string_view::npos) {
       const long right = Pop();
@@ -164,21 +180,33 @@ class Evaluation {
     const auto l = static_cast<unsigned long>(left);
     const auto r = static_cast<unsigned long>(right);
     switch (op) {
-      case '+': return static_cast<long>(l + r);
-      case '-': return static_cast<long>(l - r);
-      case '*': return static_cast<long>(l * r);
+      case '+':
+        return static_cast<long>(l + r);
+      case '-':
+        return static_cast<long>(l - r);
+      case '*':
+        return static_cast<long>(l * r);
       case '/':  // nothing for a division by zero; by -1 a negation, which wraps too
         if (right == 0) return 0;
         return right == -1 ? static_cast<long>(0UL - l) : left / right;
-      case 'm': return right == 0 || right == -1 ? 0 : left % right;
-      case '&': return left & right;
-      case '|': return left | right;
-      case '^': return left ^ right;
-      case '=': return left == right;
-      case '<': return left < right;
-      case '>': return left > right;
-      case 'A': return left && right;
-      default: return left || right;  // 'O'
+      case 'm':
+        return right == 0 || right == -1 ? 0 : left % right;
+      case '&':
+        return left & right;
+      case '|':
+        return left | right;
+      case '^':
+        return left ^ right;
+      case '=':
+        return left == right;
+      case '<':
+        return left < right;
+      case '>':
+        return left > right;
+      case 'A':
+        return left && right;
+      default:
+        return left || right;  // 'O'
     }
   }
 
@@ -217,12 +245,18 @@ class Evaluation {
     if (at_ < text_.size() && text_[at_] == ':') ++at_;
     for (; at_ < text_.size(); ++at_) {
       const char flag = text_[at_];
-      if (flag == '-') c.left = true;
-      else if (flag == '+') c.plus = true;
-      else if (flag == ' ') c.space = true;
-      else if (flag == '#') c.alternate = true;
-      else if (flag == '0') c.zeros = true;
-      else break;
+      if (flag == '-')
+        c.left = true;
+      else if (flag == '+')
+        c.plus = true;
+      else if (flag == ' ')
+        c.space = true;
+      else if (flag == '#')
+        c.alternate = true;
+      else if (flag == '0')
+        c.zeros = true;
+      else
+        break;
     }
     c.width = static_cast<int>(ReadNumber(text_, at_, kLongestConversion));
     if (at_ < text_.size() && text_[at_] == '.') {

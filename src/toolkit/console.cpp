@@ -4,9 +4,7 @@
 
 namespace zewp::toolkit {
 
-void Console::InitTextScreen() {
-  SetTextColor(7, 0);
-}
+void Console::InitTextScreen() { SetTextColor(7, 0); }
 
 void Console::ClearScreen() { screen_.Clear(); }
 

@@ -62,7 +62,8 @@ constexpr KeySpec ReadKeySpec(std::string_view text) {
   // Without a comma the whole text is the length and the code is 0.
   const std::size_t first_comma = text.find(',');
   const std::string_view length_text = text.substr(0, first_comma);
-  const std::string_view rest = first_comma == std::string_view::npos ? std::string_view{} : text.substr(first_comma + 1);
+  const std::string_view rest =
+      first_comma == std::string_view::npos ? std::string_view{} : text.substr(first_comma + 1);
 
   std::string_view code_text = rest;
   std::string_view count_text = "1";

@@ -16,7 +16,9 @@ std::uint16_t GetUint16(const std::string& bytes, std::size_t at) {
                                     (static_cast<std::uint8_t>(bytes[at + 1]) << 8));
 }
 
-std::int16_t GetInt16(const std::string& bytes, std::size_t at) { return static_cast<std::int16_t>(GetUint16(bytes, at)); }
+std::int16_t GetInt16(const std::string& bytes, std::size_t at) {
+  return static_cast<std::int16_t>(GetUint16(bytes, at));
+}
 
 // The value of each hexadecimal digit, -1 for every other byte: one look-up a character, as the
 // block's text can be long (a name of up to 65535 characters).

@@ -194,13 +194,12 @@ class ShellRun {
           << "set -m\n"
           // A program ended by SIGINT does not end this script, so that it notes the modes after.
           << "trap : INT\n"
-          << (options.terminal_settings.empty() ? "" : "stty " + options.terminal_settings + "\n")
-          << "stty -g > " << report << "/modes-before\n"
+          << (options.terminal_settings.empty() ? "" : "stty " + options.terminal_settings + "\n") << "stty -g > "
+          << report << "/modes-before\n"
           << "echo \"" << kOwnScreenLine << "\"\n"
-          << (options.under_parent
-                  ? "bash -c 'echo $$ > \"$0\"/parent-pid; for run in 1 2; do \"$0\"/" + program.name +
-                        " && break; done' "
-                  : "bash -c 'echo $$ > \"$0\"/pid; exec \"$0\"/" + program.name + "' ")
+          << (options.under_parent ? "bash -c 'echo $$ > \"$0\"/parent-pid; for run in 1 2; do \"$0\"/" + program.name +
+                                         " && break; done' "
+                                   : "bash -c 'echo $$ > \"$0\"/pid; exec \"$0\"/" + program.name + "' ")
           << report << " " << options.redirections << "\n"
           << "status=$?\n"
           // Nor does a Ctrl-C typed after the end reach what notes the modes.
@@ -254,13 +253,17 @@ class ShellRun {
   pid_t PidFrom(const fs::path& file) {
     std::optional<std::string> pid;
     terminal_->WaitUntil([&] {
-      return (pid = ReadWholeFile(file)).has_value() && !pid->empty() && std::isdigit(static_cast<unsigned char>((*pid)[0]));
+      return (pid = ReadWholeFile(file)).has_value() && !pid->empty() &&
+             std::isdigit(static_cast<unsigned char>((*pid)[0]));
     });
-    return pid && !pid->empty() && std::isdigit(static_cast<unsigned char>((*pid)[0])) ? static_cast<pid_t>(std::stol(*pid))
-                                                                                       : -1;
+    return pid && !pid->empty() && std::isdigit(static_cast<unsigned char>((*pid)[0]))
+               ? static_cast<pid_t>(std::stol(*pid))
+               : -1;
   }
 
-  std::optional<std::string> Modes(const char* when) const { return ReadWholeFile(bin_.directory() / (std::string("modes-") + when)); }
+  std::optional<std::string> Modes(const char* when) const {
+    return ReadWholeFile(bin_.directory() / (std::string("modes-") + when));
+  }
 
   // The terminal as the program found it: its own screen with the shell's line, the cursor
   // shown, attributes reset (the shell's last line in the terminal's own colours), and the input
@@ -294,8 +297,8 @@ class ShellRun {
         const Cell cell = s.CellAt(row, column);
         if (cell.foreground != kDefaultColor || cell.background != kDefaultColor || cell.bold || cell.blink ||
             cell.reverse || cell.underline) {
-          return ::testing::AssertionFailure() << "the attributes were not reset: row " << row << ", column "
-                                               << column << " of the shell's line";
+          return ::testing::AssertionFailure()
+                 << "the attributes were not reset: row " << row << ", column " << column << " of the shell's line";
         }
       }
       return ::testing::AssertionSuccess();
@@ -354,8 +357,8 @@ std::string Difference(const PtySession& s, const ScreenShot& shot) {
       if (!SameCell(was, now)) {
         std::ostringstream what;
         what << "row " << row << ", column " << column << " was '" << Utf8(was.character) << "' " << was.foreground
-             << " on " << was.background << (was.blink ? " blinking" : "") << ", is '" << Utf8(now.character)
-             << "' " << now.foreground << " on " << now.background << (now.blink ? " blinking" : "");
+             << " on " << was.background << (was.blink ? " blinking" : "") << ", is '" << Utf8(now.character) << "' "
+             << now.foreground << " on " << now.background << (now.blink ? " blinking" : "");
         return what.str();
       }
     }
@@ -732,7 +735,10 @@ TEST(FaultsE2e, ABurstOfTwoHundredKeysArrivesWholeAndInOrder) {
     s.Press(keys::kRight);
     s.Press(keys::kRight);
     s.Press(keys::kReturn);
-    s.Send("kim\r" "x" "x ");  // the name, the opening note, the first note, the keyboard's pause
+    s.Send(
+        "kim\r"
+        "x"
+        "x ");  // the name, the opening note, the first note, the keyboard's pause
     ASSERT_TRUE(s.WaitForText("Type your name and press"));
     ASSERT_TRUE(s.WaitUntilQuiet());
 
@@ -799,8 +805,8 @@ TEST(FaultsE2e, WithoutATerminalOnStdinOrStdoutSaysSoAndTouchesNothing) {
 TEST(FaultsE2e, AnUnusableTermSaysWhyAndTouchesNothing) {
   struct Case {
     const char* what;
-    const char* term;  // empty: unset
-    const char* named; // what the line names
+    const char* term;   // empty: unset
+    const char* named;  // what the line names
   };
   const Case cases[] = {
       {"TERM unset", "", "TERM"},
@@ -846,7 +852,10 @@ void ToTheHandOver(const Program& program, PtySession& s) {
     s.Send("n\r");
   } else if (program.name == "LSN1X") {
     ASSERT_TRUE(program.to_key_wait(s));
-    s.Send("x     x" "cd\\zewp\r" "ze c c\r");
+    s.Send(
+        "x     x"
+        "cd\\zewp\r"
+        "ze c c\r");
   } else {
     // Yes in the end-lesson prompt at the first pause.
     ASSERT_TRUE(program.to_timed_pause(s));
@@ -912,7 +921,8 @@ TEST(FaultsE2e, CtrlCOrASignalInABurstDuringAHandOverEndsTheSetWithTheTerminalGi
     SCOPED_TRACE(std::string("tutor to logo, ") + burst.what);
     // A Ctrl-C that comes once the set has ended is the shell's, as it would be on any terminal:
     // it must neither echo nor throw away the last output unread.
-    ShellRun run(Tutor(), {.stand_in_next = false, .terminal_settings = "-echoctl noflsh", .also_copied = {"logo", "menu"}});
+    ShellRun run(Tutor(),
+                 {.stand_in_next = false, .terminal_settings = "-echoctl noflsh", .also_copied = {"logo", "menu"}});
     PtySession& s = run.terminal();
     ASSERT_TRUE(Tutor().to_key_wait(s));
     const pid_t pid = run.ProgramPid();  // the same process in every program it becomes
@@ -933,8 +943,8 @@ TEST(FaultsE2e, CtrlCOrASignalInABurstDuringAHandOverEndsTheSetWithTheTerminalGi
 
 TEST(FaultsE2e, KeysTypedDuringAHandOverReachTheNextProgramNoneEchoedNoneLost) {
   const Program logo{.name = "logo", .next = "menu", .state = ColorBlock("tutor")};
-  ShellRun run(logo, {.environment = {{"ZEWP_TUTORIAL_SOUND", "bell"}}, .stand_in_next = false,
-                      .also_copied = {"menu"}});
+  ShellRun run(logo,
+               {.environment = {{"ZEWP_TUTORIAL_SOUND", "bell"}}, .stand_in_next = false, .also_copied = {"menu"}});
   PtySession& s = run.terminal();
   ASSERT_TRUE(s.WaitForText("T U T O R I A L"));
   const int bells_before = s.BellCount();

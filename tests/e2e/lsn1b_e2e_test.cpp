@@ -275,8 +275,8 @@ TEST(Lsn1bE2e, ADocumentCreatedTypedInAndClosedThenTheBlockGoesToMenu) {
   ASSERT_TRUE(s.WaitForRow(1, "Return to DOS?"));
   s.Press(KeypadKey::kPlus);
   // At the DOS prompt: the screen cleared, a note with the continue prompt.
-  ASSERT_TRUE(s.WaitUntil(
-      [&] { return s.RowText(1).empty() && s.RowText(19).find("Press any key") != std::string::npos; }));
+  ASSERT_TRUE(
+      s.WaitUntil([&] { return s.RowText(1).empty() && s.RowText(19).find("Press any key") != std::string::npos; }));
   s.Send("x");
 
   ASSERT_TRUE(s.WaitForRow(10, "This completes Lesson One."));

@@ -14,9 +14,9 @@ namespace zewp::e2e {
 namespace {
 
 // The lesson's colours as the terminal's colour indexes.
-constexpr int kCyan = 6;         // colour 3
-constexpr int kLightCyan = 14;   // colour 11
-constexpr int kYellow = 11;      // colour 14
+constexpr int kCyan = 6;        // colour 3
+constexpr int kLightCyan = 14;  // colour 11
+constexpr int kYellow = 11;     // colour 14
 constexpr int kBrightWhite = 15;
 constexpr int kWhite = 7;
 constexpr int kBlack = 0;

@@ -1,11 +1,11 @@
 // The harness itself, against the shell: what the end-to-end tests of the programs rely on
 // when they read colours, positions and the cursor, and when they resize the window.
+#include "harness/pty_session.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <string>
-
-#include "harness/pty_session.h"
 
 namespace zewp::e2e {
 namespace {

@@ -233,8 +233,8 @@ void PlayTheLessonMainPart(PtySession& s, const std::string& typed_name, const s
   s.Send(" ");
 
   ASSERT_TRUE(s.WaitForRow(10, " 1     10-3-86   3:31p    10-3-86   3:03p"));
-  EXPECT_EQ(s.RowText(10), stored_name + std::string(38 - stored_name.size(), ' ') +
-                               " 1     10-3-86   3:31p    10-3-86   3:03p");
+  EXPECT_EQ(s.RowText(10),
+            stored_name + std::string(38 - stored_name.size(), ' ') + " 1     10-3-86   3:31p    10-3-86   3:03p");
   s.Send("xx");  // what has changed, how to leave
   ASSERT_TRUE(s.WaitForRow(13, "Escape (Esc)"));
   s.Press(keys::kEscape);

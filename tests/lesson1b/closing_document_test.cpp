@@ -7,14 +7,14 @@
 #include "lesson1b/scenes.h"
 #include "lesson1b_fixture.h"
 #include "scripted/scripted_device.h"
-#include "support/test_keys.h"
 #include "support/screen_expect.h"
+#include "support/test_keys.h"
 
 namespace zewp::lesson1b {
 namespace {
 
-using toolkit::Key;
 using scripted::Stop;
+using toolkit::Key;
 namespace keys = toolkit::keys;
 
 const std::string kTail = " 1     10-3-86   3:31p    10-3-86   3:03p";
@@ -31,8 +31,8 @@ toolkit::SharedState ColorState() {
 }
 
 // The editing scene from start to end with "Hi" typed.
-const testing::KeyList kEditing = {Key::Char('x'),     keys::kSpace, Key::Char('H'),    Key::Char('i'),    keys::kReturn,
-                                   Key::Char('x'),     keys::kSpace, keys::kSpace, keys::kSpace, Key::Char('x')};
+const testing::KeyList kEditing = {Key::Char('x'), keys::kSpace, Key::Char('H'), Key::Char('i'), keys::kReturn,
+                                   Key::Char('x'), keys::kSpace, keys::kSpace,   keys::kSpace,   Key::Char('x')};
 // Escape and Return close the document; Space cuts the closing screen's pause short.
 const testing::KeyList kToDirectory = {keys::kEscape, keys::kReturn, keys::kSpace};
 // The notes on what has changed and how to leave.

@@ -9,14 +9,14 @@
 #include "lesson1b/wpscreen.h"
 #include "lesson1b_fixture.h"
 #include "scripted/scripted_device.h"
-#include "support/test_keys.h"
 #include "support/screen_expect.h"
+#include "support/test_keys.h"
 
 namespace zewp::lesson1b {
 namespace {
 
-using toolkit::Key;
 using scripted::Stop;
+using toolkit::Key;
 namespace keys = toolkit::keys;
 
 // The scene played on the directory and menu as the Main Menu tour leaves them.
@@ -113,9 +113,9 @@ TEST(CreatingDocument, NotesOfTheMovesNameTheKeysInTheirColors) {
 
 TEST(CreatingDocument, NameEntryTakesOnlyNameCharactersAndAtMostThirtyKeys) {
   const std::string thirty = "abcdefghijklmnopqrstuvwxyz0123";
-  const testing::KeyList ten_refused = {Key::Char('*'),        Key::Char('?'),       keys::kRight, keys::kBackspace,
-                                        keys::kTab,      keys::kEscape,  keys::FunctionKey(1),         Key::Char('\x7f'),
-                                        Key::Char('\xe9'),     keys::kUp};
+  const testing::KeyList ten_refused = {Key::Char('*'),    Key::Char('?'), keys::kRight,         keys::kBackspace,
+                                        keys::kTab,        keys::kEscape,  keys::FunctionKey(1), Key::Char('\x7f'),
+                                        Key::Char('\xe9'), keys::kUp};
   struct Case {
     const char* what;
     testing::KeyList keys;  // without a Return where the entry ends by itself

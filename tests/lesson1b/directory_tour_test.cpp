@@ -6,8 +6,8 @@
 
 #include "lesson1b/scenes.h"
 #include "lesson1b_fixture.h"
-#include "support/screen_expect.h"
 #include "scripted/scripted_device.h"
+#include "support/screen_expect.h"
 
 namespace zewp::lesson1b {
 namespace {
@@ -93,12 +93,32 @@ TEST(DocumentDirectoryTour, TheScreenAtTheEndIsAsListed) {
   const std::string f79(79, 'f');
   const std::string n68(68, 'n');
   const std::vector<std::string> attributes = {
-      "",  f79, f79, std::string(70, 's') + "  BBBBBBB", f79, f79, "", std::string(79, 'S'), "", "",
-      n68, n68, n68, n68, n68, n68, n68, n68, n68, n68,
+      "",
+      f79,
+      f79,
+      std::string(70, 's') + "  BBBBBBB",
+      f79,
+      f79,
+      "",
+      std::string(79, 'S'),
+      "",
+      "",
+      n68,
+      n68,
+      n68,
+      n68,
+      n68,
+      n68,
+      n68,
+      n68,
+      n68,
+      n68,
       std::string(25, 'n') + std::string(26, 'y') + std::string(17, 'n'),
   };
-  const std::vector<AttributeLegend> color = {{'f', 6, 0}, {'s', 14, 0}, {'S', 0, 6}, {'B', 16, 6}, {'n', 3, 0}, {'y', 14, 0}};
-  const std::vector<AttributeLegend> mono = {{'f', 7, 0}, {'s', 15, 0}, {'S', 0, 7}, {'B', 0, 7}, {'n', 7, 0}, {'y', 15, 0}};
+  const std::vector<AttributeLegend> color = {{'f', 6, 0},  {'s', 14, 0}, {'S', 0, 6},
+                                              {'B', 16, 6}, {'n', 3, 0},  {'y', 14, 0}};
+  const std::vector<AttributeLegend> mono = {{'f', 7, 0}, {'s', 15, 0}, {'S', 0, 7},
+                                             {'B', 0, 7}, {'n', 7, 0},  {'y', 15, 0}};
   for (bool in_color : {true, false}) {
     SCOPED_TRACE(in_color ? "colour" : "monochrome");
     auto run = AtStep(10, in_color);
@@ -112,14 +132,17 @@ TEST(DocumentDirectoryTour, TheScreenAtTheEndIsAsListed) {
 struct NoteCase {
   int step;
   int top, bottom;
-  std::vector<std::pair<int, int>> lines;  // row, first column
+  std::vector<std::pair<int, int>> lines;               // row, first column
   std::vector<std::pair<int, std::string>> highlights;  // row, phrase
 };
 
 const NoteCase kNotes[] = {
     {1, 9, 20, {{10, 13}, {11, 13}}, {{10, "Document Directory"}}},
     {2, 9, 20, {{10, 13}, {11, 13}, {13, 13}, {14, 13}}, {{10, "Document Directory"}, {13, "Title Line"}}},
-    {3, 9, 20, {{10, 13}, {11, 13}, {13, 13}, {14, 13}, {16, 13}, {17, 13}},
+    {3,
+     9,
+     20,
+     {{10, 13}, {11, 13}, {13, 13}, {14, 13}, {16, 13}, {17, 13}},
      {{10, "Document Directory"}, {13, "Title Line"}, {16, "Status Line"}}},
     {4, 9, 20, {{10, 12}, {12, 13}}, {}},
     {5, 9, 20, {{10, 12}, {12, 13}, {14, 13}}, {}},
@@ -178,8 +201,8 @@ TEST(DocumentDirectoryTour, TheTopElementsAreExplainedOneAtATime) {
     bool title_explained, status_explained;
     Indicator indicator;
   } cases[] = {
-      {1, false, false, kNotShown}, {2, true, false, kNotShown}, {3, false, true, kNotShown},
-      {4, false, false, kNotShown}, {8, false, false, kNotShown}, {9, false, false, kNotShown},
+      {1, false, false, kNotShown},  {2, true, false, kNotShown},  {3, false, true, kNotShown},
+      {4, false, false, kNotShown},  {8, false, false, kNotShown}, {9, false, false, kNotShown},
       {10, false, false, kBlinking},
   };
   for (const Case& c : cases) {
@@ -187,7 +210,8 @@ TEST(DocumentDirectoryTour, TheTopElementsAreExplainedOneAtATime) {
     auto run = AtStep(c.step);
     const TextScreen& screen = run->screen();
     ExpectRow(screen, 2, kTitle);
-    EXPECT_TRUE(c.title_explained ? testing::ColorsAre(screen, 2, 1, 79, 0, 6) : testing::ColorsAre(screen, 2, 1, 79, 6, 0));
+    EXPECT_TRUE(c.title_explained ? testing::ColorsAre(screen, 2, 1, 79, 0, 6)
+                                  : testing::ColorsAre(screen, 2, 1, 79, 6, 0));
     ExpectText(screen, 4, 1, kStatus);
     EXPECT_TRUE(c.status_explained ? testing::ColorsAre(screen, 4, 1, 70, 0, 6)
                                    : testing::ColorsAre(screen, 4, 1, 70, 14, 0));
@@ -232,7 +256,10 @@ TEST(DocumentDirectoryTour, PausesLastFiveAndTwoSeconds) {
   // a pause that ran longer would swallow that key and the tour would not finish.
   ScriptedDevice device;
   Lesson lesson(device, SceneState(), programs::ProgramNamed("LSN1B"));
-  device.PressAt(10.5, toolkit::Key::Char('x')).PressAt(25.5, toolkit::Key::Char('x')).PressAt(26, toolkit::Key::Char('x')).PressAt(28.5, toolkit::Key::Char('x'));
+  device.PressAt(10.5, toolkit::Key::Char('x'))
+      .PressAt(25.5, toolkit::Key::Char('x'))
+      .PressAt(26, toolkit::Key::Char('x'))
+      .PressAt(28.5, toolkit::Key::Char('x'));
   EXPECT_EQ(RunScript(lesson, DocumentDirectoryTour), Stop::kReturned);
   EXPECT_EQ(device.key_times(), (std::vector<double>{10.5, 25.5, 26, 28.5}));
 }

@@ -9,22 +9,21 @@
 #include "lesson1b/scenes.h"
 #include "lesson1b_fixture.h"
 #include "scripted/scripted_device.h"
-#include "support/test_keys.h"
 #include "support/screen_expect.h"
+#include "support/test_keys.h"
 
 namespace zewp::lesson1b {
 namespace {
 
-using toolkit::Key;
 using scripted::ScriptedDevice;
 using scripted::Stop;
+using toolkit::Key;
 namespace keys = toolkit::keys;
 
 const std::string kPageLine = "3:31pm   10-3-86                     Page    1    Line   1 /   53   Position 1";
 const std::string kPageLineUpToPosition =
     "3:31pm   10-3-86                     Page    1    Line   1 /   53   Position";
-const std::string kRestoredPageLine =
-    " 3:31pm   10-3-86                    Page    1    Line   1 /   53   Position";
+const std::string kRestoredPageLine = " 3:31pm   10-3-86                    Page    1    Line   1 /   53   Position";
 
 const std::string kRuler = [] {
   std::string ruler = "L";
@@ -103,8 +102,11 @@ TEST(EditingScreen, TopLinesShowTheNameThePageLineAndTheRuler) {
 
 // The whole scene with the position at 4 ("Kim" typed); Space cuts every pause short.
 testing::KeyList WholeScene() {
-  return Keys(
-      {kToTyping, Typed("Kim"), {Key::Char('+')}, kToNameLine, {keys::kSpace, keys::kSpace, keys::kSpace, Key::Char('x')}});
+  return Keys({kToTyping,
+               Typed("Kim"),
+               {Key::Char('+')},
+               kToNameLine,
+               {keys::kSpace, keys::kSpace, keys::kSpace, Key::Char('x')}});
 }
 
 TEST(EditingScreen, KeyboardPictureThenTheTypewriterKeysAndTheInstructions) {
@@ -143,9 +145,9 @@ TEST(EditingScreen, KeyboardPictureThenTheTypewriterKeysAndTheInstructions) {
 }
 
 TEST(EditingScreen, TypingShowsPrintableKeysAndCountsEveryKey) {
-  const testing::KeyList ten_beeping = {keys::kLeft, keys::kRight, keys::kUp, keys::kDown,
-                                        keys::kBackspace, keys::kTab,        keys::kEscape,  keys::FunctionKey(1),
-                                        Key::Char('\x7f'),      Key::Char('\xe9')};
+  const testing::KeyList ten_beeping = {keys::kLeft,       keys::kRight,     keys::kUp,     keys::kDown,
+                                        keys::kBackspace,  keys::kTab,       keys::kEscape, keys::FunctionKey(1),
+                                        Key::Char('\x7f'), Key::Char('\xe9')};
   const std::string letters79 = [] {
     std::string text;
     for (int i = 0; i < 79; ++i) text += static_cast<char>('a' + i % 26);
@@ -157,7 +159,7 @@ TEST(EditingScreen, TypingShowsPrintableKeysAndCountsEveryKey) {
     std::string row5;
     std::string number;  // from row 2, column 77
     std::size_t beeps;
-    int page_line_end;   // the last column of the page line in its colour
+    int page_line_end;  // the last column of the page line in its colour
   };
   const std::vector<Case> cases = {
       // The number is only written again after a key, so the first painting stays as it was.
@@ -166,8 +168,7 @@ TEST(EditingScreen, TypingShowsPrintableKeysAndCountsEveryKey) {
       {"79 printable keys; the 80th ends the typing unshown", Typed(letters79 + "Q"), letters79 + "■", " 80", 0, 80},
       {"beeping keys count towards the 79", Keys({ten_beeping, Typed(letters79.substr(0, 69) + "Q")}),
        letters79.substr(0, 69) + "■", " 70", 10, 80},
-      {"two-digit position", Keys({Typed("123456789"), {keys::kBackspace, keys::kReturn}}), "123456789■", " 10",
-       1, 80},
+      {"two-digit position", Keys({Typed("123456789"), {keys::kBackspace, keys::kReturn}}), "123456789■", " 10", 1, 80},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -238,9 +239,10 @@ TEST(EditingScreen, PageLineShiftsTheTimeAndDateOneColumnAfterItsHighlight) {
   for (const Case& c : {Case{"", " 1 "}, Case{"ab", " 3 "}, Case{"abcdefghijk", " 12 "}}) {
     SCOPED_TRACE("typed \"" + c.typed + "\"");
     EditingFixture fixture;
-    ASSERT_EQ(fixture.Play(Keys({kToTyping, Typed(c.typed), {keys::kReturn}, kToNameLine,
-                                 {keys::kSpace, keys::kSpace, keys::kSpace}})),
-              Stop::kWaitingForKey);
+    ASSERT_EQ(
+        fixture.Play(Keys(
+            {kToTyping, Typed(c.typed), {keys::kReturn}, kToNameLine, {keys::kSpace, keys::kSpace, keys::kSpace}})),
+        Stop::kWaitingForKey);
     ASSERT_EQ(fixture.device.pauses.size(), static_cast<std::size_t>(kPauses));
     const int line_end = 76 + static_cast<int>(c.number.size());
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "scripted/scripted_device.h"
-#include "support/test_program.h"
 #include "support/screen_expect.h"
+#include "support/test_program.h"
 
 namespace zewp::lesson1b {
 namespace {
@@ -93,9 +93,8 @@ TEST(KeyboardPicture, TypewriterBlockIsLightCyanAndNothingElse) {
       ExpectText(screen, block.row, 1, kPicture[block.row - 10]);
       ExpectColors(screen, block.row, 1, block.first_column - 1, c.rest_foreground, 0);
       ExpectColors(screen, block.row, block.first_column, block.last_column - block.first_column + 1,
-                    c.block_foreground, 0);
-      ExpectColors(screen, block.row, block.last_column + 1, kPictureWidth - block.last_column, c.rest_foreground,
-                    0);
+                   c.block_foreground, 0);
+      ExpectColors(screen, block.row, block.last_column + 1, kPictureWidth - block.last_column, c.rest_foreground, 0);
       ExpectColors(screen, block.row, kPictureWidth + 1, 80 - kPictureWidth, 2, 4);
     }
     EXPECT_EQ(screen.cursor_row(), 20);

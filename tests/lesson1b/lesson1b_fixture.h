@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "support/screen_expect.h"
-#include "scripted/scripted_device.h"
-#include "support/test_keys.h"
 #include "programs/program_table.h"
+#include "scripted/scripted_device.h"
+#include "support/screen_expect.h"
+#include "support/test_keys.h"
 #include "toolkit/lesson.h"
 
 namespace zewp::lesson1b {
@@ -58,7 +58,8 @@ inline const std::string kThirtyCharacterName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"
 inline const std::string kTitle = " 3:00pm   10-3-86                ZU RUZE VERADIDAZU      Version 1.3a (9/30/86)";
 inline const std::string kStatus = "CURRENT FOLDER: INITIAL DOCUMENT FOLDER              CURRENT DRAWER: B";
 inline const std::string kHeadings = "         Document Name               Pages  Last Date  Time   Create Date  Time";
-inline const std::string kStandardRow = "Standard Document                      1     10-3-86   3:00p    10-1-86   3:00p";
+inline const std::string kStandardRow =
+    "Standard Document                      1     10-3-86   3:00p    10-1-86   3:00p";
 inline const std::string kRule = "───────────────────────────────────────────────────────────────────────────────";
 inline const std::string kBar = " Edit  Print  Create  Delete  Copy  Rename  Move  Archive  Folder  Utilities";
 

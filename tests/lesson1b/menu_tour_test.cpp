@@ -1,31 +1,30 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "lesson1b/scenes.h"
 #include "lesson1b_fixture.h"
-#include "support/screen_expect.h"
 #include "scripted/scripted_device.h"
+#include "support/screen_expect.h"
 #include "support/test_keys.h"
 
 namespace zewp::lesson1b {
 namespace {
 
+using scripted::Stop;
 using testing::AttributeLegend;
 using testing::ColorsAre;
-using toolkit::keys::kEscape;
-using toolkit::keys::FunctionKey;
-using toolkit::keys::kLeft;
-using toolkit::keys::kReturn;
-using toolkit::keys::kRight;
-using scripted::Stop;
 using toolkit::Key;
 using toolkit::Lesson;
 using toolkit::TextScreen;
+using toolkit::keys::FunctionKey;
+using toolkit::keys::kEscape;
+using toolkit::keys::kLeft;
+using toolkit::keys::kReturn;
+using toolkit::keys::kRight;
 
 const std::string kBoxBottomWithTourLine = "         ╚═════════Press any other key when you've finished.═══════╝";
 
@@ -70,11 +69,11 @@ std::vector<std::string> DirectoryAttributes() {
 
 TEST(MainMenuTour, TheMainMenuIsShownWholeUnderTheDirectory) {
   std::vector<std::string> text = DirectoryText();
-  for (const std::string& row : {kBoxTop, BoxLine(), BoxLine(), BoxLine("The Main Menu always appears at the bottom of the"),
-                                 BoxLine("screen with the Document Directory. You use it to"),
-                                 BoxLine("choose word processing operations such as Edit,"),
-                                 BoxLine("Print, Create, Delete and Copy."), BoxLine(), BoxLine(), kBoxBottomWithPrompt,
-                                 kRule, kBar, std::string(), std::string(" Edit a document.")}) {
+  for (const std::string& row :
+       {kBoxTop, BoxLine(), BoxLine(), BoxLine("The Main Menu always appears at the bottom of the"),
+        BoxLine("screen with the Document Directory. You use it to"),
+        BoxLine("choose word processing operations such as Edit,"), BoxLine("Print, Create, Delete and Copy."),
+        BoxLine(), BoxLine(), kBoxBottomWithPrompt, kRule, kBar, std::string(), std::string(" Edit a document.")}) {
     text.push_back(row);
   }
   const std::string n68(68, 'n');
@@ -120,7 +119,7 @@ TEST(MainMenuTour, TheSelectorIsExplainedOnEdit) {
     ASSERT_NE(at, std::string::npos) << p.text;
     const int trim = p.text.front() == ' ' ? 1 : 0;
     EXPECT_TRUE(ColorsAre(screen, p.row, static_cast<int>(at) + 1 + trim, static_cast<int>(p.text.size()) - 2 * trim,
-                           p.fg, p.bg))
+                          p.fg, p.bg))
         << p.text;
   }
   EXPECT_TRUE(ColorsAre(screen, 12, 11, 57, 3, 0));
@@ -162,12 +161,18 @@ TEST(MainMenuTour, TheTourStartsWithTheKeypadAndEditSelected) {
   }
 }
 
-const char* const kItemNames[] = {"Edit", "Print", "Create", "Delete", "Copy", "Rename", "Move", "Archive", "Folder", "Utilities"};
+const char* const kItemNames[] = {"Edit",   "Print", "Create",  "Delete", "Copy",
+                                  "Rename", "Move",  "Archive", "Folder", "Utilities"};
 const int kItemColumns[] = {2, 8, 15, 23, 31, 37, 45, 51, 60, 68};
-const char* const kMessages[] = {" Edit a document.", " Print a document.", " Create a document.", " Delete a document.",
-                                 " Copy a document.", " Rename a document.",
+const char* const kMessages[] = {" Edit a document.",
+                                 " Print a document.",
+                                 " Create a document.",
+                                 " Delete a document.",
+                                 " Copy a document.",
+                                 " Rename a document.",
                                  " Move a document to another folder or drawer.",
-                                 " Copy a document to another folder or drawer.", " Change directories.",
+                                 " Copy a document to another folder or drawer.",
+                                 " Change directories.",
                                  " File utility routines."};
 
 TEST(MainMenuTour, EachRightArrowMovesTheSelectorOneItemAndTenComeBackToEdit) {
@@ -205,10 +210,10 @@ std::vector<std::string> CompleteScreenText() {
 std::vector<std::string> CompleteScreenAttributes() {
   std::vector<std::string> map = DirectoryAttributes();
   const std::string n68(68, 'n');
-  for (const std::string& row : {std::string(), n68, n68, n68, n68, n68, n68, n68,
-                                 std::string(25, 'n') + std::string(26, 'y') + std::string(17, 'n'), std::string(),
-                                 std::string(79, 'y'), "fSSSS" + std::string(71, 'f'), std::string(),
-                                 std::string(78, 'y')}) {
+  for (const std::string& row :
+       {std::string(), n68, n68, n68, n68, n68, n68, n68,
+        std::string(25, 'n') + std::string(26, 'y') + std::string(17, 'n'), std::string(), std::string(79, 'y'),
+        "fSSSS" + std::string(71, 'f'), std::string(), std::string(78, 'y')}) {
     map.push_back(row);
   }
   return map;
@@ -218,8 +223,17 @@ TEST(MainMenuTour, AnyOtherKeyEndsTheTourOnTheCompleteScreenWithEditSelected) {
   struct Case {
     int presses;
     testing::TestKey ender;
-  } cases[] = {{0, "x"}, {0, kEscape}, {0, toolkit::keys::kLeft}, {0, kReturn}, {0, "M"}, {0, toolkit::keys::FunctionKey(1)},
-               {6, "x"}, {6, kEscape}, {9, kReturn}, {10, "q"}, {13, toolkit::keys::kLeft}};
+  } cases[] = {{0, "x"},
+               {0, kEscape},
+               {0, toolkit::keys::kLeft},
+               {0, kReturn},
+               {0, "M"},
+               {0, toolkit::keys::FunctionKey(1)},
+               {6, "x"},
+               {6, kEscape},
+               {9, kReturn},
+               {10, "q"},
+               {13, toolkit::keys::kLeft}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.presses) + " presses, then key " + std::to_string(c.ender.last_code()));
     auto run = PlayMenu(TourKeys(c.presses, c.ender));

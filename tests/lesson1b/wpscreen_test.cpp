@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "lesson1b_fixture.h"
-#include "support/screen_expect.h"
 #include "scripted/scripted_device.h"
+#include "support/screen_expect.h"
 #include "support/test_program.h"
 #include "toolkit/cp437.h"
 
@@ -65,9 +65,9 @@ int Width(std::string_view utf8) {
 ::testing::AssertionResult RunHas(const TextScreen& screen, int row, int column, int length, Attribute attribute) {
   for (int c = column; c < column + length; ++c) {
     if (screen.at(row, c).attribute != attribute) {
-      return ::testing::AssertionFailure() << "row " << row << ", column " << c << " has attribute "
-                                           << int(screen.at(row, c).attribute.value) << ", expected "
-                                           << int(attribute.value);
+      return ::testing::AssertionFailure()
+             << "row " << row << ", column " << c << " has attribute " << int(screen.at(row, c).attribute.value)
+             << ", expected " << int(attribute.value);
     }
   }
   return ::testing::AssertionSuccess();
@@ -79,7 +79,8 @@ int Width(std::string_view utf8) {
   for (int r = 1; r <= toolkit::kScreenRows; ++r) {
     for (int c = 1; c <= toolkit::kScreenColumns; ++c) {
       if (r == row && c >= column && c < column + length) continue;
-      if (screen.at(r, c) != fresh) return ::testing::AssertionFailure() << "row " << r << ", column " << c << " was written";
+      if (screen.at(r, c) != fresh)
+        return ::testing::AssertionFailure() << "row " << r << ", column " << c << " was written";
     }
   }
   return ::testing::AssertionSuccess();
@@ -113,12 +114,12 @@ std::vector<ElementCase> ElementCases() {
       {"column headings", [](Lesson& l) { PaintColumnHeadings(l); }, 6, 1, kHeadings, kFrame, false},
       {"standard document selected", [](Lesson& l) { PaintDirectoryRow(l, 8, StandardDocumentRow(), true); }, 8, 1,
        kStandardRow, kSelector, false},
-      {"standard document in frame colour",
-       [](Lesson& l) { PaintDirectoryRow(l, 8, StandardDocumentRow(), false); }, 8, 1, kStandardRow, kFrame, false},
+      {"standard document in frame colour", [](Lesson& l) { PaintDirectoryRow(l, 8, StandardDocumentRow(), false); }, 8,
+       1, kStandardRow, kFrame, false},
       {"message filled to 78", [](Lesson& l) { PaintItemMessage(l, 7, 78); }, 23, 1,
        " Move a document to another folder or drawer." + std::string(33, ' '), kStatusShown, true},
-      {"message filled to 17", [](Lesson& l) { PaintItemMessage(l, 1, 17); }, 23, 1, " Edit a document.",
-       kStatusShown, true},
+      {"message filled to 17", [](Lesson& l) { PaintItemMessage(l, 1, 17); }, 23, 1, " Edit a document.", kStatusShown,
+       true},
       {"message filled to 75", [](Lesson& l) { PaintItemMessage(l, 10, 75); }, 23, 1,
        " File utility routines." + std::string(52, ' '), kStatusShown, true},
       {"continue prompt", [](Lesson& l) { ShowContinuePrompt(l, 20); }, 20, 26, "Press any key to continue.", kYellow,
@@ -363,8 +364,12 @@ TEST(WpScreen, ANoteLineIsWrittenPieceByPieceInItsColorsAndEndsTheLine) {
     SCOPED_TRACE(color ? "colour" : "monochrome");
     Screen s(color);
     WriteNoteLine(s.lesson, 14, 13,
-                  {{"Press "}, {"RIGHT ARROW (→)"_cp437, kHighlightColor}, {" then "}, {"Edit", kSelectorColors},
-                   {" or "}, {"demo", kExampleColor}});
+                  {{"Press "},
+                   {"RIGHT ARROW (→)"_cp437, kHighlightColor},
+                   {" then "},
+                   {"Edit", kSelectorColors},
+                   {" or "},
+                   {"demo", kExampleColor}});
     ExpectText(s.text(), 14, 13, "Press RIGHT ARROW (→) then Edit or demo");
     EXPECT_TRUE(RunHas(s.text(), 14, 13, 6, s.Of(kNote)));
     EXPECT_TRUE(RunHas(s.text(), 14, 19, 15, s.Of(kYellow)));

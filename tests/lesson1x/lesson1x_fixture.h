@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "lesson1x/scenes.h"
+#include "programs/program_table.h"
 #include "scripted/scripted_device.h"
 #include "support/screen_expect.h"
-#include "programs/program_table.h"
 #include "support/test_keys.h"
 #include "toolkit/lesson.h"
 
 namespace zewp::lesson1x {
 
-using toolkit::Key;
 using scripted::ScriptedDevice;
 using scripted::Stop;
+using toolkit::Key;
 using toolkit::SharedState;
 using toolkit::TextScreen;
 
@@ -47,13 +47,16 @@ inline SharedState BlockFromLogo(const Display& display) {
 struct Lsn1xRun {
   explicit Lsn1xRun(const Display& display = kColorDisplay) : Lsn1xRun(display, BlockFromLogo(display)) {}
   Lsn1xRun(const Display& display, SharedState arriving)
-      : lesson((device.set_monochrome(display.monochrome), device), std::move(arriving), programs::ProgramNamed("LSN1X")) {}
+      : lesson((device.set_monochrome(display.monochrome), device), std::move(arriving),
+               programs::ProgramNamed("LSN1X")) {}
   // The lesson holds the device by reference.
   Lsn1xRun(const Lsn1xRun&) = delete;
   Lsn1xRun& operator=(const Lsn1xRun&) = delete;
 
   // The program as a terminal plays it: its start-up, then its screens.
-  Stop Play() { return scripted::RunScript(lesson, [](toolkit::Lesson& l) { toolkit::PlayProgram(l.program(), l); }); }
+  Stop Play() {
+    return scripted::RunScript(lesson, [](toolkit::Lesson& l) { toolkit::PlayProgram(l.program(), l); });
+  }
   const TextScreen& screen() { return lesson.screen(); }
 
   ScriptedDevice device;
@@ -78,14 +81,15 @@ struct Legend {
 
 // The letters of the lesson's colours as the console shows them, on each kind of display.
 inline const std::vector<Legend> kColorLegend = {{'c', 3, 0}, {'w', 15, 0}, {'y', 14, 0}, {'l', 11, 0}, {'n', 7, 0}};
-inline const std::vector<Legend> kMonochromeLegend = {{'c', 7, 0}, {'w', 15, 0}, {'y', 15, 0}, {'l', 15, 0}, {'n', 7, 0}};
+inline const std::vector<Legend> kMonochromeLegend = {
+    {'c', 7, 0}, {'w', 15, 0}, {'y', 15, 0}, {'l', 15, 0}, {'n', 7, 0}};
 inline const std::vector<Legend>& LegendFor(const Display& display) {
   return display.shows_colors ? kColorLegend : kMonochromeLegend;
 }
 
 // Every cell of a run has its colour exactly; every other cell shows nothing (a blank on black).
 inline ::testing::AssertionResult ColorsSeenAre(const TextScreen& screen, const std::vector<ColorRun>& runs,
-                                                 const std::vector<Legend>& legend) {
+                                                const std::vector<Legend>& legend) {
   std::string differences;
   std::vector<int> covered(toolkit::kScreenRows * toolkit::kScreenColumns, 0);
   for (const ColorRun& run : runs) {

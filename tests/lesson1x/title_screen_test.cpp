@@ -40,7 +40,7 @@ TEST(TitleScreen, TheIntroductionHasItsRowsIndentAndWidth) {
     const std::string bytes = run.screen().RowBytes(row);
     SCOPED_TRACE("row " + std::to_string(row));
     EXPECT_EQ(bytes.substr(0, 15), kIntroIndent);
-    EXPECT_NE(bytes[15], ' ');  // the text starts at column 16
+    EXPECT_NE(bytes[15], ' ');                          // the text starts at column 16
     EXPECT_EQ(bytes.substr(66), std::string(14, ' '));  // and never passes column 66
   }
   // The two paragraphs are different text, and each line is a line of its own.

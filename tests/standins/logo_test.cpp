@@ -1,20 +1,19 @@
-#include "standins/logo_script.h"
-
 #include <gtest/gtest.h>
 
 #include "scripted/scripted_device.h"
-#include "support/test_program.h"
+#include "standins/logo_script.h"
 #include "support/screen_expect.h"
+#include "support/test_program.h"
 
 namespace zewp::standins {
 namespace {
 
-using toolkit::keys::kEscape;
 using scripted::RunScript;
 using scripted::ScriptedDevice;
 using scripted::Stop;
 using toolkit::Lesson;
 using toolkit::SharedState;
+using toolkit::keys::kEscape;
 
 // A block whose every field holds something, so that a field lost or changed on the way shows.
 SharedState FilledBlock(std::string program_name) {
@@ -36,7 +35,7 @@ TEST(Logo, GoesOnToLessonOnesMainPartOnlyAfterItsOpening) {
     const char* arrived_from;
     const char* next;
   } cases[] = {
-      {"LSN1X", "LSN1B"}, {"tutor", "menu"}, {"", "menu"},     {"LSN1B", "menu"},
+      {"LSN1X", "LSN1B"}, {"tutor", "menu"}, {"", "menu"},       {"LSN1B", "menu"},
       {"menu", "menu"},   {"lsn1x", "menu"}, {"LSN1X ", "menu"}, {"logo", "menu"},
   };
   for (const auto& c : cases) {

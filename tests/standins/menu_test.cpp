@@ -1,23 +1,21 @@
-#include "standins/menu_script.h"
-
 #include <gtest/gtest.h>
 
 #include "scripted/scripted_device.h"
+#include "standins/menu_script.h"
+#include "support/screen_expect.h"
 #include "support/test_keys.h"
 #include "support/test_program.h"
-#include "support/test_keys.h"
-#include "support/screen_expect.h"
 
 namespace zewp::standins {
 namespace {
 
-using toolkit::keys::kEscape;
 using scripted::RunScript;
 using scripted::ScriptedDevice;
 using scripted::Stop;
 using toolkit::Key;
 using toolkit::Lesson;
 using toolkit::SharedState;
+using toolkit::keys::kEscape;
 
 SharedState ArrivingBlock(int color_monitor = 1, int color_adapter = 1) {
   SharedState state;
@@ -37,7 +35,8 @@ struct MenuRun {
   ScriptedDevice device;
   Lesson lesson;
   Stop stop;
-  MenuRun(testing::KeyList keys, SharedState state = ArrivingBlock()) : lesson(device, std::move(state), programs::ProgramNamed("menu")) {
+  MenuRun(testing::KeyList keys, SharedState state = ArrivingBlock())
+      : lesson(device, std::move(state), programs::ProgramNamed("menu")) {
     for (const Key key : keys) device.Press(key);
     stop = testing::PlayWholeProgram(lesson);
   }
@@ -81,8 +80,9 @@ TEST(Menu, TheLeaveChoiceAndEscapeEndTheProgramOnACleanScreen) {
 }
 
 TEST(Menu, OtherKeysSoundTheWrongKeyToneAndTheChoiceIsStillOpen) {
-  const testing::KeyList wrong = {"3", "0", "q", toolkit::keys::kReturn, toolkit::keys::kSpace, toolkit::keys::kRight,
-                                  Key::Scan('1')};  // an extended key whose scan code is '1'
+  const testing::KeyList wrong = {
+      "3",           "0", "q", toolkit::keys::kReturn, toolkit::keys::kSpace, toolkit::keys::kRight,
+      Key::Scan('1')};  // an extended key whose scan code is '1'
   testing::KeyList keys = wrong;
   MenuRun waiting(keys);
   ASSERT_EQ(waiting.stop, Stop::kWaitingForKey);

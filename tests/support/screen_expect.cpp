@@ -39,25 +39,27 @@ std::string AttributeName(toolkit::Attribute attribute) {
   std::string expected = Trimmed(std::string(text));
   if (actual == expected) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "row " << row << " is\n  \"" << actual << "\"\nexpected\n  \"" << expected
-                                       << "\"\nscreen:\n" << Dump(screen);
+                                       << "\"\nscreen:\n"
+                                       << Dump(screen);
 }
 
 ::testing::AssertionResult TextAt(const toolkit::TextScreen& screen, int row, int column, std::string_view text) {
   std::string actual = CellsText(screen, row, column, static_cast<int>(Utf8Length(text)));
   if (actual == text) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "at row " << row << ", column " << column << ": \"" << actual
-                                       << "\", expected \"" << text << "\"\nscreen:\n" << Dump(screen);
+                                       << "\", expected \"" << text << "\"\nscreen:\n"
+                                       << Dump(screen);
 }
 
-::testing::AssertionResult ColorsAre(const toolkit::TextScreen& screen, int row, int column, int length,
-                                      int foreground, int background, bool blink) {
+::testing::AssertionResult ColorsAre(const toolkit::TextScreen& screen, int row, int column, int length, int foreground,
+                                     int background, bool blink) {
   const auto expected = toolkit::Attribute::From(foreground + (blink ? 16 : 0), background);
   for (int c = column; c < column + length; ++c) {
     const auto actual = screen.at(row, c).attribute;
     if (actual != expected) {
-      return ::testing::AssertionFailure() << "row " << row << ", column " << c << " is " << AttributeName(actual)
-                                           << ", expected " << AttributeName(expected) << " for columns " << column
-                                           << "-" << column + length - 1;
+      return ::testing::AssertionFailure()
+             << "row " << row << ", column " << c << " is " << AttributeName(actual) << ", expected "
+             << AttributeName(expected) << " for columns " << column << "-" << column + length - 1;
     }
   }
   return ::testing::AssertionSuccess();

@@ -17,14 +17,13 @@ namespace zewp::testing {
 
 // The text (UTF-8) stands at row, column.
 ::testing::AssertionResult TextAt(const toolkit::TextScreen& screen, int row, int column, std::string_view text);
-#define ExpectText(screen, row, column, text) \
-  EXPECT_TRUE(::zewp::testing::TextAt((screen), (row), (column), (text)))
+#define ExpectText(screen, row, column, text) EXPECT_TRUE(::zewp::testing::TextAt((screen), (row), (column), (text)))
 
 // Every one of length cells from row, column has that foreground (0-15), background and blink.
-::testing::AssertionResult ColorsAre(const toolkit::TextScreen& screen, int row, int column, int length,
-                                      int foreground, int background, bool blink = false);
+::testing::AssertionResult ColorsAre(const toolkit::TextScreen& screen, int row, int column, int length, int foreground,
+                                     int background, bool blink = false);
 #define ExpectColors(screen, row, column, length, fg, bg, ...) \
-  EXPECT_TRUE(::zewp::testing::ColorsAre((screen), (row), (column), (length), (fg), (bg) __VA_OPT__(,) __VA_ARGS__))
+  EXPECT_TRUE(::zewp::testing::ColorsAre((screen), (row), (column), (length), (fg), (bg)__VA_OPT__(, ) __VA_ARGS__))
 
 // The whole screen against 25 text lines (UTF-8, trailing blanks optional).
 ::testing::AssertionResult ScreenIs(const toolkit::TextScreen& screen, const std::vector<std::string>& rows);

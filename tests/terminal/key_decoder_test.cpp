@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/test_keys.h"
-
 #include <random>
 #include <string>
 #include <vector>
+
+#include "support/test_keys.h"
 
 namespace zewp::terminal {
 namespace {
@@ -41,35 +41,48 @@ void ExpectCases(const std::vector<Case>& cases) {
 
 TEST(KeyDecoder, CursorAndEditingKeysInBothCursorKeyModes) {
   ExpectCases({
-      {"right CSI", "\x1b[C", {keys::kRight}},  {"right SS3", "\x1bOC", {keys::kRight}},
-      {"left CSI", "\x1b[D", {keys::kLeft}},    {"left SS3", "\x1bOD", {keys::kLeft}},
-      {"up CSI", "\x1b[A", {keys::kUp}},        {"up SS3", "\x1bOA", {keys::kUp}},
-      {"down CSI", "\x1b[B", {keys::kDown}},    {"down SS3", "\x1bOB", {keys::kDown}},
-      {"home CSI H", "\x1b[H", {keys::kHome}},  {"home SS3 H", "\x1bOH", {keys::kHome}},
-      {"home 1~", "\x1b[1~", {keys::kHome}},    {"home 7~", "\x1b[7~", {keys::kHome}},
-      {"end CSI F", "\x1b[F", {keys::kEnd}},    {"end SS3 F", "\x1bOF", {keys::kEnd}},
-      {"end 4~", "\x1b[4~", {keys::kEnd}},      {"end 8~", "\x1b[8~", {keys::kEnd}},
-      {"insert", "\x1b[2~", {keys::kInsert}},   {"delete", "\x1b[3~", {keys::kDelete}},
-      {"page up", "\x1b[5~", {keys::kPageUp}},  {"page down", "\x1b[6~", {keys::kPageDown}},
+      {"right CSI", "\x1b[C", {keys::kRight}},    {"right SS3", "\x1bOC", {keys::kRight}},
+      {"left CSI", "\x1b[D", {keys::kLeft}},      {"left SS3", "\x1bOD", {keys::kLeft}},
+      {"up CSI", "\x1b[A", {keys::kUp}},          {"up SS3", "\x1bOA", {keys::kUp}},
+      {"down CSI", "\x1b[B", {keys::kDown}},      {"down SS3", "\x1bOB", {keys::kDown}},
+      {"home CSI H", "\x1b[H", {keys::kHome}},    {"home SS3 H", "\x1bOH", {keys::kHome}},
+      {"home 1~", "\x1b[1~", {keys::kHome}},      {"home 7~", "\x1b[7~", {keys::kHome}},
+      {"end CSI F", "\x1b[F", {keys::kEnd}},      {"end SS3 F", "\x1bOF", {keys::kEnd}},
+      {"end 4~", "\x1b[4~", {keys::kEnd}},        {"end 8~", "\x1b[8~", {keys::kEnd}},
+      {"insert", "\x1b[2~", {keys::kInsert}},     {"delete", "\x1b[3~", {keys::kDelete}},
+      {"page up", "\x1b[5~", {keys::kPageUp}},    {"page down", "\x1b[6~", {keys::kPageDown}},
       {"shift tab", "\x1b[Z", {keys::kShiftTab}},
   });
 }
 
 TEST(KeyDecoder, FunctionKeysInBothForms) {
   ExpectCases({
-      {"F1 SS3", "\x1bOP", {F(1)}},     {"F2 SS3", "\x1bOQ", {F(2)}},     {"F3 SS3", "\x1bOR", {F(3)}},
-      {"F4 SS3", "\x1bOS", {F(4)}},     {"F1 CSI", "\x1b[11~", {F(1)}},   {"F2 CSI", "\x1b[12~", {F(2)}},
-      {"F3 CSI", "\x1b[13~", {F(3)}},   {"F4 CSI", "\x1b[14~", {F(4)}},   {"F5", "\x1b[15~", {F(5)}},
-      {"F6", "\x1b[17~", {F(6)}},       {"F7", "\x1b[18~", {F(7)}},       {"F8", "\x1b[19~", {F(8)}},
-      {"F9", "\x1b[20~", {F(9)}},       {"F10", "\x1b[21~", {F(10)}},     {"no 16~", "\x1b[16~", {}},
+      {"F1 SS3", "\x1bOP", {F(1)}},
+      {"F2 SS3", "\x1bOQ", {F(2)}},
+      {"F3 SS3", "\x1bOR", {F(3)}},
+      {"F4 SS3", "\x1bOS", {F(4)}},
+      {"F1 CSI", "\x1b[11~", {F(1)}},
+      {"F2 CSI", "\x1b[12~", {F(2)}},
+      {"F3 CSI", "\x1b[13~", {F(3)}},
+      {"F4 CSI", "\x1b[14~", {F(4)}},
+      {"F5", "\x1b[15~", {F(5)}},
+      {"F6", "\x1b[17~", {F(6)}},
+      {"F7", "\x1b[18~", {F(7)}},
+      {"F8", "\x1b[19~", {F(8)}},
+      {"F9", "\x1b[20~", {F(9)}},
+      {"F10", "\x1b[21~", {F(10)}},
+      {"no 16~", "\x1b[16~", {}},
   });
 }
 
 TEST(KeyDecoder, ModifierFormsMapToTheSameKey) {
   ExpectCases({
-      {"ctrl right", "\x1b[1;5C", {keys::kRight}},   {"shift up", "\x1b[1;2A", {keys::kUp}},
-      {"alt home", "\x1b[1;3H", {keys::kHome}},      {"ctrl delete", "\x1b[3;5~", {keys::kDelete}},
-      {"shift F1", "\x1b[1;2P", {F(1)}},                  {"ctrl F5", "\x1b[15;5~", {F(5)}},
+      {"ctrl right", "\x1b[1;5C", {keys::kRight}},
+      {"shift up", "\x1b[1;2A", {keys::kUp}},
+      {"alt home", "\x1b[1;3H", {keys::kHome}},
+      {"ctrl delete", "\x1b[3;5~", {keys::kDelete}},
+      {"shift F1", "\x1b[1;2P", {F(1)}},
+      {"ctrl F5", "\x1b[15;5~", {F(5)}},
       {"old SS3 ctrl right", "\x1bO5C", {keys::kRight}},
       // A count before a letter is a cursor movement, not a key.
       {"CSI 2C", "\x1b[2C", {}},
@@ -78,13 +91,20 @@ TEST(KeyDecoder, ModifierFormsMapToTheSameKey) {
 
 TEST(KeyDecoder, KeypadAndControlCharacters) {
   ExpectCases({
-      {"keypad plus, application", "\x1bOk", {"+"}},  {"keypad enter, application", "\x1bOM", {"\r"}},
-      {"keypad plus, numeric", "+", {"+"}},            {"keypad 7, application", "\x1bOw", {"7"}},
-      {"DEL is backspace", "\x7f", {"\b"}},            {"BS is backspace", "\b", {"\b"}},
-      {"tab", "\t", {"\t"}},                           {"CR", "\r", {"\r"}},
-      {"lone LF", "\n", {"\r"}},                       {"CR LF is one Return", "\r\n", {"\r"}},
-      {"two CRs", "\r\r", {"\r", "\r"}},               {"two LFs", "\n\n", {"\r", "\r"}},
-      {"CR LF LF", "\r\n\n", {"\r", "\r"}},            {"LF after a key after CR", "\ra\n", {"\r", "a", "\r"}},
+      {"keypad plus, application", "\x1bOk", {"+"}},
+      {"keypad enter, application", "\x1bOM", {"\r"}},
+      {"keypad plus, numeric", "+", {"+"}},
+      {"keypad 7, application", "\x1bOw", {"7"}},
+      {"DEL is backspace", "\x7f", {"\b"}},
+      {"BS is backspace", "\b", {"\b"}},
+      {"tab", "\t", {"\t"}},
+      {"CR", "\r", {"\r"}},
+      {"lone LF", "\n", {"\r"}},
+      {"CR LF is one Return", "\r\n", {"\r"}},
+      {"two CRs", "\r\r", {"\r", "\r"}},
+      {"two LFs", "\n\n", {"\r", "\r"}},
+      {"CR LF LF", "\r\n\n", {"\r", "\r"}},
+      {"LF after a key after CR", "\ra\n", {"\r", "a", "\r"}},
       {"NUL dropped", std::string("a\0b", 3), {"a", "b"}},
       {"plain text", "Ze c", {"Z", "e", " ", "c"}},
   });
@@ -95,19 +115,46 @@ TEST(KeyDecoder, Utf8CharactersOfTheCodePageArriveAsTheirCode) {
       {"e acute", "\xC3\xA9", {"\x82"}},
       {"double box corner", "╔", {"\xC9"}},
       {"full block", "█", {"\xDB"}},
-      {"between ASCII", "a\xC3\xBC" "b", {"a", "\x81", "b"}},
+      {"between ASCII",
+       "a\xC3\xBC"
+       "b",
+       {"a", "\x81", "b"}},
       {"euro sign is not in the code page", "€x", {"x"}},
       {"smiley is a control code's glyph", "☺x", {"x"}},
       {"house glyph of 127", "⌂x", {"x"}},
-      {"lead byte then ASCII", "\xC3" "A", {"A"}},
+      {"lead byte then ASCII",
+       "\xC3"
+       "A",
+       {"A"}},
       {"stray continuation", "\x80x", {"x"}},
-      {"overlong slash", "\xC0\xAF" "x", {"x"}},
-      {"overlong three bytes", "\xE0\x80\xAF" "x", {"x"}},
-      {"surrogate", "\xED\xA0\x80" "x", {"x"}},
-      {"beyond U+10FFFF", "\xF4\x90\x80\x80" "x", {"x"}},
-      {"invalid byte", "\xFF\xFE" "x", {"x"}},
-      {"broken in the middle", "\xE2\x95" "x", {"x"}},
-      {"Latin-1 e acute before ASCII", "\xE9" "x", {"x"}},
+      {"overlong slash",
+       "\xC0\xAF"
+       "x",
+       {"x"}},
+      {"overlong three bytes",
+       "\xE0\x80\xAF"
+       "x",
+       {"x"}},
+      {"surrogate",
+       "\xED\xA0\x80"
+       "x",
+       {"x"}},
+      {"beyond U+10FFFF",
+       "\xF4\x90\x80\x80"
+       "x",
+       {"x"}},
+      {"invalid byte",
+       "\xFF\xFE"
+       "x",
+       {"x"}},
+      {"broken in the middle",
+       "\xE2\x95"
+       "x",
+       {"x"}},
+      {"Latin-1 e acute before ASCII",
+       "\xE9"
+       "x",
+       {"x"}},
   });
 }
 
@@ -198,7 +245,7 @@ TEST(KeyDecoder, TerminalDatabaseSequencesComeFirst) {
   KeyDecoder decoder;
   decoder.AddSequence("\x1b[[A", F(1));  // a console whose F1 is not an xterm form
   decoder.AddSequence("\x1b[[E", F(5));
-  decoder.AddSequence("x", F(9));        // no Escape first: not taken
+  decoder.AddSequence("x", F(9));  // no Escape first: not taken
   EXPECT_EQ(DecodeAll(decoder, "\x1b[[A\x1b[[E\x1b[Ax"), (Keys{F(1), F(5), keys::kUp, "x"}));
 
   // Its prefix waits for the rest within the delay; after it, the generic reading decides.
@@ -217,10 +264,20 @@ TEST(KeyDecoder, BurstOfMixedKeysInOddChunksLosesNone) {
     Keys keys;
   };
   const std::vector<Piece> pieces = {
-      {"a", {"a"}},          {"\x1b[C", {keys::kRight}}, {"\x1bOP", {F(1)}},  {"\r\n", {"\r"}},
-      {"\x7f", {"\b"}},      {"\xC3\xA9", {"\x82"}},          {"\x1b[1;5D", {keys::kLeft}},
-      {"\x1bOk", {"+"}},     {"\x1b[21~", {F(10)}},           {"\x1b[200~", {}},   {"Z", {"Z"}},
-      {"\x1b\x1b[B", {"\x1b", keys::kDown}},            {"\t", {"\t"}},     {"╝", {"\xBC"}},
+      {"a", {"a"}},
+      {"\x1b[C", {keys::kRight}},
+      {"\x1bOP", {F(1)}},
+      {"\r\n", {"\r"}},
+      {"\x7f", {"\b"}},
+      {"\xC3\xA9", {"\x82"}},
+      {"\x1b[1;5D", {keys::kLeft}},
+      {"\x1bOk", {"+"}},
+      {"\x1b[21~", {F(10)}},
+      {"\x1b[200~", {}},
+      {"Z", {"Z"}},
+      {"\x1b\x1b[B", {"\x1b", keys::kDown}},
+      {"\t", {"\t"}},
+      {"╝", {"\xBC"}},
       {"\x1b[3~", {keys::kDelete}},
   };
   std::string bytes;
@@ -264,8 +321,7 @@ TEST(KeyDecoder, AnyByteStreamGivesOnlyWellFormedKeys) {
       // Weighted towards the bytes that open and carry sequences.
       static const char kInteresting[] = "\x1b[O;0123~ABCP\r\n\x7f\xC3\xA9\xE2\x95\x80\xFF";
       const int pick = std::uniform_int_distribution<int>(0, 3)(random);
-      chunk += pick == 0 ? static_cast<char>(random() & 0xFF)
-                         : kInteresting[random() % (sizeof kInteresting - 1)];
+      chunk += pick == 0 ? static_cast<char>(random() & 0xFF) : kInteresting[random() % (sizeof kInteresting - 1)];
     }
     decoder.Feed(chunk, now);
     now += std::uniform_int_distribution<int>(0, 80)(random);

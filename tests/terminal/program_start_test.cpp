@@ -80,8 +80,12 @@ TEST(InvokedName, TheLastPartOfArgvZeroOrTheProgramsOwnName) {
     const char* argv0;
     const char* name;
   } cases[] = {
-      {"/usr/bin/zewp-tutorial", "zewp-tutorial"}, {"./build/bin/tutor", "tutor"}, {"LSN1X", "LSN1X"},
-      {nullptr, "tutor"},                          {"", "tutor"},                  {"bin/", "tutor"},
+      {"/usr/bin/zewp-tutorial", "zewp-tutorial"},
+      {"./build/bin/tutor", "tutor"},
+      {"LSN1X", "LSN1X"},
+      {nullptr, "tutor"},
+      {"", "tutor"},
+      {"bin/", "tutor"},
   };
   for (const auto& c : cases) EXPECT_EQ(InvokedName(c.argv0, "tutor"), c.name) << (c.argv0 ? c.argv0 : "(none)");
 }
@@ -105,8 +109,9 @@ TEST(SoundSettingWarning, OneLineForAnUnknownSettingNoneForTheKnownOnes) {
   }
   EXPECT_EQ(SoundSettingWarning(kTutor, "loud"),
             "tutor: ZEWP_TUTORIAL_SOUND is 'loud', not speaker, bell or off; the default, speaker, is used\n");
-  EXPECT_EQ(SoundSettingWarning(kTutor, "Off\n\x1b[1m"),
-            "tutor: ZEWP_TUTORIAL_SOUND is 'Off\\n\\x1b[1m', not speaker, bell or off; the default, speaker, is used\n");
+  EXPECT_EQ(
+      SoundSettingWarning(kTutor, "Off\n\x1b[1m"),
+      "tutor: ZEWP_TUTORIAL_SOUND is 'Off\\n\\x1b[1m', not speaker, bell or off; the default, speaker, is used\n");
 }
 
 TEST(WriteAndClose, AFullDeviceIsReportedAndAFileGetsTheWholeText) {
@@ -160,7 +165,6 @@ struct RunResult {
   bool script_ran;
 };
 
-
 RunResult RunTutor(std::vector<std::string> arguments) {
   std::vector<char*> argv;
   std::string program = "tutor";
@@ -171,7 +175,8 @@ RunResult RunTutor(std::vector<std::string> arguments) {
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();
   const int status = RunProgram(kTutor, std::span(&kTutor, 1), static_cast<int>(argv.size() - 1), argv.data());
-  RunResult result{status, ::testing::internal::GetCapturedStdout(), ::testing::internal::GetCapturedStderr(), g_script_ran};
+  RunResult result{status, ::testing::internal::GetCapturedStdout(), ::testing::internal::GetCapturedStderr(),
+                   g_script_ran};
   return result;
 }
 

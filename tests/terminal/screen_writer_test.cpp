@@ -19,7 +19,9 @@ TerminalCapabilities Terminal(int rows = 25, int columns = 80, ColorMode mode = 
   terminal.rows = rows;
   terminal.columns = columns;
   terminal.color_mode = mode;
-  terminal.move_cursor = [](int row, int column) { return "<" + std::to_string(row) + "," + std::to_string(column) + ">"; };
+  terminal.move_cursor = [](int row, int column) {
+    return "<" + std::to_string(row) + "," + std::to_string(column) + ">";
+  };
   terminal.hide_cursor = "<hide>";
   terminal.show_cursor = "<show>";
   return terminal;
@@ -46,24 +48,15 @@ TEST(ScreenWriter, ColorMappingFromAnUnknownState) {
     ColorMode mode;
     const char* sgr;
   } cases[] = {
-      {7, 0, ColorMode::kSixteen, "\x1b[0;37;40m"},
-      {1, 0, ColorMode::kSixteen, "\x1b[0;34;40m"},
-      {6, 1, ColorMode::kSixteen, "\x1b[0;33;44m"},
-      {3, 4, ColorMode::kSixteen, "\x1b[0;36;41m"},
-      {14, 0, ColorMode::kSixteen, "\x1b[0;93;40m"},
-      {9, 4, ColorMode::kSixteen, "\x1b[0;94;41m"},
-      {8, 7, ColorMode::kSixteen, "\x1b[0;90;47m"},
-      {31, 3, ColorMode::kSixteen, "\x1b[0;5;97;46m"},
-      {14, 0, ColorMode::kEight, "\x1b[0;1;33;40m"},
-      {8, 0, ColorMode::kEight, "\x1b[0;1;30;40m"},
-      {5, 2, ColorMode::kEight, "\x1b[0;35;42m"},
-      {28, 6, ColorMode::kEight, "\x1b[0;1;5;31;43m"},
-      {7, 0, ColorMode::kMonochrome, "\x1b[0m"},
-      {3, 0, ColorMode::kMonochrome, "\x1b[0m"},
-      {15, 0, ColorMode::kMonochrome, "\x1b[0;1m"},
-      {0, 7, ColorMode::kMonochrome, "\x1b[0;7m"},
-      {23, 0, ColorMode::kMonochrome, "\x1b[0;5m"},
-      {30, 6, ColorMode::kMonochrome, "\x1b[0;1;5;7m"},
+      {7, 0, ColorMode::kSixteen, "\x1b[0;37;40m"},  {1, 0, ColorMode::kSixteen, "\x1b[0;34;40m"},
+      {6, 1, ColorMode::kSixteen, "\x1b[0;33;44m"},  {3, 4, ColorMode::kSixteen, "\x1b[0;36;41m"},
+      {14, 0, ColorMode::kSixteen, "\x1b[0;93;40m"}, {9, 4, ColorMode::kSixteen, "\x1b[0;94;41m"},
+      {8, 7, ColorMode::kSixteen, "\x1b[0;90;47m"},  {31, 3, ColorMode::kSixteen, "\x1b[0;5;97;46m"},
+      {14, 0, ColorMode::kEight, "\x1b[0;1;33;40m"}, {8, 0, ColorMode::kEight, "\x1b[0;1;30;40m"},
+      {5, 2, ColorMode::kEight, "\x1b[0;35;42m"},    {28, 6, ColorMode::kEight, "\x1b[0;1;5;31;43m"},
+      {7, 0, ColorMode::kMonochrome, "\x1b[0m"},     {3, 0, ColorMode::kMonochrome, "\x1b[0m"},
+      {15, 0, ColorMode::kMonochrome, "\x1b[0;1m"},  {0, 7, ColorMode::kMonochrome, "\x1b[0;7m"},
+      {23, 0, ColorMode::kMonochrome, "\x1b[0;5m"},  {30, 6, ColorMode::kMonochrome, "\x1b[0;1;5;7m"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SgrChange(std::nullopt, RenditionOf(Attribute::From(c.foreground, c.background), c.mode)), c.sgr)
@@ -92,8 +85,8 @@ TEST(ScreenWriter, OnlyTheChangedAttributesAreSent) {
   for (const Case& c : cases) {
     const Rendition from = RenditionOf(Attribute::From(c.from_foreground, c.from_background), c.mode);
     const Rendition to = RenditionOf(Attribute::From(c.to_foreground, c.to_background), c.mode);
-    EXPECT_EQ(SgrChange(from, to), c.sgr) << c.from_foreground << " on " << c.from_background << " to "
-                                          << c.to_foreground << " on " << c.to_background;
+    EXPECT_EQ(SgrChange(from, to), c.sgr)
+        << c.from_foreground << " on " << c.from_background << " to " << c.to_foreground << " on " << c.to_background;
   }
 }
 
@@ -108,8 +101,10 @@ TEST(ScreenWriter, UnknownPictureIsDrawnWhole) {
   std::string expected = "<hide>";
   for (int row = 1; row <= 25; ++row) {
     expected += "<" + std::to_string(row) + ",1>";
-    if (row == 1) expected += "\x1b[0;37;40mHi" + std::string(78, ' ');
-    else expected += std::string(80, ' ');
+    if (row == 1)
+      expected += "\x1b[0;37;40mHi" + std::string(78, ' ');
+    else
+      expected += std::string(80, ' ');
   }
   expected += "<10,5>";
   EXPECT_EQ(bytes, expected);

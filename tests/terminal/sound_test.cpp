@@ -4,9 +4,9 @@
 
 #include <atomic>
 #include <cstdint>
-#include <vector>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "terminal/alsa_speaker.h"
 
@@ -29,9 +29,8 @@ TEST(Sound, SettingChoosesTheCardTheBellOrSilence) {
     const char* written;  // by one tone and one beep
     int card_opened;      // times the card was asked for
   } cases[] = {
-      {nullptr, true, "", 1},     {"speaker", true, "", 1},    {"", true, "", 1},
-      {"loud", true, "", 1},      {nullptr, false, "\a\a", 1}, {"speaker", false, "\a\a", 1},
-      {"bell", true, "\a\a", 0},  {"off", true, "", 0},
+      {nullptr, true, "", 1},      {"speaker", true, "", 1},      {"", true, "", 1},         {"loud", true, "", 1},
+      {nullptr, false, "\a\a", 1}, {"speaker", false, "\a\a", 1}, {"bell", true, "\a\a", 0}, {"off", true, "", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.setting ? c.setting : "(not set)") + (c.card_there ? ", a card" : ", no card"));

@@ -22,13 +22,10 @@ TEST(SquareWave, HasTheFrequencyAndLengthAskedFor) {
     double frequency, seconds;
     int rate;
   } cases[] = {
-      {220, 2 / 18.2, 44100},  // the wrong-key tone
-      {800, 0.25, 44100},      // the beep
-      {800, 0.25, 8000},
-      {440, 1.0, 48000},
-      {1000, 0.5, 22050},      // a period of 22.05 samples: no whole number
-      {37, 2.0, 44100},
-      {10000, 0.1, 44100},
+      {220, 2 / 18.2, 44100},                                           // the wrong-key tone
+      {800, 0.25, 44100},                                               // the beep
+      {800, 0.25, 8000},      {440, 1.0, 48000},   {1000, 0.5, 22050},  // a period of 22.05 samples: no whole number
+      {37, 2.0, 44100},       {10000, 0.1, 44100},
   };
   for (const auto& c : cases) {
     const auto samples = SquareWave(c.frequency, c.seconds, c.rate);

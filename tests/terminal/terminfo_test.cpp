@@ -117,8 +117,9 @@ class CompiledEntry {
         table += value + '\0';
       }
     }
-    for (int value : {wide_ ? 01036 : 0432, static_cast<int>(names.size() + 1), static_cast<int>(flags_.size()),
-                      static_cast<int>(numbers_.size()), static_cast<int>(strings_.size()), static_cast<int>(table.size())}) {
+    for (int value :
+         {wide_ ? 01036 : 0432, static_cast<int>(names.size() + 1), static_cast<int>(flags_.size()),
+          static_cast<int>(numbers_.size()), static_cast<int>(strings_.size()), static_cast<int>(table.size())}) {
       Short(out, value);
     }
     out += names + '\0';
@@ -147,8 +148,9 @@ class CompiledEntry {
       name_table += name + '\0';
     }
     const auto string_count = static_cast<int>(extended_strings_.size());
-    for (int value : {static_cast<int>(extended_flags_.size()), 0, string_count,
-                      string_count + static_cast<int>(name_offsets.size()), static_cast<int>(values.size() + name_table.size())}) {
+    for (int value :
+         {static_cast<int>(extended_flags_.size()), 0, string_count,
+          string_count + static_cast<int>(name_offsets.size()), static_cast<int>(values.size() + name_table.size())}) {
       Short(out, value);
     }
     for (std::size_t i = 0; i < extended_flags_.size(); ++i) out += '\1';
@@ -168,7 +170,8 @@ class CompiledEntry {
     out += static_cast<char>((value >> 8) & 0xff);
   }
   static void Int32(std::string& out, int value) {
-    for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((static_cast<std::uint32_t>(value) >> shift) & 0xff);
+    for (int shift = 0; shift < 32; shift += 8)
+      out += static_cast<char>((static_cast<std::uint32_t>(value) >> shift) & 0xff);
   }
 
   bool wide_;
@@ -185,7 +188,11 @@ CompiledEntry ATerminal(bool wide_numbers) {
   CompiledEntry entry(wide_numbers);
   entry.Flag(1).Flag(28).Number(0, 80).Number(2, 25).Number(13, wide_numbers ? 0x100 : 8);
   entry.String(5, "\x1b[H\x1b[2J").String(10, "\x1b[%i%p1%d;%p2%dH").String(13, "\x1b[?25l");
-  entry.String(28, "\x1b[?1049h").String(40, "\x1b[?1049l").String(66, "\x1bOP").String(83, "\x1bOC").String(164, "\x1bOF");
+  entry.String(28, "\x1b[?1049h")
+      .String(40, "\x1b[?1049l")
+      .String(66, "\x1bOP")
+      .String(83, "\x1bOC")
+      .String(164, "\x1bOF");
   entry.ExtendedFlag("AX").ExtendedString("Ss", "\x1b[%p1%d q").ExtendedString("Se", "\x1b[2 q");
   return entry;
 }
@@ -196,17 +203,18 @@ TEST(TerminfoEntry, ReadsTheCapabilitiesOfBothLayouts) {
     const std::optional<terminfo::Entry> entry = terminfo::ParseEntry(ATerminal(wide).Bytes());
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->flags, (std::map<std::string, bool, std::less<>>{{"AX", true}, {"am", true}, {"bce", true}}));
-    EXPECT_EQ(entry->numbers, (std::map<std::string, int, std::less<>>{{"colors", wide ? 256 : 8}, {"cols", 80}, {"lines", 25}}));
+    EXPECT_EQ(entry->numbers,
+              (std::map<std::string, int, std::less<>>{{"colors", wide ? 256 : 8}, {"cols", 80}, {"lines", 25}}));
     EXPECT_EQ(entry->strings, (std::map<std::string, std::string, std::less<>>{{"Se", "\x1b[2 q"},
-                                                                              {"Ss", "\x1b[%p1%d q"},
-                                                                              {"civis", "\x1b[?25l"},
-                                                                              {"clear", "\x1b[H\x1b[2J"},
-                                                                              {"cup", "\x1b[%i%p1%d;%p2%dH"},
-                                                                              {"kcuf1", "\x1bOC"},
-                                                                              {"kend", "\x1bOF"},
-                                                                              {"kf1", "\x1bOP"},
-                                                                              {"rmcup", "\x1b[?1049l"},
-                                                                              {"smcup", "\x1b[?1049h"}}));
+                                                                               {"Ss", "\x1b[%p1%d q"},
+                                                                               {"civis", "\x1b[?25l"},
+                                                                               {"clear", "\x1b[H\x1b[2J"},
+                                                                               {"cup", "\x1b[%i%p1%d;%p2%dH"},
+                                                                               {"kcuf1", "\x1bOC"},
+                                                                               {"kend", "\x1bOF"},
+                                                                               {"kf1", "\x1bOP"},
+                                                                               {"rmcup", "\x1b[?1049l"},
+                                                                               {"smcup", "\x1b[?1049h"}}));
   }
 }
 

@@ -1,10 +1,9 @@
-#include "terminal/alsa_speaker.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <future>
 
+#include "terminal/alsa_speaker.h"
 #include "terminal/square_wave.h"
 
 namespace zewp::terminal {
@@ -24,7 +23,10 @@ struct SinkLog {
   bool stopped_early = false;
 
   void Release() {
-    { std::lock_guard lock(mutex); hold = false; }
+    {
+      std::lock_guard lock(mutex);
+      hold = false;
+    }
     changed.notify_all();
   }
   // Waits until the condition holds, for at most two seconds.

@@ -59,8 +59,7 @@ TEST(TrueColor, EveryPcColorGoesOutAsItsCgaColor) {
     EXPECT_EQ(SgrChange(std::nullopt, on_black), "\x1b[0;" + Rgb(kCgaHex[color], "38") + ";48;2;0;0;0m") << color;
     if (color < 8) {
       const Rendition on_it = RenditionOf(Attribute::From(15, color), ColorMode::kTrueColor);
-      EXPECT_EQ(SgrChange(std::nullopt, on_it), "\x1b[0;38;2;255;255;255;" + Rgb(kCgaHex[color], "48") + "m")
-          << color;
+      EXPECT_EQ(SgrChange(std::nullopt, on_it), "\x1b[0;38;2;255;255;255;" + Rgb(kCgaHex[color], "48") + "m") << color;
     }
   }
 }

@@ -33,9 +33,9 @@ TEST(SetColor, MonochromeMappingTable) {
     int foreground, background;
     int shown_foreground, shown_background;
   } cases[] = {
-      {0, 0, 7, 0},   {3, 0, 7, 0},   {6, 0, 7, 0},  {7, 0, 7, 0},   {-5, 0, 7, 0},  {8, 0, 15, 0},
+      {0, 0, 7, 0},   {3, 0, 7, 0},   {6, 0, 7, 0},   {7, 0, 7, 0},   {-5, 0, 7, 0},  {8, 0, 15, 0},
       {14, 0, 15, 0}, {15, 0, 15, 0}, {16, 0, 23, 0}, {23, 0, 23, 0}, {24, 0, 26, 0}, {31, 0, 26, 0},
-      {0, 6, 0, 7},   {6, 6, 0, 7},   {16, 6, 0, 7}, {14, 1, 0, 7},  {7, -1, 0, 7},
+      {0, 6, 0, 7},   {6, 6, 0, 7},   {16, 6, 0, 7},  {14, 1, 0, 7},  {7, -1, 0, 7},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Shown(0, 0, c.foreground, c.background), Attribute::From(c.shown_foreground, c.shown_background))

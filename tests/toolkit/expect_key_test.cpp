@@ -7,21 +7,20 @@
 
 #include "scripted/scripted_device.h"
 #include "support/test_keys.h"
-#include "support/test_keys.h"
 #include "support/test_program.h"
 #include "toolkit/lesson.h"
 
 namespace zewp::toolkit {
 namespace {
 
+using scripted::RunScript;
+using scripted::ScriptedDevice;
+using scripted::Stop;
 using toolkit::keys::kBackspace;
 using toolkit::keys::kEscape;
 using toolkit::keys::kLeft;
 using toolkit::keys::kReturn;
 using toolkit::keys::kRight;
-using scripted::RunScript;
-using scripted::ScriptedDevice;
-using scripted::Stop;
 
 constexpr Key kPlus = keys::kPlus;
 constexpr Key kCapitalM = Key::Char('M');
@@ -62,14 +61,10 @@ TEST(ExpectKey, NoBeepModeReturnsAfterOneKeyAndReportsWhetherItWasTheNamedOne) {
     Key key;
     int wrong_key;
   } cases[] = {
-      {" 2,77", kRight, 0},
-      {" 2,77", kCapitalM, 1},   // code 77, but one character: the lengths differ
-      {" 2,77", kLeft, 1},
-      {" 2,77", kEscape, 1},     // Escape is an ordinary key here
-      {" 1,43", kPlus, 0},
-      {" 1,43", kReturn, 0},     // Return stands for EXECUTE
-      {" 1,43", Key::Char('a'), 1},
-      {" 1,43", kBackspace, 1},
+      {" 2,77", kRight, 0},         {" 2,77", kCapitalM, 1},  // code 77, but one character: the lengths differ
+      {" 2,77", kLeft, 1},          {" 2,77", kEscape, 1},    // Escape is an ordinary key here
+      {" 1,43", kPlus, 0},          {" 1,43", kReturn, 0},    // Return stands for EXECUTE
+      {" 1,43", Key::Char('a'), 1}, {" 1,43", kBackspace, 1},
   };
   for (const auto& c : cases) {
     const Outcome run = Expect(c.key_spec, {c.key, "z"});
@@ -127,8 +122,8 @@ TEST(ExpectKey, CountsSayHowManyPressesAreRead) {
       {" 1,43,3", {"a", kPlus, kPlus, "z"}, 3, 1},  // and later right ones do not clear it
       {" 1,43,0", {"a", "z"}, 1, 1},
       {" 1,43,", {kPlus, "z"}, 1, 0},
-      {" 1,43,-1", {"a", "z"}, 0, 0},               // no key read at all
-      {" 1,43,-1\\B", {"a", "z"}, 0, 1},            // beep mode: WrongKey untouched
+      {" 1,43,-1", {"a", "z"}, 0, 0},     // no key read at all
+      {" 1,43,-1\\B", {"a", "z"}, 0, 1},  // beep mode: WrongKey untouched
       {" 1,43,2\\B", {kPlus, "a", kReturn, "z"}, 3, 1},
   };
   for (const auto& c : cases) {

@@ -1,10 +1,10 @@
 // Reading key specs and the numbers in them, alone: the rules every key wait of the lessons rests on.
+#include "toolkit/key_spec.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
-
-#include "toolkit/key_spec.h"
 
 namespace zewp::toolkit {
 namespace {
@@ -13,11 +13,12 @@ TEST(NumericValue, ReadsBlanksSignAndDigitsUntilTheFirstOtherCharacter) {
   const struct {
     const char* text;
     int value;
-  } cases[] = {
-      {" 2", 2},      {"77", 77},    {"  -3", -3},  {"+4", 4},    {"43\\B", 43}, {"12x3", 12},
-      {"", 0},        {"   ", 0},    {"abc", 0},    {"-", 0},     {"- 5", 0},    {"+-5", 0},
-      {" 0", 0},      {"007", 7},    {"3 4", 3},    {"\t5", 0},   // only blanks are skipped
-  };
+  } cases[] =
+      {
+          {" 2", 2}, {"77", 77}, {"  -3", -3}, {"+4", 4},  {"43\\B", 43}, {"12x3", 12},
+          {"", 0},   {"   ", 0}, {"abc", 0},   {"-", 0},   {"- 5", 0},    {"+-5", 0},
+          {" 0", 0}, {"007", 7}, {"3 4", 3},   {"\t5", 0},  // only blanks are skipped
+      };
   for (const auto& c : cases) EXPECT_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
 }
 
@@ -38,7 +39,7 @@ TEST(BeepMarker, IsFoundAnywhereButAlwaysRemovedFromTheEnd) {
   } cases[] = {
       {"cd\\zewp\\B", true, "cd\\zewp"},
       {"ze c c\\B   ", true, "ze c c"},
-      {"ze c c \\B", true, "ze c c "},  // a blank before the marker stays
+      {"ze c c \\B", true, "ze c c "},   // a blank before the marker stays
       {" 1,43\\B,3", true, " 1,43\\B"},  // not last: the last two characters go instead
       {"\\B", true, ""},
       {"\\B  ", true, ""},

@@ -10,12 +10,12 @@
 namespace zewp::toolkit {
 namespace {
 
-using toolkit::keys::kEscape;
-using toolkit::keys::kReturn;
-using toolkit::keys::kRight;
 using scripted::RunScript;
 using scripted::ScriptedDevice;
 using scripted::Stop;
+using toolkit::keys::kEscape;
+using toolkit::keys::kReturn;
+using toolkit::keys::kRight;
 using testing::operator""_key;
 
 const Program& kLsn1x = programs::ProgramNamed("LSN1X");
@@ -37,16 +37,16 @@ struct PauseCase {
 
 TEST(TimedPause, EndsAtTheFirstCheckThatReadsTheTimeUp) {
   const PauseCase cases[] = {
-      {ClockTime::At(10, 15, 58), 5, 1, 5},          // crosses a minute: ends at 10:16:03
-      {ClockTime::At(10, 15, 10), 5, 1, 5},          // ends at 10:15:15
-      {ClockTime::At(10, 15, 10), 3, 2, 6},          // the pacing factor multiplies
-      {ClockTime::At(10, 15, 10), 0, 1, 0},          // length 0: one look at the keyboard, then back
-      {ClockTime::At(23, 59, 59), 2, 1, 2},          // across midnight
-      {ClockTime::At(10, 15, 10), 61, 1, 61},        // longer than a minute
-      {ClockTime::At(10, 59, 30), 30, 3, 90},        // across an hour, paced
-      {ClockTime::At(23, 59, 30), 61, 1, 61},        // longer than a minute, across midnight
-      {ClockTime::At(23, 59, 0), 30, 3, 90},         // paced, across midnight
-      {ClockTime::At(10, 15, 10, 600), 5, 1, 4.4},   // started late in a second: whole clock seconds count
+      {ClockTime::At(10, 15, 58), 5, 1, 5},           // crosses a minute: ends at 10:16:03
+      {ClockTime::At(10, 15, 10), 5, 1, 5},           // ends at 10:15:15
+      {ClockTime::At(10, 15, 10), 3, 2, 6},           // the pacing factor multiplies
+      {ClockTime::At(10, 15, 10), 0, 1, 0},           // length 0: one look at the keyboard, then back
+      {ClockTime::At(23, 59, 59), 2, 1, 2},           // across midnight
+      {ClockTime::At(10, 15, 10), 61, 1, 61},         // longer than a minute
+      {ClockTime::At(10, 59, 30), 30, 3, 90},         // across an hour, paced
+      {ClockTime::At(23, 59, 30), 61, 1, 61},         // longer than a minute, across midnight
+      {ClockTime::At(23, 59, 0), 30, 3, 90},          // paced, across midnight
+      {ClockTime::At(10, 15, 10, 600), 5, 1, 4.4},    // started late in a second: whole clock seconds count
       {ClockTime::At(0, 0, 0), 3600 * 2, 13, 93600},  // more than a day
   };
   for (const auto& c : cases) {
@@ -111,8 +111,8 @@ TEST(ConfirmEndLesson, WrongKeyShowsTheHintAndBeepsThenNoBlanksBoth) {
   device.Type("x");
   Lesson lesson(device, Paced(1), kLsn1x);
   EXPECT_EQ(RunScript(lesson, [](Lesson& l) { l.ConfirmEndLesson(); }), Stop::kWaitingForKey);
-  ExpectRow(lesson.screen(), 1, "Return or Execute = Yes, Escape = No" + std::string(13, ' ') +
-                                    "Do you want to end this lesson?");
+  ExpectRow(lesson.screen(), 1,
+            "Return or Execute = Yes, Escape = No" + std::string(13, ' ') + "Do you want to end this lesson?");
   EXPECT_EQ(device.beeps().size(), 1u);
 
   device.Type("y").Press(kEscape);

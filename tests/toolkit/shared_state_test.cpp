@@ -79,11 +79,14 @@ TEST(SharedState, MalformedTextsAreReportedNotRead) {
       {std::string(46, '0'), "shorter than 24 bytes"},
       {"", "shorter than 24 bytes"},
       // Name of 5 characters at offset 24, but nothing after the block.
-      {std::string(28, '0') + "0500" + "1800" + std::string(12, '0'), "the program name's offset or length does not fit"},
+      {std::string(28, '0') + "0500" + "1800" + std::string(12, '0'),
+       "the program name's offset or length does not fit"},
       // Name pointing into the block itself.
-      {std::string(28, '0') + "0100" + "0200" + std::string(12, '0') + "41", "the program name's offset or length does not fit"},
+      {std::string(28, '0') + "0100" + "0200" + std::string(12, '0') + "41",
+       "the program name's offset or length does not fit"},
       // Offset far beyond the text.
-      {std::string(28, '0') + "0100" + "ffff" + std::string(12, '0') + "41", "the program name's offset or length does not fit"},
+      {std::string(28, '0') + "0100" + "ffff" + std::string(12, '0') + "41",
+       "the program name's offset or length does not fit"},
   };
   for (const auto& c : cases) {
     auto decoded = DecodeState(c.text);

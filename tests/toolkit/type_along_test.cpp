@@ -11,12 +11,12 @@
 namespace zewp::toolkit {
 namespace {
 
-using toolkit::keys::kBackspace;
-using toolkit::keys::kEscape;
-using toolkit::keys::kReturn;
 using scripted::RunScript;
 using scripted::ScriptedDevice;
 using scripted::Stop;
+using toolkit::keys::kBackspace;
+using toolkit::keys::kEscape;
+using toolkit::keys::kReturn;
 
 // A lesson with the cursor at row 21, column 3, as the DOS line of LSN1X leaves it.
 struct TypeAlongFixture {
@@ -53,9 +53,9 @@ TEST(TypeAlong, BeepModeEchoesOnlyTheRightCharactersAndTonesTheRest) {
   } cases[] = {
       {"cd\\zewp\\B", "cd\\zewp", "cd\\zewp", 0},
       {"cd\\zewp\\B", "Ccd\rD\x1b\b\\zewp", "cd\\zewp", 5},  // capitals, Return, Escape, Backspace
-      {"ze c c\\B", "ze  c c", "ze c c", 1},                   // a blank where c is wanted
+      {"ze c c\\B", "ze  c c", "ze c c", 1},                 // a blank where c is wanted
       {"ze c c\\B   ", "ze c c", "ze c c", 0},               // blanks after the marker
-      {"ab\r\\B", "ab\r", "ab\r", 0},                          // Return is typed where it is expected
+      {"ab\r\\B", "ab\r", "ab\r", 0},                        // Return is typed where it is expected
   };
   for (const auto& c : cases) {
     TypeAlongFixture f(1);

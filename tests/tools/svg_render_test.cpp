@@ -73,7 +73,7 @@ TEST(RenderSvg, UsesTheVgaPalette) {
   struct Case {
     int color;
     const char* rgb;
-  } cases[] = {{0, "#000000"}, {3, "#00aaaa"}, {6, "#aa5500"}, {7, "#aaaaaa"},
+  } cases[] = {{0, "#000000"}, {3, "#00aaaa"},  {6, "#aa5500"},  {7, "#aaaaaa"},
                {8, "#555555"}, {11, "#55ffff"}, {14, "#ffff55"}, {15, "#ffffff"}};
   for (const auto& c : cases) EXPECT_EQ(PaletteColor(c.color), c.rgb) << c.color;
 }
@@ -115,10 +115,14 @@ TEST(RenderSvg, LineCharactersJoinTheirNeighboursAndCloseTheirCorners) {
       const Line& l = lines[i];
       ASSERT_TRUE(l.x1 == l.x2 || l.y1 == l.y2) << byte;
       for (auto [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
-        if (y == 0) up.push_back(x - cx);
-        else if (y == kCellHeight) down.push_back(x - cx);
-        else if (x == 0) left.push_back(y - cy);
-        else if (x == kCellWidth) right.push_back(y - cy);
+        if (y == 0)
+          up.push_back(x - cx);
+        else if (y == kCellHeight)
+          down.push_back(x - cx);
+        else if (x == 0)
+          left.push_back(y - cy);
+        else if (x == kCellWidth)
+          right.push_back(y - cy);
         else {
           bool touches = false;
           for (std::size_t j = 0; j < lines.size(); ++j) touches |= j != i && on_segment(lines[j], x, y);

@@ -1,21 +1,20 @@
-#include "tutor/tutor_script.h"
-
 #include <gtest/gtest.h>
 
 #include "scripted/scripted_device.h"
-#include "support/test_program.h"
 #include "support/screen_expect.h"
+#include "support/test_program.h"
+#include "tutor/tutor_script.h"
 
 namespace zewp::tutor {
 namespace {
 
-using toolkit::keys::kBackspace;
-using toolkit::keys::kReturn;
 using scripted::RunScript;
 using scripted::ScriptedDevice;
 using scripted::Stop;
 using toolkit::Lesson;
 using toolkit::SharedState;
+using toolkit::keys::kBackspace;
+using toolkit::keys::kReturn;
 
 const char* const kQuestion = "Are you using a color monitor? ";
 

@@ -16,9 +16,9 @@ const std::vector<NamedKey>& NamedKeys() {
   using namespace toolkit::keys;
   static const std::vector<NamedKey> keys = [] {
     std::vector<NamedKey> table = {
-        {"return", kReturn}, {"enter", kReturn},    {"escape", kEscape}, {"esc", kEscape}, {"space", kSpace},
-        {"tab", kTab},       {"backspace", kBackspace}, {"right", kRight}, {"left", kLeft},  {"up", kUp},
-        {"down", kDown},     {"home", kHome},       {"end", kEnd},       {"pgup", kPageUp}, {"pgdn", kPageDown},
+        {"return", kReturn}, {"enter", kReturn},        {"escape", kEscape}, {"esc", kEscape},  {"space", kSpace},
+        {"tab", kTab},       {"backspace", kBackspace}, {"right", kRight},   {"left", kLeft},   {"up", kUp},
+        {"down", kDown},     {"home", kHome},           {"end", kEnd},       {"pgup", kPageUp}, {"pgdn", kPageDown},
         {"ins", kInsert},    {"del", kDelete},
     };
     static const char* const kFunctionKeys[] = {"f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10"};

@@ -19,7 +19,7 @@ struct ScriptedKeyPress {
 
 struct KeyScriptReading {
   std::optional<std::vector<ScriptedKeyPress>> keys;  // set when the text is well formed
-  std::string fault;                                 // otherwise what is wrong, in a few words
+  std::string fault;                                  // otherwise what is wrong, in a few words
 };
 
 // Names: Return (Enter), Escape (Esc), Space, Tab, Backspace, Right, Left, Up, Down, Home, End,

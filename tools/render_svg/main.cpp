@@ -2,12 +2,12 @@
 // screen shows when the keys have run out (or the program has handed over) as an SVG picture.
 #include <charconv>
 #include <cstdio>
-#include <optional>
-#include <span>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,10 +41,14 @@ int Fail(const std::string& message) {
 
 const char* StopName(Stop stop) {
   switch (stop) {
-    case Stop::kHandedOver: return "handed over";
-    case Stop::kEnded: return "ended";
-    case Stop::kWaitingForKey: return "waiting for a key";
-    case Stop::kReturned: return "returned";
+    case Stop::kHandedOver:
+      return "handed over";
+    case Stop::kEnded:
+      return "ended";
+    case Stop::kWaitingForKey:
+      return "waiting for a key";
+    case Stop::kReturned:
+      return "returned";
   }
   return "";
 }
@@ -99,7 +103,8 @@ int main(int argc, char** argv) {
   if (!walk_text.empty()) {
     if (!keys_text.empty()) return Fail("--keys and --walk cannot be given together");
     const auto steps = WalkSteps(program->name, walk_text);
-    if (!steps) return Fail("--walk: " + walk_text + " is not a number of steps of " + std::string(program->name) + "'s walk");
+    if (!steps)
+      return Fail("--walk: " + walk_text + " is not a number of steps of " + std::string(program->name) + "'s walk");
     for (const auto& step : *steps) keys.keys->push_back({0, step.key});
     device.set_stop_at_any_wait(true);
   }

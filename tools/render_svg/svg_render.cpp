@@ -43,8 +43,8 @@ struct Block {
   double x, y, width, height, opacity;  // in cells
 };
 constexpr Block kBlocks[] = {
-    {U'█', 0, 0, 1, 1, 1},   {U'▄', 0, 0.5, 1, 0.5, 1}, {U'▀', 0, 0, 1, 0.5, 1},   {U'▌', 0, 0, 0.5, 1, 1},
-    {U'▐', 0.5, 0, 0.5, 1, 1}, {U'░', 0, 0, 1, 1, 0.25}, {U'▒', 0, 0, 1, 1, 0.5}, {U'▓', 0, 0, 1, 1, 0.75},
+    {U'█', 0, 0, 1, 1, 1},     {U'▄', 0, 0.5, 1, 0.5, 1}, {U'▀', 0, 0, 1, 0.5, 1}, {U'▌', 0, 0, 0.5, 1, 1},
+    {U'▐', 0.5, 0, 0.5, 1, 1}, {U'░', 0, 0, 1, 1, 0.25},  {U'▒', 0, 0, 1, 1, 0.5}, {U'▓', 0, 0, 1, 1, 0.75},
 };
 
 // Half the distance between the two lines of a double line, and the width of a line.
@@ -77,10 +77,17 @@ std::string Number(double value) {
 
 void AppendEscaped(std::string& out, char32_t glyph) {
   switch (glyph) {
-    case U'&': out += "&amp;"; return;
-    case U'<': out += "&lt;"; return;
-    case U'>': out += "&gt;"; return;
-    default: toolkit::AppendUtf8(out, glyph);
+    case U'&':
+      out += "&amp;";
+      return;
+    case U'<':
+      out += "&lt;";
+      return;
+    case U'>':
+      out += "&gt;";
+      return;
+    default:
+      toolkit::AppendUtf8(out, glyph);
   }
 }
 
@@ -108,8 +115,8 @@ class Picture {
   std::string Render() {
     const int width = kScreenColumns * kCellWidth;
     const int height = kScreenRows * kCellHeight;
-    out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(width) + "\" height=\"" +
-            Number(height) + "\" viewBox=\"0 0 " + Number(width) + " " + Number(height) + "\">\n";
+    out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(width) + "\" height=\"" + Number(height) +
+            "\" viewBox=\"0 0 " + Number(width) + " " + Number(height) + "\">\n";
     for (int row = 1; row <= kScreenRows; ++row) Backgrounds(row);
     out_ += "<g font-family=\"monospace\" font-size=\"14\" text-anchor=\"middle\">\n";
     for (int row = 1; row <= kScreenRows; ++row) Characters(row);
@@ -127,8 +134,8 @@ class Picture {
   static double Top(int row) { return (row - 1) * kCellHeight; }
 
   void Rect(double x, double y, double w, double h, int color, double opacity = 1) {
-    out_ += "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(w) + "\" height=\"" +
-            Number(h) + "\" fill=\"" + kPalette[color] + "\"";
+    out_ += "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(w) + "\" height=\"" + Number(h) +
+            "\" fill=\"" + kPalette[color] + "\"";
     if (opacity < 1) out_ += " fill-opacity=\"" + Number(opacity) + "\"";
     out_ += "/>\n";
   }
@@ -202,10 +209,10 @@ class Picture {
         if (weight == 1) {
           Line(cx, cy + towards * SingleArmStart(opposite, arms->left, arms->right), cx, edge, color);
         } else if (weight == 2) {
-          Line(cx - kDoubleGap, cy + towards * DoubleLineStart(opposite, arms->left, arms->right), cx - kDoubleGap, edge,
-               color);
-          Line(cx + kDoubleGap, cy + towards * DoubleLineStart(opposite, arms->right, arms->left), cx + kDoubleGap, edge,
-               color);
+          Line(cx - kDoubleGap, cy + towards * DoubleLineStart(opposite, arms->left, arms->right), cx - kDoubleGap,
+               edge, color);
+          Line(cx + kDoubleGap, cy + towards * DoubleLineStart(opposite, arms->right, arms->left), cx + kDoubleGap,
+               edge, color);
         }
       };
       horizontal(arms->right, arms->left, right, 1);

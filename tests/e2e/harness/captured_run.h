@@ -20,6 +20,7 @@ struct CapturedRun {
 
 // Runs the program to its end; one still running at the timeout is killed.
 CapturedRun RunWithoutTerminal(const std::string& program, const std::vector<std::string>& arguments = {},
-                               const Environment& environment = DefaultEnvironment(), Timeout timeout = kDefaultTimeout);
+                               const Environment& environment = DefaultEnvironment(),
+                               Timeout timeout = kDefaultTimeout);
 
 }  // namespace zewp::e2e

@@ -3,12 +3,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
-#include <utmp.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utmp.h>
 #include <vterm.h>
 
 #include <algorithm>
@@ -67,11 +67,20 @@ struct TerminalKey {
   VTermKey terminal;
 };
 constexpr TerminalKey kTerminalKeys[] = {
-    {keys::kReturn, VTERM_KEY_ENTER},   {keys::kTab, VTERM_KEY_TAB},         {keys::kBackspace, VTERM_KEY_BACKSPACE},
-    {keys::kEscape, VTERM_KEY_ESCAPE},  {keys::kUp, VTERM_KEY_UP},           {keys::kDown, VTERM_KEY_DOWN},
-    {keys::kLeft, VTERM_KEY_LEFT},      {keys::kRight, VTERM_KEY_RIGHT},     {keys::kInsert, VTERM_KEY_INS},
-    {keys::kDelete, VTERM_KEY_DEL},     {keys::kHome, VTERM_KEY_HOME},       {keys::kEnd, VTERM_KEY_END},
-    {keys::kPageUp, VTERM_KEY_PAGEUP},  {keys::kPageDown, VTERM_KEY_PAGEDOWN},
+    {keys::kReturn, VTERM_KEY_ENTER},
+    {keys::kTab, VTERM_KEY_TAB},
+    {keys::kBackspace, VTERM_KEY_BACKSPACE},
+    {keys::kEscape, VTERM_KEY_ESCAPE},
+    {keys::kUp, VTERM_KEY_UP},
+    {keys::kDown, VTERM_KEY_DOWN},
+    {keys::kLeft, VTERM_KEY_LEFT},
+    {keys::kRight, VTERM_KEY_RIGHT},
+    {keys::kInsert, VTERM_KEY_INS},
+    {keys::kDelete, VTERM_KEY_DEL},
+    {keys::kHome, VTERM_KEY_HOME},
+    {keys::kEnd, VTERM_KEY_END},
+    {keys::kPageUp, VTERM_KEY_PAGEUP},
+    {keys::kPageDown, VTERM_KEY_PAGEDOWN},
 };
 
 // The key's own terminal key, if it has one (else it is typed as its character).
@@ -270,7 +279,8 @@ void PtySession::Press(Key key, unsigned modifiers) {
   if (const std::optional<VTermKey> terminal_key = VTermKeyOf(key)) {
     vterm_keyboard_key(terminal_.get(), *terminal_key, static_cast<VTermModifier>(modifiers));
   } else {
-    vterm_keyboard_unichar(terminal_.get(), toolkit::kCp437ToUnicode[key.character], static_cast<VTermModifier>(modifiers));
+    vterm_keyboard_unichar(terminal_.get(), toolkit::kCp437ToUnicode[key.character],
+                           static_cast<VTermModifier>(modifiers));
   }
   SendReplies();
 }
@@ -455,7 +465,8 @@ Cell PtySession::CellAt(int row, int column) const {
   return result;
 }
 
-::testing::AssertionResult PtySession::HasColors(int row, int column, int length, int foreground, int background) const {
+::testing::AssertionResult PtySession::HasColors(int row, int column, int length, int foreground,
+                                                 int background) const {
   for (int col = column; col < column + length; ++col) {
     const Cell cell = CellAt(row, col);
     if (cell.foreground != foreground || cell.background != background) {
@@ -479,7 +490,8 @@ void PtySession::Resize(int rows, int columns) {
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(columns);
-  if (ioctl(master_fd_, TIOCSWINSZ, &size) != 0) throw std::runtime_error(std::string("TIOCSWINSZ: ") + std::strerror(errno));
+  if (ioctl(master_fd_, TIOCSWINSZ, &size) != 0)
+    throw std::runtime_error(std::string("TIOCSWINSZ: ") + std::strerror(errno));
   vterm_set_size(terminal_.get(), rows, columns);
   rows_ = rows;
   columns_ = columns;
