@@ -15,9 +15,9 @@ inline constexpr const char* kStateVariable = "ZEWP_TUTORIAL_STATE";
 inline constexpr std::size_t kStateBlockBytes = 24;
 
 struct SharedState {
-  std::array<std::uint8_t, 4> Reserved1{};  // bytes 0-3, for logo and menu
+  std::array<std::uint8_t, 4> Reserved1{};  // bytes 0-3, for other programs of the set
   std::int16_t LessonFlag = 0;              // bytes 4-5
-  std::array<std::uint8_t, 4> Reserved2{};  // bytes 6-9, for logo and menu
+  std::array<std::uint8_t, 4> Reserved2{};  // bytes 6-9, for other programs of the set
   std::int16_t PacingFactor = 0;            // bytes 10-11
   std::int16_t LessonValue = 0;             // bytes 12-13
   std::string ProgramName;                  // bytes 14-15 length, 16-17 offset of its characters
