@@ -160,6 +160,19 @@ std::vector<Program> AllPrograms() { return {Tutor(), Lsn1x(), Lsn1b()}; }
 
 bool IsBuilt(const Program& program) { return fs::exists(BuiltProgram(program.name)); }
 
+// The programs a test plays on, each one that is not built counted as a failure of the test.
+std::vector<Program> BuiltPrograms() {
+  std::vector<Program> built;
+  for (const Program& program : AllPrograms()) {
+    if (IsBuilt(program)) {
+      built.push_back(program);
+    } else {
+      ADD_FAILURE() << program.name << " is not built";
+    }
+  }
+  return built;
+}
+
 // ---------------------------------------------------------------------------------------------
 // A program run by a job-control shell in the pseudo-terminal. The shell notes `stty -g` before
 // the program, while it is stopped and after it; writes the program's pid; resumes a stopped
@@ -391,11 +404,7 @@ constexpr Ending kEndings[] = {
 };
 
 TEST(FaultsE2e, SignalsAndCtrlCEndTheProgramAtOnceAndGiveTheTerminalBack) {
-  for (const Program& program : AllPrograms()) {
-    if (!IsBuilt(program)) {
-      ADD_FAILURE() << program.name << " is not built";
-      continue;
-    }
+  for (const Program& program : BuiltPrograms()) {
     for (const bool at_pause : {false, true}) {
       const auto& reach = at_pause ? program.to_timed_pause : program.to_key_wait;
       if (!reach) continue;
@@ -425,11 +434,7 @@ TEST(FaultsE2e, SuspendGivesTheTerminalBackAndResumeRedrawsTheScreenAndGoesOn) {
     const char* what;
     int signal_number;  // 0: Ctrl-Z typed
   };
-  for (const Program& program : AllPrograms()) {
-    if (!IsBuilt(program)) {
-      ADD_FAILURE() << program.name << " is not built";
-      continue;
-    }
+  for (const Program& program : BuiltPrograms()) {
     for (const Way& way : {Way{"Ctrl-Z", 0}, Way{"SIGTSTP", SIGTSTP}}) {
       SCOPED_TRACE(program.name + ", " + way.what);
       ShellRun run(program);
@@ -465,11 +470,7 @@ std::optional<char> ProcessState(pid_t pid) {
 // Raw mode turns the terminal's own Ctrl-Z and Ctrl-C off, so the program does what the terminal
 // would have done to its job: `make run` stops with it, and a loop around it ends with it.
 TEST(FaultsE2e, CtrlZUnderAParentStopsTheWholeJobAndFgBringsTheScreenBack) {
-  for (const Program& program : AllPrograms()) {
-    if (!IsBuilt(program)) {
-      ADD_FAILURE() << program.name << " is not built";
-      continue;
-    }
+  for (const Program& program : BuiltPrograms()) {
     SCOPED_TRACE(program.name);
     ShellRun run(program, {.under_parent = true});
     PtySession& s = run.terminal();
@@ -495,11 +496,7 @@ TEST(FaultsE2e, CtrlZUnderAParentStopsTheWholeJobAndFgBringsTheScreenBack) {
 }
 
 TEST(FaultsE2e, CtrlCUnderAParentEndsTheParentAsAnInterruptedCommand) {
-  for (const Program& program : AllPrograms()) {
-    if (!IsBuilt(program)) {
-      ADD_FAILURE() << program.name << " is not built";
-      continue;
-    }
+  for (const Program& program : BuiltPrograms()) {
     SCOPED_TRACE(program.name);
     ShellRun run(program, {.under_parent = true});
     PtySession& s = run.terminal();
@@ -550,11 +547,7 @@ TEST(FaultsE2e, AWindowTooSmallAsksForALargerOneAndTheScreenComesBackWhole) {
     int rows;
     int columns;
   };
-  for (const Program& program : AllPrograms()) {
-    if (!IsBuilt(program)) {
-      ADD_FAILURE() << program.name << " is not built";
-      continue;
-    }
+  for (const Program& program : BuiltPrograms()) {
     SCOPED_TRACE(program.name);
     ShellRun run(program);
     PtySession& s = run.terminal();
@@ -784,11 +777,7 @@ void ExpectOneLineAndNothingElse(ShellRun& run, const std::string& starts_with) 
 }
 
 TEST(FaultsE2e, WithoutATerminalOnStdinOrStdoutSaysSoAndTouchesNothing) {
-  for (const Program& program : AllPrograms()) {
-    if (!IsBuilt(program)) {
-      ADD_FAILURE() << program.name << " is not built";
-      continue;
-    }
+  for (const Program& program : BuiltPrograms()) {
     const struct {
       const char* redirection;
       const char* which;
@@ -815,11 +804,7 @@ TEST(FaultsE2e, AnUnusableTermSaysWhyAndTouchesNothing) {
       // A TERM that would clear the screen and set a colour is named, but never sent as it is.
       {"TERM holding control sequences", "\x1b[2J\x1b[31mred", "'\\x1b[2J\\x1b[31mred'"},
   };
-  for (const Program& program : AllPrograms()) {
-    if (!IsBuilt(program)) {
-      ADD_FAILURE() << program.name << " is not built";
-      continue;
-    }
+  for (const Program& program : BuiltPrograms()) {
     for (const Case& c : cases) {
       SCOPED_TRACE(program.name + ", " + c.what);
       ShellRun run(program, {.environment = {{"TERM", c.term}}});
@@ -871,11 +856,7 @@ TEST(FaultsE2e, ANextProgramThatCannotBeStartedIsReportedAfterTheTerminalIsGiven
     bool present;
     int fault;
   };
-  for (const Program& program : AllPrograms()) {
-    if (!IsBuilt(program)) {
-      ADD_FAILURE() << program.name << " is not built";
-      continue;
-    }
+  for (const Program& program : BuiltPrograms()) {
     for (const Case& c : {Case{"missing", false, ENOENT}, Case{"not executable", true, EACCES}}) {
       SCOPED_TRACE(program.name + ", " + program.next + " " + c.what);
       ShellRun run(program, {.stand_in_next = false});
