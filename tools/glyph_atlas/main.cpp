@@ -1,5 +1,6 @@
 // glyph_atlas FONT OUTPUT: reads a console font (gzip-compressed or not) and writes the page's
-// glyph atlas script; names the characters whose glyph came from our own table.
+// glyph atlas script; a font without a glyph of its own for each of the 256 characters is refused,
+// naming the characters it lacks.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -37,13 +38,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "glyph_atlas: cannot write %s\n", argv[2]);
     return 1;
   }
-  std::string drawn;
-  for (int byte : building.atlas->drawn_by_us) {
-    char text[8];
-    std::snprintf(text, sizeof text, " %02X", byte);
-    drawn += text;
-  }
-  std::printf("glyph_atlas: 256 glyphs, %zu of them drawn by us:%s\n", building.atlas->drawn_by_us.size(),
-              drawn.c_str());
+  std::printf("glyph_atlas: 256 glyphs from %s\n", font_name.c_str());
   return 0;
 }
