@@ -223,8 +223,7 @@ async function floorFolder(browser, address) {
   const cellText = cells.map(([byte, fg, bg]) => hex(byte) + hex(colours.indexOf(fg)) + hex(colours.indexOf(bg))).join('');
   writeFileSync(path.join(folder, 'floor_screen.js'), '// tutor\'s first screen for the floor page, written by bench/web_bench.mjs.\n' +
     `const kFloorScreen = ${JSON.stringify({ colours, cursor: screen.cursor, answer, blink, cells: cellText })};\n`);
-  const unknown = cells.filter(([byte], index) => byte === 0x20 && cells[index][1] !== cells[index][2]).length;
-  return { folder, unknown };
+  return { folder, screen };
 }
 
 function folderBytes(folder) {
@@ -273,6 +272,18 @@ try {
   floor = await floorFolder(chromium.browser, page);
   floorServer = await serveFolder(floor.folder);
   const floorPage = moving => `${floorServer.url}floor_page.html?moving=${moving}`;
+  // The floor page's screen against the page's, pixel by pixel, the cursor's cell left out.
+  const floorPixels = await visit(chromium.browser, floorPage('nothing'), {}, async (p, session, go) => {
+    await go();
+    await floorDrawn(p);
+    return p.evaluate(() => [...document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 400).data]);
+  });
+  let differing = 0;
+  for (let pixel = 0; pixel < 640 * 400; ++pixel) {
+    const cell = Math.floor(pixel / 640 / 16) * 80 + Math.floor((pixel % 640) / 8);
+    const at = 4 * pixel;
+    if (cell !== floor.screen.cursor && [0, 1, 2].some(k => floorPixels[at + k] !== floor.screen.pixels[at + k])) differing += 1;
+  }
   const addresses = { page, floor: floorPage('cursor') };
   const version = await chromium.browser.version();
   lines.push('## Benchmark of the page in a browser', '');
@@ -282,7 +293,7 @@ try {
   const relative = path.relative(process.cwd(), kWebFolder);
   lines.push(`- Page: ${relative && !relative.startsWith('..') ? relative : kWebFolder}, from a static server on 127.0.0.1; the floor page`);
   lines.push(`  (bench/floor_page.html) from another, with tutor's first screen read back from the page's canvas`);
-  lines.push(`  (${floor.unknown} inked cells matched no glyph)`);
+  lines.push(`  (${differing} of its pixels differ from the page's, the cursor's cell left out)`);
   lines.push(`- Every load a first visit, in a browser context of its own; the two pages in turn, the order`);
   lines.push(`  turned round every round`);
   lines.push('');
