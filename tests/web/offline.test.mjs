@@ -95,8 +95,10 @@ describe('installed and offline', () => {
       assert.deepEqual(size, [icon.size, icon.size], icon.src);
     }
 
-    // The worker keeps the files and takes the page.
+    // The worker keeps the files and takes the page; Chromium then finds nothing in the way of
+    // installing it.
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10_000 });
+    assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
     await server.close();
     server = null;
     await page.setOfflineMode(true);
