@@ -1,5 +1,7 @@
 #include "page_start.h"
 
+#include <utility>
+
 namespace zewp::browser {
 namespace {
 
@@ -29,6 +31,13 @@ std::string NamesOf(std::span<const toolkit::Program> set) {
 PageStart ReadPageStart(std::span<const toolkit::Program> set, std::optional<std::string_view> program,
                         std::optional<std::string_view> state) {
   PageStart start;
+  for (const auto& [part, what] : {std::pair{program, "program name"}, std::pair{state, "state block"}}) {
+    if (part && part->size() > kLongestAddressPart) {
+      start.error = std::string("The address is too long: its ") + what + " is over " +
+                    std::to_string(kLongestAddressPart / 1024) + " KiB.";
+      return start;
+    }
+  }
   if (!program) {
     start.program = set.empty() ? nullptr : &set.front();
   } else {
