@@ -24,7 +24,8 @@ struct Program {
   void (*play)(Lesson&);      // the scenes, ending with a hand-over or the end of the program
 };
 
-// The program's start-up, then its scenes; a script that returns ends the program.
-void PlayProgram(const Program& program, Lesson& lesson);
+// The program's start-up, then its scenes; a script that returns ends the program. It never
+// returns: the program goes on in the next one, or ends.
+[[noreturn]] void PlayProgram(const Program& program, Lesson& lesson);
 
 }  // namespace zewp::toolkit

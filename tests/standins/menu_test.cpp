@@ -4,6 +4,7 @@
 #include "standins/menu_script.h"
 #include "support/screen_expect.h"
 #include "support/test_keys.h"
+#include "programs/program_table.h"
 #include "support/test_program.h"
 
 namespace zewp::standins {
