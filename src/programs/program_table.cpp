@@ -43,12 +43,7 @@ constexpr std::array<Program, 5> kPrograms{{
 
 std::span<const Program> AllPrograms() { return kPrograms; }
 
-const Program* FindProgram(std::string_view name) {
-  for (const Program& program : kPrograms) {
-    if (program.name == name) return &program;
-  }
-  return nullptr;
-}
+const Program* FindProgram(std::string_view name) { return toolkit::FindProgram(kPrograms, name); }
 
 const Program& ProgramNamed(std::string_view name) {
   const Program* program = FindProgram(name);

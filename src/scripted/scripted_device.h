@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,9 @@ class ScriptedDevice : public toolkit::Device {
   ScriptedDevice& After(double seconds, Key key);
   // Only the names in the set can be handed over to; without a set every name can.
   void set_programs(std::function<bool(std::string_view)> is_program) { is_program_ = std::move(is_program); }
+  void set_programs(std::span<const toolkit::Program> set) {
+    is_program_ = [set](std::string_view name) { return toolkit::FindProgram(set, name) != nullptr; };
+  }
   void set_monochrome(bool monochrome) { monochrome_ = monochrome; }
   // Once the keys have run out, a timed wait stops the run too, as a key wait does: the screen
   // is then what a learner sees just after the last key, before any pause runs out.

@@ -3,6 +3,7 @@
 // shape of an entry only; the table of the set's programs lives above the scenes.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace zewp::toolkit {
@@ -23,6 +24,9 @@ struct Program {
   void (*start_up)(Lesson&);  // between being started and the first screen
   void (*play)(Lesson&);      // the scenes, ending with a hand-over or the end of the program
 };
+
+// The program of that name in the set; nullptr for a name that is not in it.
+const Program* FindProgram(std::span<const Program> set, std::string_view name);
 
 // The program's start-up, then its scenes; a script that returns ends the program. It never
 // returns: the program goes on in the next one, or ends.
