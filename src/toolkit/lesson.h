@@ -64,7 +64,8 @@ class Lesson {
   void Print(std::string_view text) { console_.PrintText(text); }
   void PrintLine(std::string_view text = {}) { console_.PrintLine(text); }
 
-  // The program's hand-over at the end of its script, to the next program its entry names.
+  // The program's hand-over at the end of its script, to the next program its entry names for
+  // where the lesson arrived from.
   [[noreturn]] void HandOverToNext();
   [[noreturn]] void HandOver(std::string_view program) { console_.HandOver(program, state_); }
 

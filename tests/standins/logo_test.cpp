@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "programs/program_table.h"
 #include "scripted/scripted_device.h"
 #include "standins/logo_script.h"
 #include "support/screen_expect.h"
-#include "programs/program_table.h"
 #include "support/test_program.h"
 
 namespace zewp::standins {

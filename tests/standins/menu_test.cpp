@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "programs/program_table.h"
 #include "scripted/scripted_device.h"
 #include "standins/menu_script.h"
 #include "support/screen_expect.h"
 #include "support/test_keys.h"
-#include "programs/program_table.h"
 #include "support/test_program.h"
 
 namespace zewp::standins {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "programs/program_table.h"
 #include "scripted/scripted_device.h"
 #include "support/screen_expect.h"
-#include "programs/program_table.h"
 #include "support/test_program.h"
 #include "tutor/tutor_script.h"
 
