@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lesson_one_walk.h"
 #include "toolkit/device.h"
 #include "toolkit/lesson.h"
 
@@ -51,6 +52,8 @@ class ScriptedDevice : public toolkit::Device {
   // Keys that are there at once, in order: each byte of the text is one key.
   ScriptedDevice& Type(std::string_view characters);
   ScriptedDevice& Press(Key key, int times = 1);
+  // The keys of the walk's steps, there at once: a learner who knows the way types ahead.
+  ScriptedDevice& TypeAhead(std::span<const WalkStep> steps);
   // A key that arrives when the clock reaches that many seconds after the start.
   ScriptedDevice& PressAt(double seconds, Key key);
   // A key that arrives that many seconds after the key before it was read.
