@@ -178,6 +178,14 @@ SharedState BlockHandedOn(const Walk& part, SharedState arrived) {
   return arrived;
 }
 
+SharedState BlockArrivingAt(const Walk& part, SharedState start) {
+  for (const Walk& before : kWalks) {
+    if (&before == &part) return start;
+    start = BlockHandedOn(before, std::move(start));
+  }
+  throw std::invalid_argument("not a part of the walk: " + std::string(part.program));
+}
+
 std::string_view BlockFieldName(std::int16_t SharedState::*field) {
   for (const NamedField& named : kFieldNames) {
     if (named.field == field) return named.name;

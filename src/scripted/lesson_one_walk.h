@@ -59,6 +59,9 @@ std::span<const WalkStep> WalkUntil(std::string_view program, std::string_view s
 
 // The block as the part's hand-over leaves it, from the block the part arrived with.
 toolkit::SharedState BlockHandedOn(const Walk& part, toolkit::SharedState arrived);
+// The block the part arrives with when the walk starts tutor with the given one: every hand-over
+// of the parts before it applied in order.
+toolkit::SharedState BlockArrivingAt(const Walk& part, toolkit::SharedState start = {});
 // The name the block gives the field ("TutorFlag").
 std::string_view BlockFieldName(std::int16_t toolkit::SharedState::*field);
 
