@@ -148,6 +148,9 @@ void CheckBeyondTheWalk(PtySession& s, const Walk& part, const WalkStep* step) {
     EXPECT_EQ(s.RowText(21), " Edit  Print  Create  Delete  Copy  Rename  Move  Archive  Folder  Utilities");
     EXPECT_TRUE(s.HasColors(21, 2, 4, TerminalColor(0), TerminalColor(6)));
     EXPECT_EQ(s.RowText(23), " Edit a document.");
+  } else if (part.program == "LSN1B" && after == "You have just created a document.") {
+    // The name starts in column 11, on the third blank after "Editing:".
+    EXPECT_EQ(s.Text(1, 1, 14), "Editing:  DEMO");
   } else if (part.program == "LSN1B" && after == "More of the disk is in use now") {
     // The name as typed, in capitals, with the times of its creation and its closing.
     EXPECT_EQ(s.RowText(10), "DEMO" + std::string(34, ' ') + " 1     10-3-86   3:31p    10-3-86   3:03p");
