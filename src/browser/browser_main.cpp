@@ -44,6 +44,4 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zewp_run(const char* program, int program_l
   browser::BrowserDevice device(set);
   toolkit::Lesson lesson(device, start.state, *start.program);
   toolkit::PlayProgram(*start.program, lesson);
-  // A script ends by a hand-over or the end of the program; one that returns ends here.
-  lesson.console().EndProgram();
 }

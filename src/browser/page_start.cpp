@@ -41,9 +41,7 @@ PageStart ReadPageStart(std::span<const toolkit::Program> set, std::optional<std
   if (!program) {
     start.program = set.empty() ? nullptr : &set.front();
   } else {
-    for (const toolkit::Program& candidate : set) {
-      if (candidate.name == *program) start.program = &candidate;
-    }
+    start.program = toolkit::FindProgram(set, *program);
   }
   if (!start.program) {
     start.error = "The address names no program of the tutorial: " + Quoted(program.value_or("")) +
