@@ -12,7 +12,6 @@
 #include "harness/pty_session.h"
 #include "harness/scratch_bin.h"
 #include "harness/walk_player.h"
-#include "programs/program_table.h"
 #include "toolkit/shared_state.h"
 
 namespace zewp::e2e {
@@ -133,24 +132,19 @@ class LessonOneSgrE2e : public ::testing::TestWithParam<const char*> {};
 TEST_P(LessonOneSgrE2e, NoSequenceHasMoreThanTenParameters) {
   for (const scripted::Walk& walk : scripted::LessonOneWalks()) {
     SCOPED_TRACE(std::string(walk.program));
-    const std::string_view next = programs::ProgramNamed(walk.program).next;
     ScratchBin bin;
-    bin.AddStandIn(next);
-    toolkit::SharedState arriving{.ProgramName = "logo", .ColorMonitor = 1, .ColorAdapter = 1};
-    PtyOptions options{.program = bin.CopyProgram(walk.program)};
-    options.environment[toolkit::kStateVariable] = toolkit::EncodeState(arriving);
-    options.environment["ZEWP_TUTORIAL_COLORS"] = GetParam();
-    PtySession session(options);
-    ASSERT_TRUE(session.WaitUntilQuiet(Timeout{100}, Timeout{5000}));
+    std::unique_ptr<PtySession> session;
     try {
-      PlayWalkSteps(session, walk.steps);
+      session = StartWalk(bin, walk, {{"ZEWP_TUTORIAL_COLORS", GetParam()}});
+      PlayWalkSteps(*session, walk.steps);
     } catch (const std::runtime_error& fault) {
       ADD_FAILURE() << fault.what();
     }
-    const std::vector<std::vector<int>> sequences = SgrSequences(session.Output());
+    ASSERT_TRUE(session);
+    const std::vector<std::vector<int>> sequences = SgrSequences(session->Output());
     EXPECT_GT(sequences.size(), 50u);
     // In the mode asked for.
-    const ColorCodes codes = CodesOf(session.Output());
+    const ColorCodes codes = CodesOf(session->Output());
     const std::string_view mode = GetParam();
     EXPECT_EQ(codes.palette, mode == "16");
     EXPECT_EQ(codes.fixed_256, mode == "256");

@@ -17,24 +17,13 @@ namespace {
 TEST(LessonOneWalkE2e, EveryKeyOfTheWalkShowsItsAnswerOnTheTerminal) {
   for (const scripted::Walk& walk : scripted::LessonOneWalks()) {
     SCOPED_TRACE(std::string(walk.program));
-    const std::string_view next = programs::ProgramNamed(walk.program).next;
     ScratchBin bin;
-    bin.AddStandIn(next);
-    toolkit::SharedState arriving;
-    arriving.ProgramName = "logo";
-    arriving.ColorMonitor = 1;
-    arriving.ColorAdapter = 1;
-    PtyOptions options{.program = bin.CopyProgram(walk.program)};
-    options.environment[toolkit::kStateVariable] = toolkit::EncodeState(arriving);
-    options.environment["ZEWP_TUTORIAL_SOUND"] = "off";
-    PtySession session(options);
-    ASSERT_TRUE(session.WaitUntilQuiet(Timeout{100}, Timeout{5000}));
     try {
-      PlayWalkSteps(session, walk.steps);
+      PlayWalkSteps(*StartWalk(bin, walk), walk.steps);
     } catch (const std::runtime_error& fault) {
       ADD_FAILURE() << fault.what();
     }
-    EXPECT_TRUE(bin.ReceivedState(next).has_value());
+    EXPECT_TRUE(bin.ReceivedState(programs::ProgramNamed(walk.program).next).has_value());
   }
 }
 

@@ -87,25 +87,20 @@ std::uint32_t GlyphColor(const Picture& picture, const Grid& grid, int row, int 
   return kBlack;
 }
 
-// Pixel rows (or columns) lit all along the cells: the lines of a box drawn across cell edges.
-std::vector<int> RowsLitAcross(const Picture& picture, const Grid& grid, int row, int first_column, int last_column) {
-  std::vector<int> rows;
-  for (int y = grid.Y(row); y < grid.Y(row + 1); ++y) {
+// The pixel rows (across) or columns (down) of an area that are lit all along it, counted from
+// its top or left edge: the lines of a box, where they are joined across the cells' edges.
+std::vector<int> LitLines(const Picture& picture, int left, int top, int right, int bottom, bool across) {
+  std::vector<int> lines;
+  const int count = across ? bottom - top : right - left;
+  const int length = across ? right - left : bottom - top;
+  for (int i = 0; i < count; ++i) {
     bool whole = true;
-    for (int x = grid.X(first_column); x < grid.X(last_column + 1) && whole; ++x) whole = Lit(picture.at(x, y));
-    if (whole) rows.push_back(y - grid.Y(row));
+    for (int j = 0; j < length && whole; ++j) {
+      whole = Lit(across ? picture.at(left + j, top + i) : picture.at(left + i, top + j));
+    }
+    if (whole) lines.push_back(i);
   }
-  return rows;
-}
-
-std::vector<int> ColumnsLitDown(const Picture& picture, const Grid& grid, int column, int first_row, int last_row) {
-  std::vector<int> columns;
-  for (int x = grid.X(column); x < grid.X(column + 1); ++x) {
-    bool whole = true;
-    for (int y = grid.Y(first_row); y < grid.Y(last_row + 1) && whole; ++y) whole = Lit(picture.at(x, y));
-    if (whole) columns.push_back(x - grid.X(column));
-  }
-  return columns;
+  return lines;
 }
 
 // Two lines with a gap between: a double line, each line joined from the first cell to the last.
@@ -224,9 +219,9 @@ TEST_P(RealTerminalE2e, ThePcsScreenAsTheTerminalComes) {
   EXPECT_TRUE(Await(window, [&](const Picture& shot) -> std::string {
     const std::uint32_t title_color = GlyphColor(shot, grid, 2, 1, 79);
     if (!Near(title_color, terminal.brown, kTolerance)) return "the title line is " + Hex(title_color);
-    const std::vector<int> top = RowsLitAcross(shot, grid, 9, 11, 67);
+    const std::vector<int> top = LitLines(shot, grid.X(11), grid.Y(9), grid.X(68), grid.Y(10), true);
     if (!IsDoubleLine(top)) return "the box's top edge is not two joined lines: rows " + List(top);
-    const std::vector<int> side = ColumnsLitDown(shot, grid, 10, 10, 19);
+    const std::vector<int> side = LitLines(shot, grid.X(10), grid.Y(10), grid.X(11), grid.Y(20), false);
     if (terminal.joins_rows && !IsDoubleLine(side)) {
       return "the box's left side is not two joined lines: columns " + List(side);
     }

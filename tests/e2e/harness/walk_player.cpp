@@ -4,6 +4,8 @@
 #include <string>
 
 #include "exit_status.h"
+#include "programs/program_table.h"
+#include "toolkit/shared_state.h"
 
 namespace zewp::e2e {
 namespace {
@@ -24,6 +26,18 @@ std::span<const WalkStep> WalkOf(std::string_view program) {
     if (walk.program == program) return walk.steps;
   }
   throw std::invalid_argument("no walk for " + std::string(program));
+}
+
+std::unique_ptr<PtySession> StartWalk(ScratchBin& bin, const scripted::Walk& walk, const Environment& variables) {
+  bin.AddStandIn(programs::ProgramNamed(walk.program).next);
+  const toolkit::SharedState arriving{.ProgramName = "logo", .ColorMonitor = 1, .ColorAdapter = 1};
+  PtyOptions options{.program = bin.CopyProgram(walk.program)};
+  options.environment[toolkit::kStateVariable] = toolkit::EncodeState(arriving);
+  options.environment["ZEWP_TUTORIAL_SOUND"] = "off";
+  for (const auto& [name, value] : variables) options.environment[name] = value;
+  auto session = std::make_unique<PtySession>(options);
+  if (!session->WaitUntilQuiet(Timeout{100}, Timeout{5000})) FailWithScreen(*session, "no first screen");
+  return session;
 }
 
 std::span<const WalkStep> WalkUntil(std::string_view program, std::string_view shows) {

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 
 #include "pty_session.h"
+#include "scratch_bin.h"
 #include "scripted/lesson_one_walk.h"
 #include "toolkit/key.h"
 
@@ -26,6 +28,11 @@ std::span<const WalkStep> WalkUntil(std::string_view program, std::string_view s
 // is not the step's. `after` runs after each step.
 void PlayWalkSteps(PtySession& session, std::span<const WalkStep> steps,
                    const std::function<void(const WalkStep&)>& after = {});
+
+// Starts the walk's program at its first screen, as logo hands it over on a colour monitor, with
+// a stand-in in `bin` for the program it hands over to; the variables are added to the
+// environment. Throws std::runtime_error when the first screen does not come.
+std::unique_ptr<PtySession> StartWalk(ScratchBin& bin, const scripted::Walk& walk, const Environment& variables = {});
 
 // Waits for output that then stops for a moment: the whole of one screen's answer. False when
 // nothing came within the timeout.
