@@ -54,18 +54,19 @@ toolkit::Key EndingKey(std::string_view before) { return scripted::WalkOf(before
 
 }  // namespace
 
-std::vector<ProgramBytes> MeasureLessonOneBytes(const SoundSetting& sound, bool true_color) {
-  const std::optional<std::string> colorterm = true_color ? std::optional<std::string>("truecolor") : std::nullopt;
-  const MinimalWriter::Colors colors = true_color ? MinimalWriter::Colors::kTrueColor : MinimalWriter::Colors::kPalette;
+std::vector<ProgramBytes> MeasureLessonOneBytes(const SoundSetting& sound, MinimalWriter::Colors colors) {
+  const std::string mode = colors == MinimalWriter::Colors::kPalette    ? "16"
+                           : colors == MinimalWriter::Colors::kFixed256 ? "256"
+                                                                        : "24bit";
   std::vector<ProgramBytes> programs;
-  ProgramRun menu("menu", {.state = ArrivalState("menu"), .real = {"LSN1X"}, .sound = sound, .colorterm = colorterm});
+  ProgramRun menu("menu", {.state = ArrivalState("menu"), .real = {"LSN1X"}, .sound = sound, .colors = mode});
   programs.push_back(PlayLesson(menu, "menu", "LSN1X", EndingKey("menu"), scripted::WalkOf("LSN1X"), colors));
 
   // logo is given what LSN1X handed over, and cut short with a key.
   const std::optional<std::string> handed = menu.bin().ReceivedState("logo");
   const toolkit::StateDecoding from_lsn1x = toolkit::DecodeState(handed.value_or(""));
   if (!from_lsn1x.state) throw std::runtime_error("LSN1X handed logo no usable block: " + from_lsn1x.fault);
-  ProgramRun logo("logo", {.state = from_lsn1x.state, .real = {"LSN1B"}, .sound = sound, .colorterm = colorterm});
+  ProgramRun logo("logo", {.state = from_lsn1x.state, .real = {"LSN1B"}, .sound = sound, .colors = mode});
   programs.push_back(PlayLesson(logo, "logo", "LSN1B", EndingKey("logo"), scripted::WalkOf("LSN1B"), colors));
   if (!logo.bin().ReceivedState("menu")) throw std::runtime_error("LSN1B did not hand over to menu");
   return programs;

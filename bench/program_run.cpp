@@ -22,7 +22,7 @@ ProgramRun::ProgramRun(std::string_view program, const RunOptions& options) {
   if (options.state) pty.environment[toolkit::kStateVariable] = toolkit::EncodeState(*options.state);
   pty.environment.erase("ZEWP_TUTORIAL_SOUND");
   if (options.sound) pty.environment["ZEWP_TUTORIAL_SOUND"] = *options.sound;
-  if (options.colorterm) pty.environment["COLORTERM"] = *options.colorterm;
+  if (options.colors) pty.environment["ZEWP_TUTORIAL_COLORS"] = *options.colors;
   started_ = Clock::now();
   session_ = std::make_unique<e2e::PtySession>(std::move(pty));
 }

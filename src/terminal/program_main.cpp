@@ -17,6 +17,7 @@
 #include "sound.h"
 #include "standard_output.h"
 #include "terminal_device.h"
+#include "terminal_settings.h"
 #include "toolkit/lesson.h"
 
 namespace zewp::terminal {
@@ -48,7 +49,10 @@ int RunProgram(const toolkit::Program& info, std::span<const toolkit::Program> s
   }
   // Said once, by the program started from outside, and only when it is about to run; one started
   // by a hand-over would write it over the screen it takes over.
-  if (!std::getenv(kScreenVariable)) std::fputs(SoundSettingWarning(info, std::getenv(kSoundVariable)).c_str(), stderr);
+  if (!std::getenv(kScreenVariable)) {
+    std::fputs(SoundSettingWarning(info, std::getenv(kSoundVariable)).c_str(), stderr);
+    std::fputs(ColorsSettingWarning(info, std::getenv(kColorsVariable)).c_str(), stderr);
+  }
   auto opened = TerminalDevice::Open(info.name, argc > 0 ? argv[0] : nullptr, set);
   if (auto* error = std::get_if<std::string>(&opened)) {
     // The reason may repeat TERM's value, which is anybody's text.

@@ -30,15 +30,38 @@ std::optional<std::string> Variable(const char* name) {
   return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
+bool PromisesTrueColor(const std::optional<std::string>& colorterm) {
+  return colorterm == "truecolor" || colorterm == "24bit";
+}
+
 }  // namespace
+
+std::optional<ColorMode> ForcedColorMode(std::string_view setting) {
+  if (setting == "16") return ColorMode::kSixteen;
+  if (setting == "256") return ColorMode::kFixed256;
+  if (setting == "24bit") return ColorMode::kTrueColor;
+  return std::nullopt;
+}
+
+ColorMode ColorModeFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers) {
+  if (!environment.no_color.value_or("").empty()) return ColorMode::kMonochrome;
+  if (const auto forced = ForcedColorMode(environment.forced_colors.value_or(""))) return *forced;
+  if (answers.colors < 8) return ColorMode::kMonochrome;
+  const TerminalIdentity& terminal = environment.terminal;
+  // GNU screen cannot show 24-bit colour, and passes the outer terminal's COLORTERM on.
+  const bool says_true_color = PromisesTrueColor(environment.colorterm) || answers.direct_color ||
+                               std::string_view(terminal.term).ends_with("-direct");
+  if (says_true_color && !IsGnuScreen(terminal)) return ColorMode::kTrueColor;
+  if (answers.colors >= 256 || ShowsFixed256Colors(terminal)) return ColorMode::kFixed256;
+  return answers.colors >= 16 ? ColorMode::kSixteen : ColorMode::kEight;
+}
 
 TerminalSettings SettingsFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers) {
   TerminalSettings settings;
   TerminalCapabilities& writer = settings.writer;
   const auto format = answers.format;
 
-  writer.color_mode =
-      ChooseColorMode(answers.colors, environment.no_color.value_or(""), environment.colorterm.value_or(""));
+  writer.color_mode = ColorModeFor(environment, answers);
   settings.monochrome = writer.color_mode == ColorMode::kMonochrome;
   writer.utf8 = environment.locale_is_utf8;
   writer.auto_margins = answers.auto_margins;
@@ -53,11 +76,20 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
     writer.hide_cursor = answers.hide_cursor;
     writer.show_cursor = answers.show_cursor;
   }
-  // The cursor's look follows the PC cursor shape only where it can be given back.
-  if (!answers.set_cursor_style.empty() && !answers.reset_cursor_style.empty()) {
-    const std::string set_style = answers.set_cursor_style;
+  // The cursor's look follows the PC cursor shape only where it can be given back. The entry's
+  // own strings win; a known terminal gets DECSCUSR for what its entry lacks.
+  const bool takes_style = TakesCursorStyle(environment.terminal);
+  std::string set_style = answers.set_cursor_style;
+  std::string reset_style = answers.reset_cursor_style;
+  if (set_style.empty() && takes_style) {
+    set_style = kDecscusrSet;
+    reset_style = kDecscusrReset;
+  } else if (reset_style.empty() && takes_style) {
+    reset_style = kDecscusrReset;
+  }
+  if (!set_style.empty() && !reset_style.empty()) {
     writer.set_cursor_style = [format, set_style](int style) { return format(set_style, style, 0); };
-    settings.reset_cursor_style = answers.reset_cursor_style;
+    settings.reset_cursor_style = reset_style;
   }
   settings.enter_alternate = answers.enter_alternate;
   settings.leave_alternate = answers.leave_alternate;
@@ -86,8 +118,16 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
 
 TerminalEnvironment TakeTerminalEnvironment() {
   TerminalEnvironment environment;
+  TerminalIdentity& terminal = environment.terminal;
+  terminal.term = Variable("TERM").value_or("");
+  terminal.term_program = Variable("TERM_PROGRAM").value_or("");
+  terminal.vte_version = Variable("VTE_VERSION").value_or("");
+  terminal.konsole_version = Variable("KONSOLE_VERSION").value_or("");
+  terminal.xterm_version = Variable("XTERM_VERSION").value_or("");
+  terminal.screen_session = Variable("STY").has_value();
   environment.no_color = Variable("NO_COLOR");
   environment.colorterm = Variable("COLORTERM");
+  environment.forced_colors = Variable(kColorsVariable);
   environment.escape_delay = Variable("ESCDELAY");
   environment.locale_is_utf8 = LocaleIsUtf8();
   environment.handed_screen = Variable(kScreenVariable);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "exit_status.h"
+#include "programs/program_table.h"
+#include "toolkit/shared_state.h"
 
 namespace zewp::e2e {
 namespace {
@@ -37,6 +39,18 @@ void AwaitExit(PtySession& session, const WalkStep& step) {
 }
 
 }  // namespace
+
+std::unique_ptr<PtySession> StartWalk(ScratchBin& bin, const scripted::Walk& walk, const Environment& variables) {
+  bin.AddStandIn(walk.hands_over_to);
+  const toolkit::SharedState arriving{.ProgramName = "logo", .ColorMonitor = 1, .ColorAdapter = 1};
+  PtyOptions options{.program = bin.CopyProgram(walk.program)};
+  options.environment[toolkit::kStateVariable] = toolkit::EncodeState(arriving);
+  options.environment["ZEWP_TUTORIAL_SOUND"] = "off";
+  for (const auto& [name, value] : variables) options.environment[name] = value;
+  auto session = std::make_unique<PtySession>(options);
+  if (!session->WaitUntilQuiet(Timeout{100}, Timeout{5000})) FailWithScreen(*session, "no first screen");
+  return session;
+}
 
 bool WaitForWholeAnswer(PtySession& session, std::size_t bytes_before, Timeout timeout) {
   if (!session.WaitUntil([&] { return session.Output().size() > bytes_before; }, timeout)) return false;

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 
 #include "pty_session.h"
+#include "scratch_bin.h"
 #include "scripted/lesson_one_walk.h"
 #include "toolkit/key.h"
 
@@ -34,6 +36,11 @@ void PlayWalk(PtySession& session, std::span<const Walk> parts,
 // The steps' keys pressed one after the other, without waiting for their answers: what a learner
 // who knows the way types ahead.
 void TypeAhead(PtySession& session, std::span<const WalkStep> steps);
+
+// Starts the walk's program at its first screen, as logo hands it over on a colour monitor, with
+// a stand-in in `bin` for the program it hands over to; the variables are added to the
+// environment. Throws std::runtime_error when the first screen does not come.
+std::unique_ptr<PtySession> StartWalk(ScratchBin& bin, const scripted::Walk& walk, const Environment& variables = {});
 
 // Waits for output that then stops for a moment: the whole of one screen's answer. False when
 // nothing came within the timeout.
