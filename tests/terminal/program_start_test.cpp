@@ -143,7 +143,7 @@ TEST(StateFromEnvironment, AbsentWellFormedAndMalformed) {
 
   const StartState odd = StateFromEnvironment(kTutor, "abc");
   EXPECT_FALSE(odd.state);
-  EXPECT_EQ(odd.error, "tutor: ZEWP_TUTORIAL_STATE is malformed: odd length\n");
+  EXPECT_EQ(odd.error, "tutor: ZEWP_TUTORIAL_STATE is malformed: an odd number of digits\n");
 }
 
 TEST(SiblingProgramPath, BesideTheExecutableAndOnlyForPlainNames) {
