@@ -16,6 +16,7 @@ DatabaseAnswers AskDatabase() {
   answers.show_cursor = terminfo::String("cnorm");
   answers.set_cursor_style = terminfo::String("Ss");
   answers.reset_cursor_style = terminfo::String("Se");
+  answers.flash = terminfo::StringWithDelays("flash");
   answers.colors = terminfo::Number("colors");
   answers.lines = terminfo::Number("lines");
   answers.columns = terminfo::Number("cols");

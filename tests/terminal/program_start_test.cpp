@@ -62,7 +62,7 @@ TEST(CheckArguments, HelpAndVersionTexts) {
   EXPECT_EQ(CheckArguments(kTutor, "zewp-tutorial", {"-h"}).output, help);
   for (const char* part : {"no arguments", "-h, --help", "ZEWP_TUTORIAL_STATE", "ZEWP_TUTORIAL_SCREEN",
                            "ZEWP_TUTORIAL_MODES", "not to be set by hand", "ZEWP_TUTORIAL_SOUND",
-                           "speaker, bell or off", "NO_COLOR", "COLORTERM", "ESCDELAY", "TERM"}) {
+                           "speaker, bell, flash, off or silent", "NO_COLOR", "COLORTERM", "ESCDELAY", "TERM"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }
@@ -104,14 +104,14 @@ TEST(TerminalCheck, SaysWhichOfInputAndOutputIsNoTerminal) {
 }
 
 TEST(SoundSettingWarning, OneLineForAnUnknownSettingNoneForTheKnownOnes) {
-  for (const char* known : {static_cast<const char*>(nullptr), "", "speaker", "bell", "off"}) {
+  for (const char* known : {static_cast<const char*>(nullptr), "", "speaker", "bell", "flash", "off", "silent"}) {
     EXPECT_EQ(SoundSettingWarning(kTutor, known), "") << (known ? known : "(unset)");
   }
   EXPECT_EQ(SoundSettingWarning(kTutor, "loud"),
-            "tutor: ZEWP_TUTORIAL_SOUND is 'loud', not speaker, bell or off; the default, speaker, is used\n");
+            "tutor: ZEWP_TUTORIAL_SOUND is 'loud', not speaker, bell, flash, off or silent; the default, speaker, is used\n");
   EXPECT_EQ(
       SoundSettingWarning(kTutor, "Off\n\x1b[1m"),
-      "tutor: ZEWP_TUTORIAL_SOUND is 'Off\\n\\x1b[1m', not speaker, bell or off; the default, speaker, is used\n");
+      "tutor: ZEWP_TUTORIAL_SOUND is 'Off\\n\\x1b[1m', not speaker, bell, flash, off or silent; the default, speaker, is used\n");
 }
 
 TEST(WriteAndClose, AFullDeviceIsReportedAndAFileGetsTheWholeText) {
