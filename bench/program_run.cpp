@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "programs/program_table.h"
+
 namespace zewp::bench {
-namespace {
-
-constexpr std::string_view kProgramsOfTheSet[] = {"tutor", "LSN1X", "LSN1B", "logo", "menu"};
-
-}  // namespace
 
 ProgramRun::ProgramRun(std::string_view program, const RunOptions& options) {
   e2e::PtyOptions pty{.program = bin_.CopyProgram(program)};
-  for (std::string_view other : kProgramsOfTheSet) {
+  for (const toolkit::Program& each : programs::AllPrograms()) {
+    const std::string_view other = each.name;
     if (other == program) continue;
     if (std::find(options.real.begin(), options.real.end(), other) != options.real.end()) {
       bin_.CopyProgram(other);

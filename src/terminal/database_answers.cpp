@@ -1,6 +1,6 @@
 #include "database_answers.h"
 
-#include "terminal_settings.h"
+#include "database_keys.h"
 #include "terminfo.h"
 
 namespace zewp::terminal {

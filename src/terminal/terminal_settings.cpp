@@ -3,10 +3,10 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 
+#include "database_keys.h"
 #include "hand_over.h"
 #include "locale_codeset.h"
 #include "terminfo.h"
@@ -14,35 +14,8 @@
 namespace zewp::terminal {
 namespace {
 
-namespace keys = toolkit::keys;
-using toolkit::Key;
-
 constexpr toolkit::Milliseconds kDefaultEscapeDelay = 50;
 constexpr toolkit::Milliseconds kLongestEscapeDelay = 10'000;
-
-struct DatabaseKey {
-  const char* capability;
-  Key key;
-};
-
-// The keypad's corner keys (ka1 ...) and Enter (kent) as the keys in their places on a PC.
-constexpr DatabaseKey kDatabaseKeys[] = {
-    {"kcuf1", keys::kRight},       {"kcub1", keys::kLeft},          {"kcuu1", keys::kUp},
-    {"kcud1", keys::kDown},        {"khome", keys::kHome},          {"kend", keys::kEnd},
-    {"kpp", keys::kPageUp},        {"knp", keys::kPageDown},        {"kich1", keys::kInsert},
-    {"kdch1", keys::kDelete},      {"kf1", keys::FunctionKey(1)},   {"kf2", keys::FunctionKey(2)},
-    {"kf3", keys::FunctionKey(3)}, {"kf4", keys::FunctionKey(4)},   {"kf5", keys::FunctionKey(5)},
-    {"kf6", keys::FunctionKey(6)}, {"kf7", keys::FunctionKey(7)},   {"kf8", keys::FunctionKey(8)},
-    {"kf9", keys::FunctionKey(9)}, {"kf10", keys::FunctionKey(10)}, {"kcbt", keys::kShiftTab},
-    {"ka1", keys::kHome},          {"ka3", keys::kPageUp},          {"kc1", keys::kEnd},
-    {"kc3", keys::kPageDown},      {"kent", keys::kReturn},
-};
-
-constexpr auto kKeyCapabilities = [] {
-  std::array<const char*, std::size(kDatabaseKeys)> names{};
-  for (std::size_t i = 0; i < names.size(); ++i) names[i] = kDatabaseKeys[i].capability;
-  return names;
-}();
 
 toolkit::Milliseconds EscapeDelayOf(const std::optional<std::string>& value) {
   if (!value || value->empty()) return kDefaultEscapeDelay;
@@ -119,7 +92,7 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
   writer.rows = settings.database_rows;
   writer.columns = settings.database_columns;
 
-  for (const DatabaseKey& key : kDatabaseKeys) {
+  for (const DatabaseKey& key : DatabaseKeys()) {
     const auto bytes = answers.keys.find(key.capability);
     if (bytes != answers.keys.end() && !bytes->second.empty()) {
       settings.key_sequences.push_back({bytes->second, key.key});
@@ -137,8 +110,6 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
   if (settings.sound == SoundChoice::kFlash) TakeFlash(answers.flash, settings);
   return settings;
 }
-
-std::span<const char* const> KeyCapabilities() { return kKeyCapabilities; }
 
 TerminalEnvironment TakeTerminalEnvironment() {
   TerminalEnvironment environment;

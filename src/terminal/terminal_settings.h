@@ -5,7 +5,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -61,9 +60,6 @@ struct TerminalSettings {
 };
 
 TerminalSettings SettingsFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers);
-
-// The key capabilities the settings take key sequences from.
-std::span<const char* const> KeyCapabilities();
 
 // The environment of this process; the hand-over's screen variable is taken out of it, so that it
 // reaches no program the lessons do not start.

@@ -20,11 +20,11 @@ echo '{}' >"$tree/package-lock.json"
 cp "$tree/package-lock.json" "$tree/node_modules/.installed-from-package-lock.json"
 
 for tool in bash dirname cmp cp mkdir mktemp rm tee awk cat grep; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
-# The package database knows the packages named in $scratch/installed, one a line.
+# The package database has every package but those named in $scratch/missing, one a line.
 cat >"$bin/dpkg-query" <<EOF
 #!/bin/bash
 echo "dpkg-query \$*" >>"$log"
-grep -qx "\${@: -1}" "$scratch/installed" && printf 'install ok installed' || printf 'unknown ok not-installed'
+grep -qx "\${@: -1}" "$scratch/missing" && printf 'unknown ok not-installed' || printf 'install ok installed'
 EOF
 cat >"$bin/id" <<'EOF'
 #!/bin/bash
@@ -39,8 +39,7 @@ ensure() { PATH=$bin "$tree/tools/ensure-packages" "$@"; }
 called() { grep -c "^$1 " "$log" || true; }
 
 # --- A user who is not root, on a machine without cmake, emscripten and npm --------------------
-printf '%s\n' make g++ pkg-config libgtest-dev libvterm-dev libasound2-dev dpkg-dev file lintian ninja-build \
-  clang libclang-rt-14-dev console-setup-linux zlib1g-dev chromium >"$scratch/installed"
+printf '%s\n' cmake emscripten >"$scratch/missing"
 
 for command in ensure-packages run-test-stages; do
   : >"$log"
@@ -62,7 +61,7 @@ done
 [[ ! -e "$tree/build/.packages-checked" ]] || fail "a stamp was written although packages are missing"
 
 # --- Everything there: the package database is asked once, then not until the list changes ------
-printf '%s\n' cmake emscripten >>"$scratch/installed"
+: >"$scratch/missing"
 ln -s "$(command -v bash)" "$bin/npm"  # any command named npm
 : >"$log"
 ensure || fail "ensure-packages failed with every package there"
