@@ -28,13 +28,15 @@ run: build
 	@$(BUILD_DIR)/bin/tutor
 
 # The page: the five programs in one WebAssembly module, and index.html with its few files, in
-# $(WEB_DIR). The glyph atlas tool is built for this machine first; the page's glyphs come from it.
+# $(WEB_DIR). The glyph atlas and screen facts tools are built for this machine first; the page's
+# glyphs, palette, screen size and key names come from them.
 $(WEB_BUILD_DIR)/CMakeCache.txt: | packages
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=MinSizeRel \
-	  -DZEWP_GLYPH_ATLAS_TOOL=$(abspath $(BUILD_DIR))/bin/glyph_atlas -DZEWP_WEB_DIR=$(abspath $(WEB_DIR))
+	  -DZEWP_GLYPH_ATLAS_TOOL=$(abspath $(BUILD_DIR))/bin/glyph_atlas \
+	  -DZEWP_SCREEN_FACTS_TOOL=$(abspath $(BUILD_DIR))/bin/screen_facts -DZEWP_WEB_DIR=$(abspath $(WEB_DIR))
 
 web: $(BUILD_DIR)/CMakeCache.txt
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target glyph_atlas
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target glyph_atlas screen_facts
 	$(MAKE) --no-print-directory $(WEB_BUILD_DIR)/CMakeCache.txt
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
 

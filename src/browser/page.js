@@ -5,7 +5,7 @@
 'use strict';
 
 const kTitle = 'ZEWP Tutorial';
-const kBlankScreenText = Array(kRows).fill(' '.repeat(kColumns)).join('\n');
+const kBlankScreenText = Array(kScreenFacts.rows).fill(' '.repeat(kScreenFacts.columns)).join('\n');
 
 const elements = {
   canvas: document.getElementById('screen'),
@@ -18,8 +18,26 @@ const elements = {
   notice: document.getElementById('notice'),
 };
 
-const screenCanvas = new ScreenCanvas(elements.canvas, kGlyphAtlas);
-const keyboard = new Keyboard();
+const screenCanvas = new ScreenCanvas(elements.canvas, {
+  glyphs: kGlyphAtlas,
+  facts: kScreenFacts,
+  host: {
+    requestAnimationFrame: (callback) => requestAnimationFrame(callback),
+    setInterval: (callback, ms) => setInterval(callback, ms),
+    clearInterval: (timer) => clearInterval(timer),
+    createCanvas(width, height) {
+      const canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      return canvas;
+    },
+  },
+});
+const keyboard = new Keyboard(kScreenFacts, {
+  setTimeout: (callback, ms) => setTimeout(callback, ms),
+  clearTimeout: (timer) => clearTimeout(timer),
+  now: () => performance.now(),
+});
 const speaker = new Speaker(window);
 let compiledModule = null;
 
@@ -55,7 +73,20 @@ async function startProgram(name, state) {
     return;
   }
   try {
-    await instance.ccall('zewp_run', null, ['string', 'string'], [name, state], {async: true});
+    // The two texts go into a buffer of the module's, each with a NUL after it, and their lengths
+    // (-1: none) with the call: never onto the module's stack.
+    const texts = [name, state];
+    const lengths = texts.map((text) => (text === null ? -1 : instance.lengthBytesUTF8(text)));
+    const rooms = lengths.map((length) => (length < 0 ? 0 : length + 1));
+    const buffer = instance._zewp_address_buffer(rooms[0] + rooms[1]);
+    if (!buffer) {
+      showFault('The tutorial cannot start: the address is too long.');
+      return;
+    }
+    texts.forEach((text, i) => {
+      if (text !== null) instance.stringToUTF8(text, buffer + (i ? rooms[0] : 0), rooms[i]);
+    });
+    await instance.ccall('zewp_run', null, ['number', 'number'], lengths, {async: true});
   } catch (fault) {
     showFault('The tutorial stopped on a fault: ' + fault);
   }
@@ -74,7 +105,8 @@ const zewpPage = {
     mirror.dataset.cursorRow = String(cursorRow);
     mirror.dataset.cursorColumn = String(cursorColumn);
     mirror.dataset.cursorVisible = cursorShown ? 'true' : 'false';
-    screenCanvas.update(cells, (cursorRow - 1) * kColumns + (cursorColumn - 1), cursorShown, cursorStart, cursorStop);
+    screenCanvas.update(cells, (cursorRow - 1) * kScreenFacts.columns + (cursorColumn - 1), cursorShown, cursorStart,
+                        cursorStop);
   },
 
   takeKey() {
@@ -111,7 +143,14 @@ const zewpPage = {
 
 function listen() {
   const gesture = () => speaker.allow();
-  keyboard.listen(document, elements.typing, document.querySelectorAll('#keys button'), gesture);
+  keyboard.listen({
+    document,
+    typing: elements.typing,
+    buttons: document.querySelectorAll('#keys button'),
+    takesKeys: () => true,
+    gesture,
+    pressed: () => {},
+  });
   // A tap on the screen brings up a touch device's keyboard.
   elements.canvas.addEventListener('click', () => {
     gesture();

@@ -8,6 +8,7 @@
 
 #include "ascii_stand_ins.h"
 #include "toolkit/cp437.h"
+#include "toolkit/palette.h"
 
 namespace zewp::terminal {
 namespace {
@@ -24,7 +25,7 @@ std::string AnsiMove(int row, int column) { return "\x1b[" + std::to_string(row)
 
 // "38;2;R;G;B" or "48;2;R;G;B": the PC's own colour of an ANSI index.
 std::string TrueColorCode(int ansi_color, bool background) {
-  const std::uint32_t rgb = kCgaPalette[AnsiColor(ansi_color)];
+  const std::uint32_t rgb = toolkit::kCgaPalette[AnsiColor(ansi_color)];
   return std::string(background ? "48;2;" : "38;2;") + std::to_string(rgb >> 16) + ";" +
          std::to_string((rgb >> 8) & 0xFF) + ";" + std::to_string(rgb & 0xFF);
 }

@@ -27,12 +27,6 @@ enum class ColorMode {
 // colours, or 8 with bold for the bright ones. An empty value stands for an unset variable.
 ColorMode ChooseColorMode(int terminal_colors, std::string_view no_color, std::string_view colorterm);
 
-// The colours of the PC's colour adapter, 0xRRGGBB by PC colour 0-15 (brown, 6, is not dark yellow).
-inline constexpr std::array<std::uint32_t, 16> kCgaPalette = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
-
 // How a cell looks on the terminal, as the SGR attributes that show it.
 struct Rendition {
   int foreground = -1;  // ANSI colour 0-15, -1 for the terminal's own
