@@ -22,7 +22,7 @@ const elements = {
   error: document.getElementById('error'),
   ended: document.getElementById('ended'),
   restart: document.getElementById('restart'),
-  controls: document.getElementById('controls'),
+  panel: document.getElementById('panel'),
   sound: document.getElementById('sound'),
   notice: document.getElementById('notice'),
 };
@@ -202,8 +202,8 @@ const zewpPage = {
   },
 };
 
-// The screen as large as the window lets it be, the buttons under it, or beside it in a window
-// too low for both.
+// The screen as large as the window lets it be, with the panel of buttons and lines under it, or
+// beside it in a window too low for both.
 function fitToWindow() {
   const width = window.innerWidth, height = window.innerHeight;
   const beside = width > height && height < 560;
@@ -212,16 +212,9 @@ function fitToWindow() {
   const frame = 2 * parseFloat(getComputedStyle(elements.monitor).borderTopWidth);
   let roomWidth = width - parseFloat(main.paddingLeft) - parseFloat(main.paddingRight) - frame;
   let roomHeight = height - parseFloat(main.paddingTop) - parseFloat(main.paddingBottom) - frame;
-  const others = [elements.touchHint, elements.error, elements.ended, elements.controls, elements.notice];
-  for (const element of others) {
-    if (element.offsetParent === null) continue;
-    const box = element.getBoundingClientRect(), style = getComputedStyle(element);
-    if (beside && element === elements.controls) {
-      roomWidth -= box.width + parseFloat(main.columnGap || '0');
-    } else if (!beside || element !== elements.controls) {
-      roomHeight -= box.height + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
-    }
-  }
+  const panel = elements.panel.getBoundingClientRect();
+  if (beside) roomWidth -= panel.width + parseFloat(main.columnGap || '0');
+  else roomHeight -= panel.height;
   const size = fitScreen(roomWidth, roomHeight, window.devicePixelRatio || 1,
                          {width: elements.canvas.width, height: elements.canvas.height});
   elements.monitor.style.width = size.width + 'px';

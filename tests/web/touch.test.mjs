@@ -8,9 +8,11 @@ import { openPrepared } from './support/lesson_places.mjs';
 import { waitForRows } from './support/screen.mjs';
 import { openBrowserAndServer } from './support/web_page.mjs';
 
+// The share of the window's width, or of its height, that the screen must fill at the least.
 const kDevices = [
-  { what: 'a phone in portrait', viewport: { width: 390, height: 844, deviceScaleFactor: 3 }, widthShare: 0.95 },
-  { what: 'a tablet in landscape', viewport: { width: 1024, height: 768, deviceScaleFactor: 2 }, widthShare: 0 },
+  { what: 'a phone in portrait', viewport: { width: 390, height: 844, deviceScaleFactor: 3 }, widthShare: 0.95, heightShare: 0 },
+  { what: 'a phone in landscape', viewport: { width: 844, height: 390, deviceScaleFactor: 3 }, widthShare: 0, heightShare: 0.9 },
+  { what: 'a tablet in landscape', viewport: { width: 1024, height: 768, deviceScaleFactor: 2 }, widthShare: 0, heightShare: 0.8 },
 ];
 
 async function layout(page) {
@@ -51,6 +53,7 @@ describe('touch', { concurrency: true }, () => {
       assert.ok(shape.scrollWidth <= shape.innerWidth && shape.scrollHeight <= shape.innerHeight, `${where}: the page scrolls`);
       assert.ok(shape.lowestButton <= shape.innerHeight, `${where}: a button below the window`);
       assert.ok(shape.screen.width >= device.widthShare * shape.innerWidth, `${where}: the screen is narrower than ${device.widthShare * 100} %`);
+      assert.ok(shape.screen.height >= device.heightShare * shape.innerHeight, `${where}: the screen is lower than ${device.heightShare * 100} %`);
       assert.ok(Math.abs(shape.screen.width / shape.screen.height - 4 / 3) < 0.01, `${where}: the screen is not 4:3`);
       assert.ok(shape.smallestButton >= 40, `${where}: a key button smaller than a fingertip`);
       assert.match(shape.hint ?? '', /tap the screen to type/i, `${where}: no hint to tap the screen`);
