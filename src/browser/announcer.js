@@ -43,7 +43,7 @@ class Announcer {
     else if (name === 'Backspace') this.erased = true;
   }
 
-  // The screen's text as 25 lines; announced once it has not changed for a while.
+  // The screen's text, a line for each row; announced once it has not changed for a while.
   show(text) {
     this.pending = text;
     if (this.timer) this.timers.clearTimeout(this.timer);
