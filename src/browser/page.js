@@ -274,7 +274,8 @@ function listen() {
 async function boot() {
   elements.screenText.textContent = kBlankScreenText;
   if (navigator.maxTouchPoints > 0 || matchMedia('(pointer: coarse)').matches) elements.touchHint.hidden = false;
-  fitToWindow();
+  // Before the first frame is painted, without a layout of its own now, while the module compiles.
+  requestAnimationFrame(fitToWindow);
   if (kZewpCompiling === null) {
     showFault('This browser cannot run WebAssembly, which the tutorial needs.');
     return;
@@ -289,7 +290,6 @@ async function boot() {
     elements.notice.textContent = 'This browser has no Web Audio: the lessons run without sound.';
     elements.sound.checked = false;
     elements.sound.disabled = true;
-    fitToWindow();
   }
   keyboard.accept(true);
   listen();

@@ -61,9 +61,8 @@ class ScreenCanvas {
     this.glyphsWereHidden = false;
     this.frameRequested = false;
     this.beat = {timer: 0, period: 0};
+    // An opaque canvas starts black, as the screen's image does: nothing to put yet.
     this.pixels.fill(this.colors[0]);
-    this.context.putImageData(this.image, 0, 0);
-    this.shown.putImageData(this.image, 0, 0);
   }
 
   // The screen as the program shows it: cells as character and attribute bytes, the cursor's cell
