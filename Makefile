@@ -33,22 +33,24 @@ run: programs
 	@$(BUILD_DIR)/bin/tutor
 
 # The page: the five programs in one WebAssembly module, and index.html with its few files, in
-# $(WEB_DIR). The glyph atlas tool is built for this machine first; the page's glyphs come from it.
+# $(WEB_DIR). The glyph atlas and screen facts tools are built for this machine first; the page's
+# glyphs, palette, screen size and key names come from them.
 $(WEB_BUILD_DIR)/CMakeCache.txt: | packages
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=MinSizeRel \
-	  -DZEWP_GLYPH_ATLAS_TOOL=$(abspath $(BUILD_DIR))/bin/glyph_atlas -DZEWP_WEB_DIR=$(abspath $(WEB_DIR))
+	  -DZEWP_GLYPH_ATLAS_TOOL=$(abspath $(BUILD_DIR))/bin/glyph_atlas \
+	  -DZEWP_SCREEN_FACTS_TOOL=$(abspath $(BUILD_DIR))/bin/screen_facts -DZEWP_WEB_DIR=$(abspath $(WEB_DIR))
 
 web: $(BUILD_DIR)/CMakeCache.txt
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target glyph_atlas
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target glyph_atlas screen_facts
 	$(MAKE) --no-print-directory $(WEB_BUILD_DIR)/CMakeCache.txt
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
 
-# Every test: the unit and scene tests; the end-to-end tests; the page in a browser; a few seconds
+# Every test: the unit and scene tests; the end-to-end tests; the page's scripts; the page in a browser; a few seconds
 # of each fuzz target from its committed corpus; and the unit and scene tests again under the
 # sanitizers. Each stage runs even when one before it failed; the last line adds them all up:
 # "N passed, M failed". A new stage joins the list; its count is read from its output
 # (tools/run-test-stages says how).
-TEST_STAGES = test-unit test-e2e test-web fuzz-smoke test-sanitize
+TEST_STAGES = test-unit test-e2e test-page test-web fuzz-smoke test-sanitize
 
 test:
 	@MAKE="$(MAKE)" tools/run-test-stages $(TEST_STAGES)
@@ -66,6 +68,15 @@ test-sanitize: $(SANITIZE_DIR)/CMakeCache.txt
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The page's scripts on their own in Node, with fakes for the canvas, the clock and Web Audio; ends
+# with a line of the passed and failed.
+.PHONY: test-page
+PAGE_UNIT_TESTS = $(wildcard tests/web/unit/*.test.mjs)
+test-page:
+	ZEWP_TEST_COUNT_NAME="page unit tests" node --test --test-reporter=spec --test-reporter-destination=stdout \
+	  --test-reporter=./tests/web/support/count_reporter.mjs --test-reporter-destination=stdout \
+	  $(PAGE_UNIT_TESTS)
 
 # The page in headless Chromium with real key presses, by the walk of Lesson One through the whole
 # set; ends with a line of the passed and failed. One test file at a time: they read blink and

@@ -21,20 +21,20 @@ void BrowserDevice::Show(const toolkit::TextScreen& screen) {
     }
   }
   const toolkit::CursorShape shape = screen.cursor_shape();
-  page::Show(cells_.data(), screen.cursor_row(), screen.cursor_column(), screen.cursor_shown(), shape.start, shape.stop,
+  page::Show(cells_, screen.cursor_row(), screen.cursor_column(), screen.cursor_shown(), shape.start, shape.stop,
              ScreenText(screen));
 }
 
 std::optional<toolkit::Key> BrowserDevice::ReadKey(std::optional<toolkit::Milliseconds> deadline) {
   for (;;) {
-    int code = page::TakeKey();
-    if (code < 0) {
+    std::optional<std::string_view> name = page::TakeKey();
+    if (!name) {
       if (deadline && *deadline <= Now()) return std::nullopt;
-      code = page::WaitKey(deadline ? static_cast<double>(*deadline) : -1.0);
-      if (code < 0) return std::nullopt;
+      name = page::WaitKey(deadline ? static_cast<double>(*deadline) : -1.0);
+      if (!name) return std::nullopt;
     }
     // A character that code page 437 lacks is no key, as on the terminal: wait on.
-    if (std::optional<toolkit::Key> key = KeyFromPage(code)) return key;
+    if (std::optional<toolkit::Key> key = KeyFromPage(*name)) return key;
   }
 }
 

@@ -2,38 +2,101 @@
 // instance of the one WebAssembly module, compiled once. A hand-over ends the running instance
 // where it stands and starts the next program in a new one, the screen left as it is, as the
 // terminal's exec does; zewpPage is what the programs call for the screen, keys, clock and sound.
+// This script puts the page's parts together: the others take what they need from it.
 'use strict';
 
 const kTitle = 'ZEWP Tutorial';
-const kBlankScreenText = Array(kRows).fill(' '.repeat(kColumns)).join('\n');
+const kBlankScreenText = Array(kScreenFacts.rows).fill(' '.repeat(kScreenFacts.columns)).join('\n');
+const kSoundSetting = 'zewp-tutorial-sound';
+// A frame around the screen flashes this long for a tone that cannot be heard.
+const kFlashMs = 100;
 
 const elements = {
+  main: document.querySelector('main'),
+  monitor: document.getElementById('monitor'),
   canvas: document.getElementById('screen'),
   typing: document.getElementById('typing'),
+  touchHint: document.getElementById('touch-hint'),
   screenText: document.getElementById('screen-text'),
+  announcer: document.getElementById('announcer'),
   error: document.getElementById('error'),
   ended: document.getElementById('ended'),
   restart: document.getElementById('restart'),
+  panel: document.getElementById('panel'),
   sound: document.getElementById('sound'),
   notice: document.getElementById('notice'),
 };
 
-const screenCanvas = new ScreenCanvas(elements.canvas, kGlyphAtlas);
-const keyboard = new Keyboard();
+const reducedMotion = matchMedia('(prefers-reduced-motion: reduce)');
+const screenCanvas = new ScreenCanvas(elements.canvas, {
+  glyphs: kGlyphAtlas,
+  facts: kScreenFacts,
+  steady: reducedMotion.matches,
+  host: {
+    requestAnimationFrame: (callback) => requestAnimationFrame(callback),
+    setInterval: (callback, ms) => setInterval(callback, ms),
+    clearInterval: (timer) => clearInterval(timer),
+    createCanvas(width, height) {
+      const canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      return canvas;
+    },
+  },
+});
+const timers = {
+  setTimeout: (callback, ms) => setTimeout(callback, ms),
+  clearTimeout: (timer) => clearTimeout(timer),
+  now: () => performance.now(),
+};
+const keyboard = new Keyboard(kScreenFacts, timers);
 const speaker = new Speaker(window);
+const announcer = new Announcer(elements.announcer, timers, kScreenFacts.rows);
 let compiledModule = null;
 
-function showFault(line) {
-  // One line: whatever a fault says, it is shown without its line breaks.
-  elements.error.textContent = String(line).replace(/\s+/g, ' ').trim();
-  keyboard.accept(false);
+// The Sound control as the learner last left it, where the page may keep it.
+function storedSound() {
+  try {
+    return localStorage.getItem(kSoundSetting);
+  } catch {
+    return null;
+  }
 }
 
-function decodeBase64(text) {
-  const binary = atob(text);
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
-  return bytes;
+function storeSound(on) {
+  try {
+    localStorage.setItem(kSoundSetting, on ? 'on' : 'off');
+  } catch {
+    // A page that may not keep anything starts with sound on the next time.
+  }
+}
+
+// The address of a program with its block (none: the program's own start), sound=off with it
+// while the sound is off, so that a reload or a hand-over keeps it off.
+function addressOf(name, state) {
+  let search = '?program=' + encodeURIComponent(name);
+  if (state !== null) search += '&state=' + state;
+  if (!elements.sound.checked && !elements.sound.disabled) search += '&sound=off';
+  return search;
+}
+
+function replaceAddress(search) {
+  try {
+    history.replaceState(null, '', search);
+  } catch (fault) {
+    console.warn('The address could not be changed: ' + fault);
+  }
+}
+
+function showFault(line) {
+  // One line: whatever a fault says, it is shown without its line breaks, and a way back to the start.
+  elements.error.textContent = String(line).replace(/\s+/g, ' ').trim() + ' ';
+  const start = document.createElement('a');
+  start.href = addressOf('tutor', null);
+  start.textContent = 'Start the tutorial from the beginning.';
+  elements.error.append(start);
+  keyboard.accept(false);
+  fitToWindow();
 }
 
 // A part of the address in the module's heap, as [pointer, length] (null: [0, -1]). An address can
@@ -75,20 +138,39 @@ async function startProgram(name, state) {
   }
 }
 
+let flashTimer = 0;
+
+// A tone that cannot be heard is seen: the frame around the screen flashes (or, for a learner who
+// asks for less motion, shows a steady outline) for a moment. The screen's pixels stay the PC's.
+function flashFrame() {
+  elements.monitor.classList.remove('flash');
+  if (flashTimer) clearTimeout(flashTimer);
+  void elements.monitor.offsetWidth;  // the animation starts again at each flash
+  elements.monitor.classList.add('flash');
+  flashTimer = setTimeout(() => {
+    flashTimer = 0;
+    elements.monitor.classList.remove('flash');
+  }, kFlashMs);
+}
+
 // What the programs call (src/browser/page_bridge.cpp).
 const zewpPage = {
   started(name) {
     document.title = kTitle + ' \u2014 ' + name;
   },
 
-  // cells: 80x25 pairs of code page 437 byte and attribute; text: the 25 rows as Unicode lines.
+  // cells: the screen's pairs of code page 437 byte and attribute; text: its rows as Unicode lines.
   show(cells, cursorRow, cursorColumn, cursorShown, cursorStart, cursorStop, text) {
     const mirror = elements.screenText;
-    if (mirror.textContent !== text) mirror.textContent = text;
+    if (mirror.textContent !== text) {
+      mirror.textContent = text;
+      announcer.show(text);
+    }
     mirror.dataset.cursorRow = String(cursorRow);
     mirror.dataset.cursorColumn = String(cursorColumn);
     mirror.dataset.cursorVisible = cursorShown ? 'true' : 'false';
-    screenCanvas.update(cells, (cursorRow - 1) * kColumns + (cursorColumn - 1), cursorShown, cursorStart, cursorStop);
+    screenCanvas.update(cells, (cursorRow - 1) * kScreenFacts.columns + (cursorColumn - 1), cursorShown, cursorStart,
+                        cursorStop);
   },
 
   takeKey() {
@@ -100,22 +182,20 @@ const zewpPage = {
   },
 
   tone(frequency, seconds) {
-    speaker.tone(frequency, seconds);
+    if (speaker.sounding) speaker.tone(frequency, seconds);
+    else flashFrame();
   },
 
   // The address becomes that of the next program before it draws, so that a reload starts it again.
   handOver(name, state) {
-    try {
-      history.replaceState(null, '', '?program=' + encodeURIComponent(name) + '&state=' + state);
-    } catch (fault) {
-      console.warn('The address could not be changed: ' + fault);
-    }
+    replaceAddress(addressOf(name, state));
     startProgram(name, state);
   },
 
   end() {
     keyboard.accept(false);
     elements.ended.hidden = false;
+    fitToWindow();
   },
 
   fail(line) {
@@ -123,34 +203,89 @@ const zewpPage = {
   },
 };
 
+// The screen as large as the window lets it be, with the panel of buttons and lines under it, or
+// beside it in a window too low for both.
+function fitToWindow() {
+  const width = window.innerWidth, height = window.innerHeight;
+  const beside = width > height && height < 560;
+  elements.main.classList.toggle('beside', beside);
+  const main = getComputedStyle(elements.main);
+  const frame = 2 * parseFloat(getComputedStyle(elements.monitor).borderTopWidth);
+  let roomWidth = width - parseFloat(main.paddingLeft) - parseFloat(main.paddingRight) - frame;
+  let roomHeight = height - parseFloat(main.paddingTop) - parseFloat(main.paddingBottom) - frame;
+  const panel = elements.panel.getBoundingClientRect();
+  if (beside) roomWidth -= panel.width + parseFloat(main.columnGap || '0');
+  else roomHeight -= panel.height;
+  const size = fitScreen(roomWidth, roomHeight, window.devicePixelRatio || 1,
+                         {width: elements.canvas.width, height: elements.canvas.height});
+  elements.monitor.style.width = size.width + 'px';
+  elements.canvas.style.height = size.height + 'px';
+}
+
+// The lessons take the keys while the screen, its typing field or the page itself has the focus;
+// with a button or the Sound control focused, the keys are theirs.
+function takesKeys() {
+  const focused = document.activeElement;
+  return !focused || focused === document.body || focused === document.documentElement ||
+      focused === elements.canvas || focused === elements.typing;
+}
+
 function listen() {
   const gesture = () => speaker.allow();
-  keyboard.listen(document, elements.typing, document.querySelectorAll('#keys button'), gesture);
+  keyboard.listen({
+    document,
+    typing: elements.typing,
+    buttons: document.querySelectorAll('#keys button'),
+    takesKeys,
+    gesture,
+    pressed: (name) => announcer.pressed(name),
+  });
   // A tap on the screen brings up a touch device's keyboard.
   elements.canvas.addEventListener('click', () => {
     gesture();
     elements.typing.focus({preventScroll: true});
   });
+  // A click or a tap on the Sound control leaves the focus where it is, as the key buttons do;
+  // from the keyboard it is reached with Tab.
+  for (const type of ['pointerdown', 'mousedown']) {
+    elements.sound.parentElement.addEventListener(type, (event) => event.preventDefault());
+  }
   elements.sound.addEventListener('change', () => {
     speaker.setOn(elements.sound.checked);
-    elements.sound.blur();
+    gesture();
+    storeSound(elements.sound.checked);
+    const address = new URLSearchParams(location.search);
+    if (elements.sound.checked) address.delete('sound');
+    else address.set('sound', 'off');
+    const search = address.toString();
+    replaceAddress(search ? '?' + search : location.pathname);
   });
   elements.restart.addEventListener('click', () => {
-    elements.restart.blur();
     elements.ended.hidden = true;
+    fitToWindow();
+    replaceAddress(addressOf('tutor', null));
     keyboard.accept(true);
+    elements.canvas.focus({preventScroll: true});
     startProgram(null, null);
   });
+  reducedMotion.addEventListener('change', () => screenCanvas.setSteady(reducedMotion.matches));
+  window.addEventListener('resize', fitToWindow);
 }
 
 async function boot() {
   elements.screenText.textContent = kBlankScreenText;
-  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+  if (navigator.maxTouchPoints > 0 || matchMedia('(pointer: coarse)').matches) elements.touchHint.hidden = false;
+  // Before the first frame is painted, without a layout of its own now, while the module compiles.
+  requestAnimationFrame(fitToWindow);
+  if (kZewpCompiling === null) {
     showFault('This browser cannot run WebAssembly, which the tutorial needs.');
     return;
   }
   const address = new URLSearchParams(location.search);
-  if (address.get('sound') === 'off') elements.sound.checked = false;
+  if (address.get('sound') === 'off' || (!address.has('sound') && storedSound() === 'off')) {
+    elements.sound.checked = false;
+  }
+  // The sound starts at the first key or tap, not before.
   speaker.setOn(elements.sound.checked);
   if (!speaker.available) {
     elements.notice.textContent = 'This browser has no Web Audio: the lessons run without sound.';
@@ -159,8 +294,9 @@ async function boot() {
   }
   keyboard.accept(true);
   listen();
+  elements.canvas.focus({preventScroll: true});
   try {
-    compiledModule = await WebAssembly.compile(decodeBase64(kZewpWasm));
+    compiledModule = await kZewpCompiling;
   } catch (fault) {
     showFault('The tutorial cannot start: ' + fault);
     return;

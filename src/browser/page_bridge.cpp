@@ -2,21 +2,29 @@
 
 #include <emscripten.h>
 
+#include <array>
 #include <cstdlib>
 
 // clang-format off
 EM_JS(void, zewp_page_started, (const char* program, int length), {
   zewpPage.started(UTF8ToString(program, length));
 });
-EM_JS(void, zewp_page_show, (const std::uint8_t* cells, int row, int column, int shown, int start, int stop,
-                             const char* text, int length), {
-  zewpPage.show(HEAPU8.subarray(cells, cells + 4000), row, column, shown !== 0, start, stop, UTF8ToString(text, length));
+EM_JS(void, zewp_page_show, (const std::uint8_t* cells, int cells_length, int row, int column, int shown, int start,
+                             int stop, const char* text, int length), {
+  zewpPage.show(HEAPU8.subarray(cells, cells + cells_length), row, column, shown !== 0, start, stop,
+                UTF8ToString(text, length));
 });
-EM_JS(int, zewp_page_take_key, (), {
-  return zewpPage.takeKey();
+// A key's name into the module's buffer of size bytes: its length, 0 for a name too long to be a
+// key's, -1 for no key.
+EM_JS(int, zewp_page_take_key, (char* buffer, int size), {
+  const name = zewpPage.takeKey();
+  if (name === null) return -1;
+  return lengthBytesUTF8(name) < size ? stringToUTF8(name, buffer, size) : 0;
 });
-EM_ASYNC_JS(int, zewp_page_wait_key, (double deadline), {
-  return await zewpPage.waitKey(deadline);
+EM_ASYNC_JS(int, zewp_page_wait_key, (char* buffer, int size, double deadline), {
+  const name = await zewpPage.waitKey(deadline);
+  if (name === null) return -1;
+  return lengthBytesUTF8(name) < size ? stringToUTF8(name, buffer, size) : 0;
 });
 EM_JS(int, zewp_page_milliseconds_into_day, (), {
   const now = new Date();
@@ -42,17 +50,33 @@ EM_ASYNC_JS(void, zewp_page_stop_here, (), {
 // clang-format on
 
 namespace zewp::browser::page {
+namespace {
+
+// Longer than the longest name of a key the browser gives.
+std::array<char, 64> key_name;
+
+std::optional<std::string_view> KeyName(int length) {
+  if (length < 0) return std::nullopt;
+  return std::string_view(key_name.data(), static_cast<std::size_t>(length));
+}
+
+}  // namespace
 
 void Started(std::string_view program) { zewp_page_started(program.data(), static_cast<int>(program.size())); }
 
-void Show(const std::uint8_t* cells, int cursor_row, int cursor_column, bool cursor_shown, int cursor_start,
+void Show(std::span<const std::uint8_t> cells, int cursor_row, int cursor_column, bool cursor_shown, int cursor_start,
           int cursor_stop, const std::string& text) {
-  zewp_page_show(cells, cursor_row, cursor_column, cursor_shown ? 1 : 0, cursor_start, cursor_stop, text.data(),
-                 static_cast<int>(text.size()));
+  zewp_page_show(cells.data(), static_cast<int>(cells.size()), cursor_row, cursor_column, cursor_shown ? 1 : 0,
+                 cursor_start, cursor_stop, text.data(), static_cast<int>(text.size()));
 }
 
-int TakeKey() { return zewp_page_take_key(); }
-int WaitKey(double deadline) { return zewp_page_wait_key(deadline); }
+std::optional<std::string_view> TakeKey() {
+  return KeyName(zewp_page_take_key(key_name.data(), static_cast<int>(key_name.size())));
+}
+
+std::optional<std::string_view> WaitKey(double deadline) {
+  return KeyName(zewp_page_wait_key(key_name.data(), static_cast<int>(key_name.size()), deadline));
+}
 double Now() { return emscripten_get_now(); }
 int MillisecondsIntoDay() { return zewp_page_milliseconds_into_day(); }
 void Tone(int frequency, double seconds) { zewp_page_tone(frequency, seconds); }

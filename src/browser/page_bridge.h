@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,13 +12,15 @@ namespace zewp::browser::page {
 
 // The running program's name, for the title.
 void Started(std::string_view program);
-// cells: 80x25 pairs of code page 437 byte and attribute; text: the screen as ScreenText gives it.
-void Show(const std::uint8_t* cells, int cursor_row, int cursor_column, bool cursor_shown, int cursor_start,
+// cells: the screen's pairs of code page 437 byte and attribute, row by row; text: the screen as
+// ScreenText gives it.
+void Show(std::span<const std::uint8_t> cells, int cursor_row, int cursor_column, bool cursor_shown, int cursor_start,
           int cursor_stop, const std::string& text);
-// A key as KeyFromPage reads it, or -1: at once, or waiting until the deadline on Now() (a negative
-// deadline: until a key comes). Waiting runs no script; a deadline is one timer.
-int TakeKey();
-int WaitKey(double deadline);
+// The name of the next key as KeyFromPage reads it (valid until the next call), or none: at once,
+// or waiting until the deadline on Now() (a negative deadline: until a key comes). Waiting runs no
+// script; a deadline is one timer. A name too long for any key comes as an empty one.
+std::optional<std::string_view> TakeKey();
+std::optional<std::string_view> WaitKey(double deadline);
 // performance.now(), and the milliseconds since local midnight by the browser's clock.
 double Now();
 int MillisecondsIntoDay();

@@ -1,21 +1,10 @@
-// The PC's text screen on the canvas: 80x25 cells of 8x16 pixels in the 16 CGA colours, and blink.
-// Only cells that changed are drawn again, at the next animation frame; while some cell blinks or
-// the cursor shows, one timer waits for the next change of phase, and nothing runs otherwise. The
-// cursor is drawn into the screen's own pixels, as its scan lines over its cell.
+// The PC's text screen on the canvas: the cells of the screen's facts (the module's size, cell
+// pixels and palette), and blink. Only cells that changed are drawn again, at the next animation
+// frame (the first screen at once); while some cell blinks or the cursor shows, one interval
+// timer beats the phases, and nothing runs otherwise. The cursor is drawn into the screen's own
+// pixels, as its scan lines over its cell. steady (for a learner who asks for reduced motion):
+// blinking cells show their glyphs and the cursor shows, without blinking.
 'use strict';
-
-const kColumns = 80;
-const kRows = 25;
-const kCellWidth = 8;
-const kCellHeight = 16;
-const kScreenWidth = kColumns * kCellWidth;
-const kScreenHeight = kRows * kCellHeight;
-
-// 000000 0000AA 00AA00 00AAAA AA0000 AA00AA AA5500 AAAAAA and their bright halves.
-const kCgaPalette = [
-  0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
-  0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
-];
 
 // A blinking cell changes every 16 frames of the PC's 60 Hz display, the cursor every 8.
 const kBlinkPhaseMs = 267;
@@ -27,39 +16,53 @@ const kCellsPutOneByOne = 48;
 const kBlinkAttribute = 0x80;
 
 class ScreenCanvas {
-  constructor(canvas, glyphs) {
+  // host: requestAnimationFrame, setInterval, clearInterval, and createCanvas(width, height) for
+  // a canvas off the page.
+  constructor(canvas, {glyphs, facts, host, steady = false}) {
     this.glyphs = glyphs;
-    this.context = canvas.getContext('2d', {alpha: false, willReadFrequently: true});
-    // Every glyph shown, blinking ones too: where the blink's shown phase is copied from, which is
+    this.host = host;
+    this.steady = steady;
+    this.columns = facts.columns;
+    this.rows = facts.rows;
+    this.cellWidth = facts.cellWidth;
+    this.cellHeight = facts.cellHeight;
+    this.width = this.columns * this.cellWidth;
+    this.height = this.rows * this.cellHeight;
+    canvas.width = this.width;
+    canvas.height = this.height;
+    // desynchronized: the canvas goes to the screen without waiting on the page's compositing.
+    this.context = canvas.getContext('2d', {alpha: false, desynchronized: true, willReadFrequently: true});
+    // Every glyph shown, blinking ones too: where a blink's shown phase is copied from, which is
     // cheaper at each change of phase than putting the cells' pixels again.
-    const shown = document.createElement('canvas');
-    shown.width = kScreenWidth;
-    shown.height = kScreenHeight;
-    this.shown = shown.getContext('2d', {alpha: false});
-    this.image = this.context.createImageData(kScreenWidth, kScreenHeight);
+    this.shown = host.createCanvas(this.width, this.height).getContext('2d', {alpha: false});
+    this.image = this.context.createImageData(this.width, this.height);
     this.pixels = new Uint32Array(this.image.data.buffer);
-    this.cellImage = this.context.createImageData(kCellWidth, kCellHeight);
+    this.cellImage = this.context.createImageData(this.cellWidth, this.cellHeight);
     this.cellPixels = new Uint32Array(this.cellImage.data.buffer);
     // An ImageData's bytes are R, G, B, A: the colours as words of this machine's byte order.
     const littleEndian = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
-    this.colors = kCgaPalette.map((rgb) => {
+    this.colors = facts.palette.map((rgb) => {
       const r = rgb >> 16, g = (rgb >> 8) & 0xff, b = rgb & 0xff;
       const word = littleEndian ? (0xff << 24) | (b << 16) | (g << 8) | r : (r << 24) | (g << 16) | (b << 8) | 0xff;
       return word >>> 0;
     });
-    this.styles = kCgaPalette.map((rgb) => '#' + rgb.toString(16).padStart(6, '0'));
-    this.cells = new Uint8Array(kRows * kColumns * 2);  // character, attribute
+    this.styles = facts.palette.map((rgb) => '#' + rgb.toString(16).padStart(6, '0'));
+    this.cells = new Uint8Array(this.rows * this.columns * 2);  // character, attribute
     for (let i = 1; i < this.cells.length; i += 2) this.cells[i] = 0x07;
-    this.dirty = new Uint8Array(kRows * kColumns);
+    this.dirty = new Uint8Array(this.rows * this.columns);
     this.anyDirty = false;
+    this.drawnAny = false;
     this.blinkingCells = 0;
     this.cursor = null;  // {index, first, last}: the cell and the scan lines of a cursor that shows
-    this.phase = this.phaseAt(performance.now());
+    this.cursorDrawn = false;  // its lines are on the canvas
+    // Cursor phases since the start: the cursor shows in the even ones, blinking glyphs in the
+    // even pairs of them.
+    this.halfPhase = 0;
+    this.glyphsWereHidden = false;
     this.frameRequested = false;
-    this.phaseTimer = 0;
+    this.beat = {timer: 0, period: 0};
+    // An opaque canvas starts black, as the screen's image does: nothing to put yet.
     this.pixels.fill(this.colors[0]);
-    this.context.putImageData(this.image, 0, 0);
-    this.shown.putImageData(this.image, 0, 0);
   }
 
   // The screen as the program shows it: cells as character and attribute bytes, the cursor's cell
@@ -72,14 +75,23 @@ class ScreenCanvas {
       if (character !== this.cells[2 * i] || attribute !== this.cells[2 * i + 1]) {
         this.cells[2 * i] = character;
         this.cells[2 * i + 1] = attribute;
-        this.dirty[i] = 1;
-        this.anyDirty = true;
+        this.markDirty(i);
       }
     }
     this.blinkingCells = blinking;
     this.placeCursor(cursorIndex, cursorShown, cursorStart, cursorStop);
-    if (this.anyDirty) this.requestFrame();
-    this.schedulePhaseChange();
+    this.keepBeat();
+    if (!this.anyDirty) return;
+    // The first screen goes on the canvas at once; later ones at the next frame, together.
+    if (this.drawnAny) this.requestFrame();
+    else this.draw();
+  }
+
+  // Blinking cells and the cursor shown steadily (true), or blinking.
+  setSteady(steady) {
+    this.steady = steady;
+    this.keepBeat();
+    this.draw();
   }
 
   // The cursor as its scan lines: each of the cell's 8 lines from start to stop is two pixel rows,
@@ -100,81 +112,71 @@ class ScreenCanvas {
     this.anyDirty = true;
   }
 
-  // Blink phase number: blinking glyphs show in the even ones, all in step.
-  phaseAt(now) {
-    return Math.floor(now / kBlinkPhaseMs);
-  }
-
-  // The cursor shows in the even phases of its own, twice as fast, beat.
-  cursorOnAt(now) {
-    return (Math.floor(now / kCursorPhaseMs) & 1) === 0;
-  }
-
   glyphsHidden() {
-    return (this.phase & 1) !== 0;
+    return !this.steady && ((this.halfPhase >> 1) & 1) === 1;
+  }
+
+  cursorOn() {
+    return this.steady || (this.halfPhase & 1) === 0;
   }
 
   requestFrame() {
     if (this.frameRequested) return;
     this.frameRequested = true;
-    requestAnimationFrame(() => {
+    this.host.requestAnimationFrame(() => {
       this.frameRequested = false;
       this.draw();
     });
   }
 
-  // One timer at most, and only while some cell blinks or the cursor shows.
-  schedulePhaseChange() {
-    if (this.phaseTimer || (this.blinkingCells === 0 && !this.cursor)) return;
-    const now = performance.now();
-    const period = this.cursor ? kCursorPhaseMs : kBlinkPhaseMs;
-    const next = Math.floor(now / period) + 1;
-    this.phaseTimer = setTimeout(() => {
-      this.phaseTimer = 0;
-      // The timer's own task draws the new phase: no animation frame is asked for.
+  // One interval timer at the cursor's beat while it shows, at the blink's while only cells blink,
+  // none otherwise; its own task draws each new phase, with no animation frame asked for.
+  keepBeat() {
+    const period = this.steady ? 0 : this.cursor ? kCursorPhaseMs : this.blinkingCells > 0 ? kBlinkPhaseMs : 0;
+    if (period === this.beat.period) return;
+    if (this.beat.timer) this.host.clearInterval(this.beat.timer);
+    this.beat = {timer: 0, period};
+    if (!period) return;
+    const step = period === kCursorPhaseMs ? 1 : 2;
+    // A blink-only beat starts at a shown pair of phases, so that the cursor, when it comes, shows.
+    if (step === 2) this.halfPhase &= ~1;
+    this.beat.timer = this.host.setInterval(() => {
+      this.halfPhase += step;
       if (!this.frameRequested) this.draw();
-      this.schedulePhaseChange();
-      // A millisecond late rather than early: a timer that woke before the change would only set
-      // itself again.
-    }, Math.ceil(next * period - now) + 1);
+    }, period);
   }
 
-  // The cells that changed, and the blinking ones when the phase of this moment shows them otherwise.
+  // The cells that changed, the blinking ones when the phase shows them otherwise, and the cursor.
   draw() {
-    const now = performance.now();
-    const old = this.phase;
-    this.phase = this.phaseAt(now);
-    const cursorCellDrawn = this.cursor && this.dirty[this.cursor.index];
+    const cursorCellDrawn = Boolean(this.cursor && this.dirty[this.cursor.index]);
     if (this.anyDirty) this.drawCells();
-    const blinked = this.blinkingCells > 0 && (this.phase & 1) !== (old & 1);
-    if (blinked) this.blink();
+    const hidden = this.glyphsHidden();
+    const blinked = hidden !== this.glyphsWereHidden;
+    this.glyphsWereHidden = hidden;
+    if (blinked && this.blinkingCells > 0) this.blink(hidden);
     const cursorCellBlinked = blinked && this.cursor && (this.cells[2 * this.cursor.index + 1] & kBlinkAttribute);
-    this.drawCursor(now, Boolean(cursorCellDrawn || cursorCellBlinked));
+    this.drawCursor(cursorCellDrawn || Boolean(cursorCellBlinked));
   }
 
   // The cursor's scan lines in its cell's foreground colour in the shown phase; in the other, the
-  // cell as the screen has it. Each line of the 8-line cell is two rows of pixels.
-  drawCursor(now, cellRedrawn) {
+  // cell as the screen has it, put again from the screen's image.
+  drawCursor(cellRedrawn) {
     if (!this.cursor) return;
-    const on = this.cursorOnAt(now);
-    if (on === this.cursorOn && !cellRedrawn) return;
-    this.cursorOn = on;
+    const on = this.cursorOn();
+    if (cellRedrawn) this.cursorDrawn = false;
+    if (on === this.cursorDrawn) return;
     const {index, first, last} = this.cursor;
-    const x = (index % kColumns) * kCellWidth, y = Math.floor(index / kColumns) * kCellHeight;
+    const column = index % this.columns, row = Math.floor(index / this.columns);
     const attribute = this.cells[2 * index + 1];
-    if (!on && !cellRedrawn) {
-      // The cell without the lines: its glyph, or its background alone in a blink's hidden phase.
-      if ((attribute & kBlinkAttribute) && this.glyphsHidden()) {
-        this.context.fillStyle = this.styles[(attribute >> 4) & 0x07];
-        this.context.fillRect(x, y, kCellWidth, kCellHeight);
-      } else {
-        this.context.drawImage(this.shown.canvas, x, y, kCellWidth, kCellHeight, x, y, kCellWidth, kCellHeight);
-      }
-    }
     if (on) {
       this.context.fillStyle = this.styles[attribute & 0x0f];
-      this.context.fillRect(x, y + 2 * first, kCellWidth, 2 * (last - first + 1));
+      this.context.fillRect(column * this.cellWidth, row * this.cellHeight + 2 * first, this.cellWidth,
+                            2 * (last - first + 1));
+    } else {
+      this.putCell(row, column, false);
+      if ((attribute & kBlinkAttribute) && this.glyphsHidden()) this.hideGlyph(index);
     }
+    this.cursorDrawn = on;
   }
 
   drawCells() {
@@ -183,22 +185,23 @@ class ScreenCanvas {
       if (!this.dirty[i]) continue;
       this.dirty[i] = 0;
       changed.push(i);
-      this.drawCell(i, Math.floor(i / kColumns), i % kColumns);
+      this.drawCell(i, Math.floor(i / this.columns), i % this.columns);
     }
     this.anyDirty = false;
+    this.drawnAny = true;
     if (changed.length <= kCellsPutOneByOne) {
-      for (const i of changed) this.putCell(Math.floor(i / kColumns), i % kColumns);
+      for (const i of changed) this.putCell(Math.floor(i / this.columns), i % this.columns, true);
     } else {
-      let top = kRows, bottom = -1, left = kColumns, right = -1;
+      let top = this.rows, bottom = -1, left = this.columns, right = -1;
       for (const i of changed) {
-        const row = Math.floor(i / kColumns), column = i % kColumns;
+        const row = Math.floor(i / this.columns), column = i % this.columns;
         top = Math.min(top, row);
         bottom = Math.max(bottom, row);
         left = Math.min(left, column);
         right = Math.max(right, column);
       }
-      const x = left * kCellWidth, y = top * kCellHeight;
-      const width = (right - left + 1) * kCellWidth, height = (bottom - top + 1) * kCellHeight;
+      const x = left * this.cellWidth, y = top * this.cellHeight;
+      const width = (right - left + 1) * this.cellWidth, height = (bottom - top + 1) * this.cellHeight;
       this.context.putImageData(this.image, 0, 0, x, y, width, height);
       this.shown.putImageData(this.image, 0, 0, x, y, width, height);
     }
@@ -211,23 +214,23 @@ class ScreenCanvas {
 
   // Each blinking cell as the phase shows it: its background alone, or its glyph again. A run of
   // blinking cells along a row with one background is one fill or one copy.
-  blink() {
-    const hidden = this.glyphsHidden();
-    for (let row = 0; row < kRows; ++row) {
-      for (let column = 0; column < kColumns;) {
-        const attribute = this.cells[2 * (row * kColumns + column) + 1];
+  blink(hidden) {
+    const {columns, cellWidth, cellHeight} = this;
+    for (let row = 0; row < this.rows; ++row) {
+      for (let column = 0; column < columns;) {
+        const attribute = this.cells[2 * (row * columns + column) + 1];
         if (!(attribute & kBlinkAttribute)) {
           ++column;
           continue;
         }
         let end = column + 1;
-        while (end < kColumns && (this.cells[2 * (row * kColumns + end) + 1] & 0xf0) === (attribute & 0xf0)) ++end;
-        const x = column * kCellWidth, y = row * kCellHeight, width = (end - column) * kCellWidth;
+        while (end < columns && (this.cells[2 * (row * columns + end) + 1] & 0xf0) === (attribute & 0xf0)) ++end;
+        const x = column * cellWidth, y = row * cellHeight, width = (end - column) * cellWidth;
         if (hidden) {
           this.context.fillStyle = this.styles[(attribute >> 4) & 0x07];
-          this.context.fillRect(x, y, width, kCellHeight);
+          this.context.fillRect(x, y, width, cellHeight);
         } else {
-          this.context.drawImage(this.shown.canvas, x, y, width, kCellHeight, x, y, width, kCellHeight);
+          this.context.drawImage(this.shown.canvas, x, y, width, cellHeight, x, y, width, cellHeight);
         }
         column = end;
       }
@@ -236,29 +239,32 @@ class ScreenCanvas {
 
   hideGlyph(index) {
     this.context.fillStyle = this.styles[(this.cells[2 * index + 1] >> 4) & 0x07];
-    this.context.fillRect((index % kColumns) * kCellWidth, Math.floor(index / kColumns) * kCellHeight, kCellWidth,
-                          kCellHeight);
+    this.context.fillRect((index % this.columns) * this.cellWidth, Math.floor(index / this.columns) * this.cellHeight,
+                          this.cellWidth, this.cellHeight);
   }
 
-  putCell(row, column) {
-    let from = row * kCellHeight * kScreenWidth + column * kCellWidth;
-    for (let y = 0, to = 0; y < kCellHeight; ++y, from += kScreenWidth, to += kCellWidth) {
-      this.cellPixels.set(this.pixels.subarray(from, from + kCellWidth), to);
+  // The cell from the screen's image onto the canvas, and onto the copy of shown glyphs.
+  putCell(row, column, intoShown) {
+    const {width, cellWidth, cellHeight} = this;
+    let from = row * cellHeight * width + column * cellWidth;
+    for (let y = 0, to = 0; y < cellHeight; ++y, from += width, to += cellWidth) {
+      this.cellPixels.set(this.pixels.subarray(from, from + cellWidth), to);
     }
-    this.context.putImageData(this.cellImage, column * kCellWidth, row * kCellHeight);
-    this.shown.putImageData(this.cellImage, column * kCellWidth, row * kCellHeight);
+    this.context.putImageData(this.cellImage, column * cellWidth, row * cellHeight);
+    if (intoShown) this.shown.putImageData(this.cellImage, column * cellWidth, row * cellHeight);
   }
 
   // The cell's glyph in its colours, into the screen's image.
   drawCell(index, row, column) {
+    const {width, cellWidth, cellHeight} = this;
     const character = this.cells[2 * index], attribute = this.cells[2 * index + 1];
     const foreground = this.colors[attribute & 0x0f];
     const background = this.colors[(attribute >> 4) & 0x07];
-    const glyph = character * kCellHeight;
-    let at = row * kCellHeight * kScreenWidth + column * kCellWidth;
-    for (let y = 0; y < kCellHeight; ++y, at += kScreenWidth) {
+    const glyph = character * cellHeight;
+    let at = row * cellHeight * width + column * cellWidth;
+    for (let y = 0; y < cellHeight; ++y, at += width) {
       const bits = this.glyphs[glyph + y];
-      for (let x = 0; x < kCellWidth; ++x) {
+      for (let x = 0; x < cellWidth; ++x) {
         this.pixels[at + x] = (bits & (0x80 >> x)) ? foreground : background;
       }
     }

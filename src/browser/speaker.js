@@ -4,14 +4,17 @@
 // sounds follows it, and a newer one takes the place of the one still waiting.
 // Making the audio context takes tens of milliseconds, so it is made just after the frame that
 // answers the first key (still within the moment the key lets the page start its sound); a tone
-// that the key's answer asks for sounds as soon as the context is there.
+// that the key's answer asks for sounds as soon as the context is there. Nothing is made before
+// the first key or tap.
 'use strict';
 
 // The speaker is loud; a square wave at a fifth of full scale is comfortable.
 const kSpeakerVolume = 0.2;
 
 class Speaker {
+  // window: its AudioContext (none: no Web Audio), requestAnimationFrame and setTimeout.
   constructor(window) {
+    this.window = window;
     this.audioContextClass = window.AudioContext || window.webkitAudioContext || null;
     this.on = true;
     this.context = null;
@@ -26,6 +29,11 @@ class Speaker {
     return this.audioContextClass !== null;
   }
 
+  // Whether a tone asked for now is heard.
+  get sounding() {
+    return this.on && this.available;
+  }
+
   // At a key or a tap: the moment the browser allows the sound to start.
   allow() {
     if (!this.on || !this.available) return;
@@ -35,7 +43,7 @@ class Speaker {
     }
     if (this.allowed) return;
     this.allowed = true;
-    requestAnimationFrame(() => setTimeout(() => this.start(), 0));
+    this.window.requestAnimationFrame(() => this.window.setTimeout(() => this.start(), 0));
   }
 
   start() {
@@ -55,9 +63,8 @@ class Speaker {
       this.silence();
       this.early = null;
       if (this.context) this.context.suspend();
-    } else {
-      this.allow();
     }
+    // Turned on, the sound starts (or resumes) at the next key or tap: the control's own click is one.
   }
 
   silence() {

@@ -9,6 +9,7 @@
 
 #include "ascii_stand_ins.h"
 #include "toolkit/cp437.h"
+#include "toolkit/palette.h"
 
 namespace zewp::terminal {
 namespace {
@@ -35,7 +36,7 @@ std::string ColorCode(int ansi_color, Rendition::Codes codes, bool background) {
     case Rendition::Codes::kTrueColor:
       break;
   }
-  const std::uint32_t rgb = kCgaPalette[AnsiColor(ansi_color)];
+  const std::uint32_t rgb = toolkit::kCgaPalette[AnsiColor(ansi_color)];
   return std::string(background ? "48;2;" : "38;2;") + std::to_string(rgb >> 16) + ";" +
          std::to_string((rgb >> 8) & 0xFF) + ";" + std::to_string(rgb & 0xFF);
 }

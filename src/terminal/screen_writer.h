@@ -22,12 +22,6 @@ enum class ColorMode {
   kTrueColor,   // the PC's own colours as 24-bit SGR, whatever the terminal's palette
 };
 
-// The colours of the PC's colour adapter, 0xRRGGBB by PC colour 0-15 (brown, 6, is not dark yellow).
-inline constexpr std::array<std::uint32_t, 16> kCgaPalette = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
-
 // Each PC colour 0-15 as the nearest entry of the 256-colour palette's fixed part (16-255: the
 // 6x6x6 cube and the grey ramp), which no theme changes: brown as 130 (AF5F00), light grey as
 // 248 (A8A8A8).

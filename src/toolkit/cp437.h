@@ -76,6 +76,41 @@ constexpr void AppendUtf8(Out& out, char32_t ch) {
   }
 }
 
+// The first character of a UTF-8 text and the bytes it takes; a length of 0 when the text is
+// empty or does not begin with a whole, well-formed character.
+struct Utf8Character {
+  char32_t character = 0;
+  std::size_t length = 0;
+};
+
+constexpr Utf8Character ReadUtf8(std::string_view text) {
+  if (text.empty()) return {};
+  const auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t extra = 0;
+  char32_t ch = 0;
+  if (lead < 0x80) {
+    ch = lead;
+  } else if ((lead & 0xE0) == 0xC0) {
+    ch = lead & 0x1F;
+    extra = 1;
+  } else if ((lead & 0xF0) == 0xE0) {
+    ch = lead & 0x0F;
+    extra = 2;
+  } else if ((lead & 0xF8) == 0xF0) {
+    ch = lead & 0x07;
+    extra = 3;
+  } else {
+    return {};
+  }
+  if (text.size() <= extra) return {};
+  for (std::size_t k = 1; k <= extra; ++k) {
+    const auto next = static_cast<unsigned char>(text[k]);
+    if ((next & 0xC0) != 0x80) return {};
+    ch = (ch << 6) | (next & 0x3F);
+  }
+  return {ch, extra + 1};
+}
+
 namespace cp437_detail {
 
 // A string literal as a template argument, so that its conversion can be kept in static storage.
@@ -93,23 +128,10 @@ template <typename Sink>
 consteval void DecodeUtf8(const char* text, std::size_t length, Sink sink) {
   std::size_t i = 0;
   while (i < length) {
-    unsigned char lead = static_cast<unsigned char>(text[i]);
-    char32_t ch = 0;
-    std::size_t extra = 0;
-    if (lead < 0x80) {
-      ch = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      ch = lead & 0x1F;
-      extra = 1;
-    } else if ((lead & 0xF0) == 0xE0) {
-      ch = lead & 0x0F;
-      extra = 2;
-    } else {
-      ch = lead & 0x07;
-      extra = 3;
-    }
-    for (std::size_t k = 1; k <= extra; ++k) ch = (ch << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    i += extra + 1;
+    const Utf8Character read = ReadUtf8(std::string_view(text + i, length - i));
+    if (read.length == 0) throw "broken UTF-8";
+    const char32_t ch = read.character;
+    i += read.length;
     int byte = ch < 0x20 ? static_cast<int>(ch) : UnicodeToCp437(ch);
     if (byte < 0) throw "character not in code page 437";
     sink(static_cast<char>(byte));

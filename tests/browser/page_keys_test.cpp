@@ -1,7 +1,11 @@
-// The keys of the page as the scripts see them: the same keys the terminal's decoder gives.
+// The keys of the page as the scripts see them: the browser's names for them, and typed
+// characters, give the same keys the terminal's decoder gives.
 #include "browser/page_keys.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 namespace zewp::browser {
 namespace {
@@ -9,39 +13,74 @@ namespace {
 namespace keys = toolkit::keys;
 using toolkit::Key;
 
-TEST(PageKeys, CharactersAndScanCodesAsTheTerminalGivesThem) {
+TEST(PageKeys, NamesAndCharactersAsTheTerminalGivesThem) {
   struct Case {
-    int code;
+    std::string_view name;
     std::optional<Key> key;
   };
   const Case cases[] = {
-      {'a', Key::Char('a')},
-      {'+', keys::kPlus},
-      {' ', keys::kSpace},
-      {13, keys::kReturn},
-      {'\n', keys::kReturn},
-      {8, keys::kBackspace},
-      {0x7F, keys::kBackspace},
-      {9, keys::kTab},
-      {27, keys::kEscape},
-      {kScanKey + 77, keys::kRight},
-      {kScanKey + 75, keys::kLeft},
-      {kScanKey + 15, keys::kShiftTab},
-      {kScanKey + 59, keys::FunctionKey(1)},
-      {kScanKey + 68, keys::FunctionKey(10)},
-      {0x00E9, Key::Char(static_cast<char>(0x82))},  // é is code page 437's 82
-      {0x2591, Key::Char(static_cast<char>(0xB0))},  // ░
-      // Not keys: NUL, a glyph of the control characters, characters the code page lacks, and
-      // scan codes out of range.
-      {0, std::nullopt},
-      {0x263A, std::nullopt},
-      {0x20AC, std::nullopt},
-      {0x1F600, std::nullopt},
-      {kScanKey, std::nullopt},
-      {kScanKey + 256, std::nullopt},
-      {-5, std::nullopt},
+      // KeyboardEvent.code of the keypad, and KeyboardEvent.key.
+      {"NumpadAdd", keys::kPlus},
+      {"NumpadEnter", keys::kReturn},
+      {"Enter", keys::kReturn},
+      {"Backspace", keys::kBackspace},
+      {"Escape", keys::kEscape},
+      {"ArrowRight", keys::kRight},
+      {"ArrowLeft", keys::kLeft},
+      {"ArrowUp", keys::kUp},
+      {"ArrowDown", keys::kDown},
+      {"Home", keys::kHome},
+      {"End", keys::kEnd},
+      {"PageUp", keys::kPageUp},
+      {"PageDown", keys::kPageDown},
+      {"Insert", keys::kInsert},
+      {"Delete", keys::kDelete},
+      {"F1", keys::FunctionKey(1)},
+      {"F10", keys::FunctionKey(10)},
+      // Typed characters.
+      {"a", Key::Char('a')},
+      {"+", keys::kPlus},
+      {" ", keys::kSpace},
+      {"\\", Key::Char('\\')},
+      {"~", Key::Char('~')},
+      {"\u00e9", Key::Char(static_cast<char>(0x82))},  // é is code page 437's 82
+      {"\u2591", Key::Char(static_cast<char>(0xB0))},  // ░
+      {"\u00a0", Key::Char(static_cast<char>(0xFF))},  // the no-break space
+      // The browser's: the focus keys and its window's.
+      {"Tab", std::nullopt},
+      {"F11", std::nullopt},
+      {"F12", std::nullopt},
+      // Not keys: modifiers, names in another case, control characters, a glyph of the control
+      // characters, characters the code page lacks, two characters, broken UTF-8.
+      {"Shift", std::nullopt},
+      {"enter", std::nullopt},
+      {"", std::nullopt},
+      {"\n", std::nullopt},
+      {"\x7f", std::nullopt},
+      {std::string_view("\0", 1), std::nullopt},
+      {"\u263a", std::nullopt},
+      {"\u20ac", std::nullopt},
+      {"\U0001F600", std::nullopt},
+      {"ab", std::nullopt},
+      {"e\u0301", std::nullopt},
+      {"\xc3", std::nullopt},
+      {"\xc3(", std::nullopt},
+      {"\xff", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(KeyFromPage(c.code), c.key) << std::hex << c.code;
+  for (const Case& c : cases) EXPECT_EQ(KeyFromPage(c.name), c.key) << '"' << c.name << '"';
+}
+
+// Each name once across both tables, each one found again by KeyFromPage, and each key without a
+// character (an extended key) named there: a named key is never also a typed character.
+TEST(PageKeys, TablesNameEachKeyOnce) {
+  std::set<std::string_view> names;
+  for (const std::span<const NamedKey> table : {KeysByCode(), KeysByName()}) {
+    for (const NamedKey& entry : table) {
+      EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
+      EXPECT_EQ(KeyFromPage(entry.name), entry.key) << entry.name;
+      EXPECT_GT(entry.name.size(), 1u) << entry.name;
+    }
+  }
 }
 
 }  // namespace

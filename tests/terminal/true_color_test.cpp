@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "terminal/screen_writer.h"
+#include "toolkit/palette.h"
 
 namespace zewp::terminal {
 namespace {
@@ -88,7 +89,7 @@ TEST(Fixed256, EachPcColorIsItsNearestEntryOfTheCubeOrTheGreyRamp) {
   for (int color = 0; color < 16; ++color) {
     int nearest = 16;
     for (int entry = 16; entry < 256; ++entry) {
-      if (Distance(palette[entry], kCgaPalette[color]) < Distance(palette[nearest], kCgaPalette[color]))
+      if (Distance(palette[entry], toolkit::kCgaPalette[color]) < Distance(palette[nearest], toolkit::kCgaPalette[color]))
         nearest = entry;
     }
     EXPECT_EQ(kFixed256OfPc[color], nearest) << "PC colour " << color;

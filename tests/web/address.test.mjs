@@ -20,8 +20,12 @@ const kRefused = [
   { what: 'an empty block', search: '?program=menu&state=', names: 'state' },
 ];
 
+// The line's own text, without the link back to the start that follows it.
 async function errorLine(page) {
-  return page.$eval('#error', element => ({ text: element.textContent, shown: element.offsetParent !== null || element.getClientRects().length > 0 }));
+  return page.$eval('#error', element => ({
+    text: [...element.childNodes].filter(node => node.nodeType === Node.TEXT_NODE).map(node => node.textContent).join(''),
+    shown: element.offsetParent !== null || element.getClientRects().length > 0,
+  }));
 }
 
 describe('the address', { concurrency: true }, () => {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "toolkit/cp437.h"
+#include "toolkit/palette.h"
 
 namespace zewp::render_svg {
 namespace {
@@ -16,10 +17,16 @@ using toolkit::kScreenColumns;
 using toolkit::kScreenRows;
 using toolkit::TextScreen;
 
-constexpr std::array<const char*, 16> kPalette = {
-    "#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500", "#aaaaaa",
-    "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff", "#ffff55", "#ffffff",
-};
+// The palette as SVG colours, "#rrggbb".
+const std::array<std::string, 16> kPalette = [] {
+  std::array<std::string, 16> colors;
+  for (std::size_t i = 0; i < colors.size(); ++i) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(toolkit::kCgaPalette[i]));
+    colors[i] = text;
+  }
+  return colors;
+}();
 
 // A line-drawing character as its four arms: 0 none, 1 single line, 2 double line.
 struct Arms {
@@ -162,7 +169,7 @@ class Picture {
         continue;
       }
       const int foreground = screen_.at(row, column).attribute.foreground();
-      out_ += "<g fill=\"" + std::string(kPalette[foreground]) + "\">";
+      out_ += "<g fill=\"" + kPalette[foreground] + "\">";
       for (; column <= kScreenColumns; ++column) {
         const Cell& cell = screen_.at(row, column);
         if (cell.attribute.foreground() != foreground || !DrawnByFont(cell)) break;

@@ -1,4 +1,5 @@
-// A test reporter that ends the run with one line: "web tests: N passed, N failed".
+// A test reporter that ends the run with one line: "web tests: N passed, N failed" (another name
+// than "web tests" from ZEWP_TEST_COUNT_NAME).
 export default async function* countReporter(source) {
   let passed = 0;
   let failed = 0;
@@ -7,5 +8,5 @@ export default async function* countReporter(source) {
     if (event.type === 'test:pass') passed += 1;
     else if (event.type === 'test:fail') failed += 1;
   }
-  yield `web tests: ${passed} passed, ${failed} failed\n`;
+  yield `${process.env.ZEWP_TEST_COUNT_NAME || 'web tests'}: ${passed} passed, ${failed} failed\n`;
 }

@@ -1,0 +1,100 @@
+// The page for a learner with a screen reader or the keyboard alone: no violation that axe-core
+// finds, a live region of its own that says what changed once the screen settles, and the focus
+// keys left to the browser.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { axeViolations, kPlaces, kPlaceStarts, openPrepared, playLesson, startOf } from './support/lesson_places.mjs';
+import { pause, recorded, waitForRows } from './support/screen.mjs';
+import { openBrowserAndServer } from './support/web_page.mjs';
+
+// Every text the announcer takes, in order.
+function recordAnnouncements() {
+  const heard = [];
+  Object.defineProperty(window, '__announced', { value: heard });
+  document.addEventListener('DOMContentLoaded', () => {
+    const region = document.getElementById('announcer');
+    new MutationObserver(() => heard.push(region.textContent)).observe(region, { childList: true, characterData: true, subtree: true });
+  });
+}
+
+const announced = page => page.evaluate(() => [...window.__announced]);
+const kDrawing = /[\u2500-\u259f]/;
+
+describe('access', { concurrency: true }, () => {
+  let session;
+  before(async () => {
+    session = await openBrowserAndServer();
+  });
+  after(async () => {
+    await session?.close();
+  });
+
+  for (const [place, reach] of Object.entries(kPlaces)) {
+    it(`has no violation axe-core finds at ${place}`, async () => {
+      const { page, errors } = await openPrepared(session.browser, session.address('http', kPlaceStarts[place]));
+      await reach(page);
+      await pause(200);
+      assert.deepEqual(await axeViolations(page), []);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+
+  it('announces a new screen once, as words, and not the echo of what the learner types', async () => {
+    const { page, errors } = await openPrepared(session.browser, session.address('file', startOf('LSN1X')),
+      page => page.evaluateOnNewDocument(recordAnnouncements));
+    await waitForRows(page, [[3, 'L E S S O N   O N E'], [23, 'Press any key to continue.']]);
+    await pause(400);
+    const opening = await announced(page);
+    assert.equal(opening.length, 1, `the opening of the lesson: ${JSON.stringify(opening)}`);
+    assert.match(opening[0], /^LESSON ONE$/m);
+    assert.match(opening[0], /Press any key to continue\./);
+    assert.doesNotMatch(opening[0], kDrawing);
+
+    await playLesson(page, 'LSN1X', 7);
+    await waitForRows(page, [[21, 'C>']]);
+    await pause(300);
+    const before = (await announced(page)).length;
+    for (const character of 'cd\\zewp') {
+      await page.keyboard.type(character);
+      await pause(200);
+    }
+    await waitForRows(page, [[10, '2. Press the RETURN (◄─┘) key.']]);
+    await pause(300);
+    const typing = (await announced(page)).slice(before);
+    assert.ok(typing.length >= 1, 'the answer to the typing is not announced');
+    assert.ok(typing.every(text => !/C>c/.test(text)), `the typing is announced again: ${JSON.stringify(typing)}`);
+    assert.match(typing.at(-1), /2\. Press the RETURN \(◄\) key\./);
+    assert.equal(await page.$eval('#screen-text', element => element.getAttribute('aria-live')), null, '#screen-text is live');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('leaves Tab and Shift+Tab to the browser: from the screen to the Sound control and back', async () => {
+    const { page, errors } = await openPrepared(session.browser, session.address('file'));
+    await waitForRows(page, [[14, 'Are you using a color monitor? ']]);
+    const focused = () => page.evaluate(() => document.activeElement?.id || document.activeElement?.textContent.trim());
+    assert.equal(await focused(), 'screen', 'the screen has no focus at the start');
+    const ring = await page.$eval('#monitor', element => getComputedStyle(element).outlineStyle);
+    assert.notEqual(ring, 'none', 'no focus ring around the focused screen');
+    const path = [];
+    for (let i = 0; i < 10 && (await focused()) !== 'sound'; ++i) {
+      await page.keyboard.press('Tab');
+      path.push(await focused());
+    }
+    assert.equal(path.at(-1), 'sound', `Tab did not reach the Sound control: ${path.join(', ')}`);
+    assert.ok(path.includes('Return'), `Tab passed the key buttons by: ${path.join(', ')}`);
+    for (let i = 0; i < 10 && (await focused()) !== 'screen'; ++i) {
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      await page.keyboard.up('Shift');
+    }
+    assert.equal(await focused(), 'screen', 'Shift+Tab did not come back to the screen');
+    // The lesson saw none of it, and takes its keys again.
+    assert.equal((await recorded(page)).oscillators.length, 0, 'a wrong-key sound for a focus key');
+    await page.keyboard.type('y');
+    await waitForRows(page, [[14, 'Are you using a color monitor? y']]);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});

@@ -1,0 +1,79 @@
+// The page on a phone and a tablet with touch (emulated): all of it in the window with nothing to
+// scroll, the screen as wide as a phone in portrait, and a tap on the screen, a tap on a key
+// button and typed text all reaching the lesson while the typing field keeps the focus, so that
+// the system keyboard stays open.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { openPrepared } from './support/lesson_places.mjs';
+import { waitForRows } from './support/screen.mjs';
+import { openBrowserAndServer } from './support/web_page.mjs';
+
+// The share of the window's width, or of its height, that the screen must fill at the least.
+const kDevices = [
+  { what: 'a phone in portrait', viewport: { width: 390, height: 844, deviceScaleFactor: 3 }, widthShare: 0.95, heightShare: 0 },
+  { what: 'a phone in landscape', viewport: { width: 844, height: 390, deviceScaleFactor: 3 }, widthShare: 0, heightShare: 0.9 },
+  { what: 'a tablet in landscape', viewport: { width: 1024, height: 768, deviceScaleFactor: 2 }, widthShare: 0, heightShare: 0.8 },
+];
+
+async function layout(page) {
+  return page.evaluate(() => {
+    const screen = document.getElementById('screen').getBoundingClientRect();
+    const buttons = [...document.querySelectorAll('#keys button')].map(button => button.getBoundingClientRect());
+    return {
+      scrollWidth: document.scrollingElement.scrollWidth,
+      scrollHeight: document.scrollingElement.scrollHeight,
+      innerWidth,
+      innerHeight,
+      screen: { width: screen.width, height: screen.height, bottom: screen.bottom },
+      smallestButton: Math.min(...buttons.map(box => Math.min(box.width, box.height))),
+      lowestButton: Math.max(...buttons.map(box => box.bottom)),
+      hint: document.getElementById('touch-hint').hidden ? null : document.getElementById('touch-hint').textContent,
+    };
+  });
+}
+
+const focusedId = page => page.evaluate(() => document.activeElement?.id ?? null);
+
+describe('touch', { concurrency: true }, () => {
+  let session;
+  before(async () => {
+    session = await openBrowserAndServer();
+  });
+  after(async () => {
+    await session?.close();
+  });
+
+  for (const device of kDevices) {
+    it(`fits ${device.what} and takes taps and typing with the typing field keeping the focus`, async () => {
+      const { page, errors } = await openPrepared(session.browser, session.address('http'),
+        page => page.setViewport({ ...device.viewport, isMobile: true, hasTouch: true }));
+      await waitForRows(page, [[14, 'Are you using a color monitor? ']]);
+      const shape = await layout(page);
+      const where = `${device.what}: ${JSON.stringify(shape)}`;
+      assert.ok(shape.scrollWidth <= shape.innerWidth && shape.scrollHeight <= shape.innerHeight, `${where}: the page scrolls`);
+      assert.ok(shape.lowestButton <= shape.innerHeight, `${where}: a button below the window`);
+      assert.ok(shape.screen.width >= device.widthShare * shape.innerWidth, `${where}: the screen is narrower than ${device.widthShare * 100} %`);
+      assert.ok(shape.screen.height >= device.heightShare * shape.innerHeight, `${where}: the screen is lower than ${device.heightShare * 100} %`);
+      assert.ok(Math.abs(shape.screen.width / shape.screen.height - 4 / 3) < 0.01, `${where}: the screen is not 4:3`);
+      assert.ok(shape.smallestButton >= 40, `${where}: a key button smaller than a fingertip`);
+      assert.match(shape.hint ?? '', /tap the screen to type/i, `${where}: no hint to tap the screen`);
+
+      const screen = await page.$('#screen');
+      const box = await screen.boundingBox();
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      assert.equal(await focusedId(page), 'typing', `${where}: a tap on the screen did not focus the typing field`);
+      await page.keyboard.type('y');
+      await waitForRows(page, [[14, 'Are you using a color monitor? y']]);
+      const returnButton = await page.$('#keys button[data-key="Enter"]');
+      const button = await returnButton.boundingBox();
+      await page.touchscreen.tap(button.x + button.width / 2, button.y + button.height / 2);
+      await waitForRows(page, [[9, 'Z E W P']]);
+      assert.equal(await focusedId(page), 'typing', `${where}: a tap on a key button took the focus`);
+      await page.keyboard.type(' ');
+      await waitForRows(page, [[19, 'Press the number of your choice.']]);
+      assert.equal(await focusedId(page), 'typing', `${where}: typing moved the focus`);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+});

@@ -1,0 +1,62 @@
+// screen_facts OUTPUT: writes the page's screen_facts.js, the facts its script shares with the
+// module: the screen's size in cells and pixels, the colour adapter's palette, and the names of
+// the keys the page's key table knows (so that the page takes those keys from the browser and
+// leaves it the others).
+#include <cstdio>
+#include <fstream>
+#include <span>
+#include <string>
+
+#include "browser/page_keys.h"
+#include "toolkit/palette.h"
+#include "toolkit/text_screen.h"
+
+namespace {
+
+std::string NameList(std::span<const zewp::browser::NamedKey> table) {
+  std::string list;
+  for (const zewp::browser::NamedKey& entry : table) {
+    if (!list.empty()) list += ", ";
+    list += "'" + std::string(entry.name) + "'";
+  }
+  return list;
+}
+
+std::string FactsScript() {
+  using namespace zewp;
+  std::string palette;
+  for (const std::uint32_t rgb : toolkit::kCgaPalette) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%s0x%06x", palette.empty() ? "" : ", ", static_cast<unsigned>(rgb));
+    palette += text;
+  }
+  return "// The screen's facts as the module has them, written by the build (tools/screen_facts).\n"
+         "'use strict';\n"
+         "const kScreenFacts = Object.freeze({\n"
+         "  columns: " +
+         std::to_string(toolkit::kScreenColumns) + ",\n  rows: " + std::to_string(toolkit::kScreenRows) +
+         ",\n  cellWidth: " + std::to_string(toolkit::kCellWidth) +
+         ",\n  cellHeight: " + std::to_string(toolkit::kCellHeight) +
+         ",\n  // 0xRRGGBB by PC colour.\n  palette: Object.freeze([" + palette +
+         "]),\n  // KeyboardEvent.code of the keys sent by their code, and KeyboardEvent.key of the others.\n"
+         "  keyCodes: Object.freeze([" +
+         NameList(browser::KeysByCode()) + "]),\n  keyNames: Object.freeze([" + NameList(browser::KeysByName()) +
+         "]),\n});\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: screen_facts OUTPUT.js\n");
+    return 2;
+  }
+  std::ofstream out(argv[1], std::ios::binary);
+  out << FactsScript();
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "screen_facts: cannot write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}
