@@ -82,7 +82,10 @@ TerminalDevice::~TerminalDevice() {
   if (!finished_) restore::GiveBack();
 }
 
-void TerminalDevice::Write(std::string_view bytes) { WriteAll(kOutputFd, bytes); }
+void TerminalDevice::Write(std::string_view bytes) {
+  // WriteAll waits for a terminal that is slow to read; one that fails a write has gone away.
+  if (!WriteAll(kOutputFd, bytes)) TerminalGone();
+}
 
 void TerminalDevice::ReadTerminalSize() {
   winsize size{};

@@ -24,6 +24,10 @@ char g_restore_bytes[2][kRestoreBytesMax];
 volatile sig_atomic_t g_restore_length[2] = {0, 0};
 volatile sig_atomic_t g_restore_current = 0;
 
+// How long a terminal that has stopped reading may keep an ending program waiting, in
+// milliseconds: a terminal that reads at all takes the few restore bytes far sooner.
+constexpr int kRestorePatience = 1000;
+
 }  // namespace
 
 void SaveModes(int input_fd, int output_fd, const termios& original) {
@@ -65,8 +69,9 @@ void SetRestoreBytes(std::string_view bytes) {
 void GiveBack() {
   const int current = g_restore_current;
   if (g_output_fd >= 0) {
-    WriteAll(g_output_fd,
-             std::string_view(g_restore_bytes[current], static_cast<std::size_t>(g_restore_length[current])));
+    WriteAllWithin(g_output_fd,
+                   std::string_view(g_restore_bytes[current], static_cast<std::size_t>(g_restore_length[current])),
+                   kRestorePatience);
   }
   if (g_have_modes) {
     while (tcsetattr(g_input_fd, TCSANOW, &g_saved_modes) != 0 && errno == EINTR) {

@@ -191,6 +191,8 @@ struct RunOptions {
   // The program under a parent in its own process group, as `make run` starts it: a shell
   // without job control that starts it again should it fail, at most twice.
   bool under_parent = false;
+  // The terminal in non-blocking mode, as some launchers leave it.
+  bool non_blocking = false;
 };
 
 class ShellRun {
@@ -207,8 +209,11 @@ class ShellRun {
           << "set -m\n"
           // A program ended by SIGINT does not end this script, so that it notes the modes after.
           << "trap : INT\n"
-          << (options.terminal_settings.empty() ? "" : "stty " + options.terminal_settings + "\n") << "stty -g > "
-          << report << "/modes-before\n"
+          << (options.terminal_settings.empty() ? "" : "stty " + options.terminal_settings + "\n")
+          << (options.non_blocking
+                  ? "perl -MFcntl -e 'fcntl(STDOUT, F_SETFL, fcntl(STDOUT, F_GETFL, 0) | O_NONBLOCK) or die'\n"
+                  : "")
+          << "stty -g > " << report << "/modes-before\n"
           << "echo \"" << kOwnScreenLine << "\"\n"
           << (options.under_parent ? "bash -c 'echo $$ > \"$0\"/parent-pid; for run in 1 2; do \"$0\"/" + program.name +
                                          " && break; done' "
@@ -939,6 +944,65 @@ TEST(FaultsE2e, KeysTypedDuringAHandOverReachTheNextProgramNoneEchoedNoneLost) {
   s.Press(keys::kEscape);
   EXPECT_EQ(s.WaitForExit(), ExitStatus::Exited(0));
   EXPECT_TRUE(run.GivenBack());
+}
+
+// ---------------------------------------------------------------------------------------------
+// A terminal slow to read or not reading at all
+
+// Resized back and forth, ending at the size it had, with nothing read meanwhile: every redraw
+// piles up in the terminal's queue.
+void ResizeWithoutReading(PtySession& s, int times) {
+  const int rows = s.rows();
+  const int columns = s.columns();
+  for (int i = 0; i < times; ++i) {
+    if (i % 2 == 0) {
+      s.Resize(rows + 5, columns + 20);
+    } else {
+      s.Resize(rows, columns);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  s.Resize(rows, columns);
+}
+
+TEST(FaultsE2e, ANonBlockingTerminalThatStopsReadingLosesNoOutput) {
+  for (const bool end_unread : {false, true}) {
+    SCOPED_TRACE(end_unread ? "SIGTERM while nothing is read" : "SIGTERM once the terminal reads again");
+    ShellRun run(Tutor(), {.non_blocking = true});
+    PtySession& s = run.terminal();
+    ASSERT_TRUE(Tutor().to_key_wait(s));
+    ASSERT_TRUE(s.WaitUntilQuiet());
+    const ScreenShot shot = TakeShot(s);
+    ResizeWithoutReading(s, 200);
+    if (!end_unread) {
+      EXPECT_TRUE(ShowsAgain(s, shot));
+      EXPECT_TRUE(s.WaitUntilQuiet());
+    }
+    run.SignalProgram(SIGTERM);
+    EXPECT_EQ(s.WaitForExit(kAtOnce), ExitStatus::Exited(143));
+    EXPECT_TRUE(run.GivenBack());
+  }
+}
+
+// The restore bytes wait for the terminal only so long.
+TEST(FaultsE2e, ATerminalThatNeverReadsCannotHoldAnEndingProgram) {
+  for (const bool non_blocking : {false, true}) {
+    SCOPED_TRACE(non_blocking ? "non-blocking" : "blocking");
+    ShellRun run(Tutor(), {.non_blocking = non_blocking});
+    PtySession& s = run.terminal();
+    ASSERT_TRUE(Tutor().to_key_wait(s));
+    const pid_t pid = run.ProgramPid();
+    ASSERT_GT(pid, 0);
+    ResizeWithoutReading(s, 400);
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    // Still nothing read: the program ends all the same, and its shell takes its status.
+    const auto start = std::chrono::steady_clock::now();
+    while (ProcessState(pid) && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(ProcessState(pid), std::nullopt) << "the program is still there";
+    s.ReadFor(Timeout(500));
+  }
 }
 
 }  // namespace
