@@ -69,13 +69,12 @@ TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0,
   KeyDecoder decoder(KeyDecoder::Options{settings_.escape_delay});
   for (const KeySequence& sequence : settings_.key_sequences) decoder.AddSequence(sequence.bytes, sequence.key);
   input_.emplace(kInputFd, signals::WakeFd(), std::move(decoder), static_cast<TerminalInput::Listener&>(*this));
+  // What the program before held back across its exec comes now that the handlers are in.
+  if (settings_.screen_inherited) signals::UnblockCaught();
+  // Started in the background (tutor &): stopped until it has the terminal, as SIGTTOU would.
+  if (!WaitForForeground()) TerminalGone();
   restore::EnterRawMode();
-  if (settings_.screen_inherited) {
-    // What the program before held back across its exec comes now that the handlers are in.
-    signals::UnblockCaught();
-  } else {
-    Write(settings_.enter_alternate + settings_.reset_attributes + settings_.clear);
-  }
+  if (!settings_.screen_inherited) Write(settings_.enter_alternate + settings_.reset_attributes + settings_.clear);
 }
 
 TerminalDevice::~TerminalDevice() {
@@ -172,7 +171,9 @@ void TerminalDevice::DrawTooSmallNote(int rows_needed) {
 
 void TerminalDevice::CheckSignals() {
   const signals::Arrived arrived = signals::TakeArrived();
-  if (arrived.stop) {
+  // Continued in the background (bg) after a stop from outside: stopped again, as the terminal's
+  // own SIGTTOU would stop it, but with the terminal given back.
+  if (arrived.stop || (arrived.resumed && restore::InBackground())) {
     Stop(false);
     return;
   }
@@ -187,11 +188,21 @@ void TerminalDevice::CheckSignals() {
   }
 }
 
+bool TerminalDevice::WaitForForeground() {
+  while (restore::InBackground()) {
+    signals::Stop(false);
+    // An orphaned job is never stopped, nor continued: nobody is left to give it the terminal.
+    if (!signals::TakeArrived().resumed) return false;
+  }
+  return true;
+}
+
 void TerminalDevice::Stop(bool whole_job) {
   sound_->Close();
-  restore::GiveBack();
+  if (!restore::GivenBack()) restore::GiveBack();
   signals::Stop(whole_job);
-  // Here again after SIGCONT.
+  // Here again after SIGCONT; continued by bg, it waits stopped until fg.
+  if (!WaitForForeground()) TerminalGone();
   restore::EnterRawMode();
   if (settings_.alternate_screen) Write(settings_.enter_alternate);
   // The SIGCONT of this resume is answered by the redraw below.

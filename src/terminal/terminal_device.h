@@ -62,6 +62,8 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   bool TooSmall() const;
   // The terminal given back, the process (or its whole job) stopped; on resume, taken again.
   void Stop(bool whole_job);
+  // Stopped while the job is in the background; false when it cannot be continued.
+  bool WaitForForeground();
   [[noreturn]] void Finish(int status);
 
   std::string program_name_;

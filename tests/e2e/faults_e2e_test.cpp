@@ -440,7 +440,8 @@ TEST(FaultsE2e, SuspendGivesTheTerminalBackAndResumeRedrawsTheScreenAndGoesOn) {
     int signal_number;  // 0: Ctrl-Z typed
   };
   for (const Program& program : BuiltPrograms()) {
-    for (const Way& way : {Way{"Ctrl-Z", 0}, Way{"SIGTSTP", SIGTSTP}}) {
+    for (const Way& way :
+         {Way{"Ctrl-Z", 0}, Way{"SIGTSTP", SIGTSTP}, Way{"SIGTTIN", SIGTTIN}, Way{"SIGTTOU", SIGTTOU}}) {
       SCOPED_TRACE(program.name + ", " + way.what);
       ShellRun run(program);
       PtySession& s = run.terminal();
