@@ -27,6 +27,8 @@ namespace {
 constexpr int kInputFd = STDIN_FILENO;
 constexpr int kOutputFd = STDOUT_FILENO;
 constexpr int kHangUpStatus = 129;
+// TERM's value in a message, in characters: enough to tell any real terminal type.
+constexpr std::size_t kLongestTermShown = 64;
 
 }  // namespace
 
@@ -34,8 +36,9 @@ std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
                                                                                 const char* argv0,
                                                                                 std::span<const toolkit::Program> set) {
   const std::string name(program_name);
-  const char* term = std::getenv("TERM");
-  if (!term || !*term) return name + ": TERM is not set, so the terminal type is unknown";
+  const char* term_value = std::getenv("TERM");
+  if (!term_value || !*term_value) return name + ": TERM is not set, so the terminal type is unknown";
+  const std::string term = ShortenedText(term_value, kLongestTermShown);
   switch (terminfo::Load(kOutputFd)) {
     case terminfo::LoadResult::kLoaded:
       break;
@@ -43,6 +46,10 @@ std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
       return name + ": no terminal database found for terminal type '" + term + "'";
     case terminfo::LoadResult::kUnknownTerminal:
       return name + ": unknown terminal type '" + term + "'";
+    case terminfo::LoadResult::kDamagedEntry:
+      return name + ": the terminal database's entry for terminal type '" + term + "' is damaged";
+    case terminfo::LoadResult::kEntryNotAFile:
+      return name + ": the terminal database's entry for terminal type '" + term + "' is not a file";
   }
   const DatabaseAnswers answers = AskDatabase();
   if (answers.cursor_address.empty()) {

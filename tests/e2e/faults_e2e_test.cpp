@@ -822,6 +822,39 @@ TEST(FaultsE2e, AnUnusableTermSaysWhyAndTouchesNothing) {
   }
 }
 
+// Nothing in the database's place can hold the program: a FIFO would wait in open for ever, a
+// link to the terminal would read the keyboard.
+TEST(FaultsE2e, ADatabaseEntryThatIsNotAFileOrIsDamagedIsNamedAndNothingWaits) {
+  char pattern[] = "/tmp/zewp-faults-terminfo-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const fs::path database = pattern;
+  fs::create_directories(database / "x");
+  ASSERT_EQ(mkfifo((database / "x" / "xfifo").c_str(), 0600), 0);
+  fs::create_symlink("/dev/tty", database / "x" / "xtty");
+  std::ofstream(database / "x" / "xdamaged") << "not a compiled entry";
+  const std::string long_term(100, 'x');
+  std::ofstream(database / "x" / long_term) << "not a compiled entry";
+  struct Case {
+    std::string term;
+    std::string line;  // after "<program>: "
+  };
+  const Case cases[] = {
+      {"xfifo", "the terminal database's entry for terminal type 'xfifo' is not a file"},
+      {"xtty", "the terminal database's entry for terminal type 'xtty' is not a file"},
+      {"xdamaged", "the terminal database's entry for terminal type 'xdamaged' is damaged"},
+      {long_term, "the terminal database's entry for terminal type '" + std::string(63, 'x') + "…' is damaged"},
+  };
+  for (const Program& program : BuiltPrograms()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(program.name + ", TERM=" + c.term);
+      ShellRun run(program, {.environment = {{"TERM", c.term}, {"TERMINFO", database.string()}}});
+      EXPECT_EQ(run.terminal().WaitForExit(kAtOnce), ExitStatus::Exited(2));
+      ExpectOneLineAndNothingElse(run, program.name + ": " + c.line + "\r\n");
+    }
+  }
+  fs::remove_all(database);
+}
+
 TEST(FaultsE2e, AMalformedStateBlockIsNamedAndTouchesNothing) {
   for (Program program : AllPrograms()) {
     if (!IsBuilt(program)) {
