@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,7 +28,11 @@ int RunProgram(const toolkit::Program& info, std::span<const toolkit::Program> s
   const ArgumentCheck check = CheckArguments(info, InvokedName(argc > 0 ? argv[0] : nullptr, info.name), arguments);
   if (!check.run) {
     if (!check.output.empty()) {
-      if (const int fault = WriteAndClose(stdout, check.output)) {
+      // A reader that has gone is a failure to write, told in one line, not a death by SIGPIPE.
+      const auto found = std::signal(SIGPIPE, SIG_IGN);
+      const int fault = WriteAndClose(stdout, check.output);
+      std::signal(SIGPIPE, found);
+      if (fault != 0) {
         std::fprintf(stderr, "%s: cannot write to standard output: %s\n", name.c_str(), std::strerror(fault));
         return 1;
       }
