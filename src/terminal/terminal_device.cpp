@@ -32,9 +32,9 @@ constexpr std::size_t kLongestTermShown = 64;
 
 }  // namespace
 
-std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(std::string_view program_name,
-                                                                                const char* argv0,
-                                                                                std::span<const toolkit::Program> set) {
+std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
+    std::string_view program_name, const char* argv0, std::span<const toolkit::Program> set,
+    const std::optional<HandedTerminal>& handed) {
   const std::string name(program_name);
   const char* term_value = std::getenv("TERM");
   if (!term_value || !*term_value) return name + ": TERM is not set, so the terminal type is unknown";
@@ -57,11 +57,13 @@ std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
   }
   termios modes_now{};
   if (tcgetattr(kInputFd, &modes_now) != 0) return name + ": cannot read the terminal's modes";
-  TerminalSettings settings = SettingsFor(TakeTerminalEnvironment(), answers);
-  // After a hand-over the terminal is raw already; the modes to give back came with it. Modes
-  // found without a hand-over are not the terminal's.
-  const std::optional<termios> handed_modes = TakeHandedModes(modes_now);
-  restore::SaveModes(kInputFd, kOutputFd, settings.screen_inherited && handed_modes ? *handed_modes : modes_now);
+  TerminalEnvironment environment = TakeTerminalEnvironment();
+  // Only a terminal found as a hand-over leaves it was handed over.
+  environment.handed_screen =
+      handed ? std::optional<std::string>(handed->alternate_screen ? "alternate" : "normal") : std::nullopt;
+  TerminalSettings settings = SettingsFor(environment, answers);
+  // After a hand-over the terminal is raw already; the modes to give back came with it.
+  restore::SaveModes(kInputFd, kOutputFd, handed ? handed->original_modes : modes_now);
   return std::unique_ptr<TerminalDevice>(new TerminalDevice(program_name, argv0, set, std::move(settings)));
 }
 

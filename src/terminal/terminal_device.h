@@ -25,10 +25,12 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
  public:
   // Takes over the terminal on stdin and stdout (both must be terminals), or says in one line
   // why it cannot: no TERM, a terminal type the database does not know, no cursor addressing.
-  // Only the programs of the set can be handed over to.
+  // Only the programs of the set can be handed over to. `handed`: the hand-over this program
+  // was started by, if any.
   static std::variant<std::unique_ptr<TerminalDevice>, std::string> Open(std::string_view program_name,
                                                                          const char* argv0,
-                                                                         std::span<const toolkit::Program> set);
+                                                                         std::span<const toolkit::Program> set,
+                                                                         const std::optional<HandedTerminal>& handed);
   ~TerminalDevice() override;
 
   void Show(const toolkit::TextScreen& screen) override;

@@ -63,8 +63,12 @@ TEST(CommandLineE2e, AnUnknownSoundSettingIsOneWarningLineAndTheDefault) {
   EXPECT_EQ(tutor.Output().substr(0, warning.size()), warning);
   EXPECT_EQ(tutor.Output().at(warning.size()), '\x1b');
 
+  // Handed over: the terminal raw, as the program before left it.
   environment["ZEWP_TUTORIAL_SCREEN"] = "normal";
-  PtySession handed_over({.program = BuiltProgram("tutor"), .environment = environment});
+  PtySession handed_over({.program = "/bin/sh",
+                          .arguments = {"-c", "export ZEWP_TUTORIAL_MODES=\"$(stty -g)\"; stty raw -echo; exec \"$0\"",
+                                        BuiltProgram("tutor")},
+                          .environment = environment});
   ASSERT_TRUE(handed_over.WaitForRow(14, "Are you using a color monitor?"));
   EXPECT_EQ(handed_over.Output().find("ZEWP_TUTORIAL_SOUND"), std::string::npos);
 }

@@ -193,6 +193,9 @@ struct RunOptions {
   bool under_parent = false;
   // The terminal in non-blocking mode, as some launchers leave it.
   bool non_blocking = false;
+  // The program started as a hand-over leaves the terminal: raw, on the alternate screen with the
+  // cursor hidden, the modes from before in ZEWP_TUTORIAL_MODES.
+  bool handed_over = false;
 };
 
 class ShellRun {
@@ -215,6 +218,10 @@ class ShellRun {
                   : "")
           << "stty -g > " << report << "/modes-before\n"
           << "echo \"" << kOwnScreenLine << "\"\n"
+          << (options.handed_over ? "export ZEWP_TUTORIAL_MODES=\"$(stty -g)\" ZEWP_TUTORIAL_SCREEN=alternate\n"
+                                    "stty raw -echo\n"
+                                    "printf '\\033[?1049h\\033[?25l'\n"
+                                  : "")
           << (options.under_parent ? "bash -c 'echo $$ > \"$0\"/parent-pid; for run in 1 2; do \"$0\"/" + program.name +
                                          " && break; done' "
                                    : "bash -c 'echo $$ > \"$0\"/pid; exec \"$0\"/" + program.name + "' ")
@@ -915,6 +922,80 @@ TEST(FaultsE2e, ANextProgramThatCannotBeStartedIsReportedAfterTheTerminalIsGiven
       ASSERT_NE(at, std::string::npos) << written;
       EXPECT_EQ(written.find('\x1b', at), std::string::npos) << "written after the line: " << written.substr(at);
     }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The hand-over's variables
+
+// The modes of a fresh pseudo-terminal with echo off: what someone outside would like the
+// terminal to be left in.
+constexpr const char* kModesWithoutEcho =
+    "4500:5:bf:8a33:3:1c:7f:15:4:0:1:0:11:13:1a:0:12:f:17:16:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0";
+// The alternate screen as xterm-256color's entry enters it.
+constexpr std::string_view kEnterAlternate = "\x1b[?1049h";
+
+TEST(FaultsE2e, HandOverVariablesSetFromOutsideAreIgnoredAndTheModesFoundKept) {
+  struct Case {
+    const char* what;
+    Environment environment;
+  };
+  const Case cases[] = {
+      {"a screen and modes", {{"ZEWP_TUTORIAL_SCREEN", "normal"}, {"ZEWP_TUTORIAL_MODES", kModesWithoutEcho}}},
+      {"the alternate screen and modes",
+       {{"ZEWP_TUTORIAL_SCREEN", "alternate"}, {"ZEWP_TUTORIAL_MODES", kModesWithoutEcho}}},
+      {"the alternate screen alone", {{"ZEWP_TUTORIAL_SCREEN", "alternate"}}},
+      {"modes alone", {{"ZEWP_TUTORIAL_MODES", kModesWithoutEcho}}},
+  };
+  for (const Program& program : BuiltPrograms()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(program.name + ", " + c.what);
+      ShellRun run(program, {.environment = c.environment});
+      PtySession& s = run.terminal();
+      ASSERT_TRUE(program.to_key_wait(s));
+      // Started from outside, it takes the screen over itself.
+      EXPECT_NE(run.ProgramOutput().find(kEnterAlternate), std::string::npos) << "the alternate screen was not entered";
+      s.Send("\x03");
+      EXPECT_EQ(s.WaitForExit(kAtOnce), ExitStatus::Exited(130));
+      EXPECT_TRUE(run.GivenBack());
+    }
+  }
+}
+
+TEST(FaultsE2e, AProgramHandedTheTerminalThatCannotStartGivesItBackFirst) {
+  struct Case {
+    const char* what;
+    Environment environment;
+    std::string line;  // after "<program>: "
+  };
+  const Case cases[] = {
+      {"a malformed block", {{toolkit::kStateVariable, "0g"}}, "ZEWP_TUTORIAL_STATE is malformed: "},
+      {"an unknown TERM", {{"TERM", "zewp-no-such-terminal"}}, "unknown terminal type 'zewp-no-such-terminal'"},
+      {"a TERM that cannot place the cursor", {{"TERM", "dumb"}}, "terminal type 'dumb' cannot place the cursor"},
+  };
+  for (const Program& program : BuiltPrograms()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(program.name + ", " + c.what);
+      ShellRun run(program, {.environment = c.environment, .handed_over = true});
+      PtySession& s = run.terminal();
+      EXPECT_EQ(s.WaitForExit(kAtOnce), ExitStatus::Exited(2));
+      EXPECT_TRUE(run.GivenBack());
+      // The line comes after the terminal's own screen is back, so it stays there to be read.
+      const std::string written = run.ProgramOutput();
+      const std::size_t at = written.find(program.name + ": " + c.line);
+      ASSERT_NE(at, std::string::npos) << written;
+      EXPECT_EQ(written.find('\x1b', at), std::string::npos) << "written after the line: " << written.substr(at);
+    }
+    // A hand-over that can start takes the screen as it is and gives the modes from before back.
+    SCOPED_TRACE(program.name + ", a hand-over that starts");
+    ShellRun run(program, {.handed_over = true});
+    PtySession& s = run.terminal();
+    ASSERT_TRUE(program.to_key_wait(s));
+    EXPECT_EQ(run.ProgramOutput().find(kEnterAlternate, kEnterAlternate.size()), std::string::npos)
+        << "the alternate screen was entered again";
+    s.Send("\x03");
+    EXPECT_EQ(s.WaitForExit(kAtOnce), ExitStatus::Exited(130));
+    EXPECT_TRUE(run.GivenBack());
   }
 }
 
