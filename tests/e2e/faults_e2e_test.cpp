@@ -683,6 +683,32 @@ TEST(FaultsE2e, SixtyFourKibibytesPastedAtAWaitAreReadAndTheLessonGoesOn) {
   }
 }
 
+// A terminal's key sequence cut short (or bytes that only begin one) ends at the Escape delay:
+// the key typed after it is the learner's own, not the end of the sequence.
+TEST(FaultsE2e, AnUnfinishedKeySequenceSwallowsNoKeyTypedAfterIt) {
+  if (!IsBuilt(Lsn1x())) {
+    ADD_FAILURE() << "LSN1X is not built";
+    return;
+  }
+  ShellRun run(Lsn1x(), {.environment = {{"ZEWP_TUTORIAL_SOUND", "bell"}}});
+  PtySession& s = run.terminal();
+  ASSERT_TRUE(s.WaitForRow(23, "Press any key to continue."));
+  LSN1XToTheDosPrompt(s);
+  ASSERT_TRUE(s.WaitForRow(21, "C>"));
+  ASSERT_TRUE(s.WaitUntilQuiet());
+  const int bells_before = s.BellCount();
+  const char* const prefixes[] = {"\x1b[1", "\x1b[1;", "\x1bO5", "\x1b[?", "\x1b[<", "\x1b[1;5", "\x1b[<0;3"};
+  const std::string command = "cd\\zewp";
+  for (std::size_t i = 0; i < command.size(); ++i) {
+    s.Send(prefixes[i % std::size(prefixes)]);
+    s.ReadFor(Timeout(200));  // far past the Escape delay
+    s.Send(command.substr(i, 1));
+  }
+  ASSERT_TRUE(s.WaitForRow(21, "C>cd\\zewp")) << "a key after an unfinished sequence was lost";
+  // Neither the sequences nor the keys after them were wrong keys.
+  EXPECT_EQ(s.BellCount(), bells_before);
+}
+
 TEST(FaultsE2e, ABurstOfTwoHundredKeysArrivesWholeAndInOrder) {
   {
     // Each letter rubbed out again: a key lost, doubled or put out of order leaves a letter or
