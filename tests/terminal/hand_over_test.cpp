@@ -5,22 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "support/terminal_modes.h"
 #include "terminal/modes_text.h"
 
 namespace zewp::terminal {
 namespace {
 
 // The learner's terminal before the set started, and as the program before left it.
-termios CookedModes() {
-  termios modes{};
-  modes.c_iflag = ICRNL | IXON | IUTF8;
-  modes.c_oflag = OPOST | ONLCR;
-  modes.c_cflag = B38400 | CS8 | CREAD | HUPCL;
-  modes.c_lflag = ISIG | ICANON | ECHO | ECHOE | ECHOK | IEXTEN | ECHOCTL | ECHOKE;
-  modes.c_cc[VINTR] = 3;
-  modes.c_cc[VMIN] = 1;
-  return modes;
-}
+using testing::CookedModes;
 
 termios RawModes() {
   termios modes = CookedModes();
