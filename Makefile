@@ -62,14 +62,14 @@ test-sanitize: $(SANITIZE_DIR)/CMakeCache.txt
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The page in headless Chromium with real key presses, the lessons by the shared walk of Lesson
-# One; ends with a line of the passed and failed. One test file at a time: they read blink and
+# The page in headless Chromium with real key presses, by the walk of Lesson One through the whole
+# set; ends with a line of the passed and failed. One test file at a time: they read blink and
 # cursor timings, and a machine may have two cores.
 .PHONY: test-web bench-web
 WEB_TESTS = $(wildcard tests/web/*.test.mjs)
 test-web: web build | packages
-	$(BUILD_DIR)/bin/lesson_walk > $(BUILD_DIR)/lesson_one_walk.json
-	ZEWP_LESSON_WALK=$(BUILD_DIR)/lesson_one_walk.json node --test --test-concurrency=1 --test-timeout=300000 \
+	$(BUILD_DIR)/bin/lesson_walk > $(BUILD_DIR)/walk_of_the_set.json
+	ZEWP_SET_WALK=$(BUILD_DIR)/walk_of_the_set.json node --test --test-concurrency=1 --test-timeout=300000 \
 	  --test-reporter=spec --test-reporter-destination=stdout \
 	  --test-reporter=./tests/web/support/count_reporter.mjs --test-reporter-destination=stdout \
 	  $(WEB_TESTS)

@@ -1,41 +1,23 @@
 #include "arrival_states.h"
 
+#include <stdexcept>
+
+#include "scripted/lesson_one_walk.h"
+
 namespace zewp::bench {
-namespace {
-
-// What tutor leaves after a yes to the colour-monitor question.
-toolkit::SharedState AfterTutor() {
-  toolkit::SharedState state;
-  state.ColorMonitor = 1;
-  state.TutorFlag = 1;
-  return state;
-}
-
-// What LSN1X leaves: the lesson values and the adapter check on a colour terminal.
-toolkit::SharedState AfterLsn1x() {
-  toolkit::SharedState state = AfterTutor();
-  state.LessonFlag = 1;
-  state.PacingFactor = 1;
-  state.LessonValue = 5;
-  state.ColorAdapter = 1;
-  return state;
-}
-
-toolkit::SharedState From(toolkit::SharedState state, std::string_view program) {
-  state.ProgramName = std::string(program);
-  return state;
-}
-
-}  // namespace
 
 std::optional<toolkit::SharedState> ArrivalState(std::string_view program) {
-  if (program == "logo") return From(AfterTutor(), "tutor");
-  if (program == "menu") return From(AfterTutor(), "logo");
-  if (program == "LSN1X") return From(AfterTutor(), "menu");
-  if (program == "LSN1B") return From(AfterLsn1x(), "logo");
-  return std::nullopt;
+  const scripted::Walk& part = scripted::WalkPart(program);
+  if (&part == &scripted::LessonOneWalks().front()) return std::nullopt;
+  return scripted::BlockArrivingAt(part);
 }
 
-toolkit::SharedState LogoArrivalFromLsn1x() { return From(AfterLsn1x(), "LSN1X"); }
+toolkit::SharedState LogoArrivalFromLsn1x() {
+  const std::span<const scripted::Walk> parts = scripted::LessonOneWalks();
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    if (parts[i].program == "logo" && parts[i - 1].program == "LSN1X") return scripted::BlockArrivingAt(parts[i]);
+  }
+  throw std::logic_error("the walk has no logo after LSN1X");
+}
 
 }  // namespace zewp::bench

@@ -7,6 +7,7 @@
 #include "harness/walk_player.h"
 #include "measurements.h"
 #include "program_run.h"
+#include "scripted/lesson_one_walk.h"
 
 namespace zewp::bench {
 namespace {
@@ -16,39 +17,28 @@ constexpr e2e::Timeout kSettle{100};
 struct HandOver {
   std::string_view from;
   std::string_view to;
-  // Brings the program to the wait where the ending key goes, and sends that key.
-  void (*prepare)(e2e::PtySession&);
-  void (*send_ending_key)(e2e::PtySession&);
+  // Brings the program to the wait where the ending key goes; then sends that key.
+  void (*prepare)(e2e::PtySession&, const scripted::Walk&);
+  void (*send_ending_key)(e2e::PtySession&, const scripted::Walk&);
 };
 
-void AnswerYes(e2e::PtySession& session) {
-  session.Send("y");
-  AwaitScreen(session, std::array{ScreenMark{14, "Are you using a color monitor? y"}});
+// The walk of the part but its last key, and then that key.
+void PlayAllButTheLastKey(e2e::PtySession& session, const scripted::Walk& part) {
+  e2e::PlayWalkSteps(session, part.steps.first(part.steps.size() - 1));
 }
+void PressTheLastKey(e2e::PtySession& session, const scripted::Walk& part) { session.Press(part.steps.back().key); }
 
-void PlayLsn1xToItsLastWait(e2e::PtySession& session) {
-  const std::span<const e2e::WalkStep> script = e2e::WalkOf("LSN1X");
-  e2e::PlayWalkSteps(session, script.first(script.size() - 1));
-}
-
-void AskToEndTheLesson(e2e::PtySession& session) {
+// LSN1B by its shortest road: Yes in the end-lesson prompt at its first pause, not the whole walk.
+void AskToEndTheLesson(e2e::PtySession& session, const scripted::Walk&) {
   session.Press(e2e::keys::kEscape);
   AwaitScreen(session, std::array{ScreenMark{1, "Do you want to end this lesson?"}});
 }
-
-void Nothing(e2e::PtySession&) {}
-
-void PressReturn(e2e::PtySession& session) { session.Press(e2e::keys::kReturn); }
-void AnyKey(e2e::PtySession& session) { session.Send("x"); }
-void ChooseLessonOne(e2e::PtySession& session) { session.Send("1"); }
+void PressReturn(e2e::PtySession& session, const scripted::Walk&) { session.Press(e2e::keys::kReturn); }
 
 constexpr HandOver kHandOvers[] = {
-    {"tutor", "logo", AnswerYes, PressReturn},
-    {"LSN1X", "logo", PlayLsn1xToItsLastWait, PressReturn},
-    // Any key cuts the card short.
-    {"logo", "LSN1B", Nothing, AnyKey},
-    {"LSN1B", "menu", AskToEndTheLesson, PressReturn},
-    {"menu", "LSN1X", Nothing, ChooseLessonOne},
+    {"tutor", "logo", PlayAllButTheLastKey, PressTheLastKey}, {"LSN1X", "logo", PlayAllButTheLastKey, PressTheLastKey},
+    {"logo", "LSN1B", PlayAllButTheLastKey, PressTheLastKey}, {"LSN1B", "menu", AskToEndTheLesson, PressReturn},
+    {"menu", "LSN1X", PlayAllButTheLastKey, PressTheLastKey},
 };
 
 const HandOver& FindHandOver(std::string_view from) {
@@ -58,10 +48,20 @@ const HandOver& FindHandOver(std::string_view from) {
   throw std::invalid_argument("no hand-over from " + std::string(from));
 }
 
+// The stay in the program that the walk ends with that hand-over.
+const scripted::Walk& PartHandingOver(const HandOver& hand_over) {
+  for (const scripted::Walk& part : scripted::LessonOneWalks()) {
+    if (part.program == hand_over.from && part.hands_over_to == hand_over.to) return part;
+  }
+  throw std::invalid_argument("the walk has no hand-over from " + std::string(hand_over.from) + " to " +
+                              std::string(hand_over.to));
+}
+
 }  // namespace
 
 std::vector<double> HandOverTimes(std::string_view from, int runs, const SoundSetting& sound) {
   const HandOver& hand_over = FindHandOver(from);
+  const scripted::Walk& part = PartHandingOver(hand_over);
   // logo goes on to LSN1B only after LSN1X.
   const std::optional<toolkit::SharedState> state = from == "logo" ? LogoArrivalFromLsn1x() : ArrivalState(from);
   std::vector<double> times;
@@ -69,10 +69,10 @@ std::vector<double> HandOverTimes(std::string_view from, int runs, const SoundSe
     ProgramRun run(from, {.state = state, .real = {hand_over.to}, .sound = sound});
     e2e::PtySession& session = run.session();
     AwaitScreen(session, FirstScreen(from));
-    hand_over.prepare(session);
+    hand_over.prepare(session, part);
     session.WaitUntilQuiet(kSettle);
     const Clock::time_point sent = Clock::now();
-    hand_over.send_ending_key(session);
+    hand_over.send_ending_key(session, part);
     const Clock::time_point shown = AwaitScreen(session, FirstScreen(hand_over.to));
     times.push_back(MsBetween(sent, shown));
   }

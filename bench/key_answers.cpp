@@ -6,16 +6,14 @@
 #include "harness/walk_player.h"
 #include "measurements.h"
 #include "program_run.h"
+#include "scripted/lesson_one_walk.h"
 
 namespace zewp::bench {
 namespace {
 
 constexpr e2e::Timeout kAnswerTimeout{1000};
 
-// The steps of the LSN1X script up to the type-along of "cd\zewp", and of the LSN1B script up to
-// the Main Menu tour with the selector on Edit.
-constexpr std::size_t kLsn1xStepsToTheTypeAlong = 7;
-constexpr std::size_t kLsn1bStepsToTheTour = 12;
+// The Main Menu tour's items: RIGHT ARROW from Edit to Print, ... Utilities and back to Edit.
 constexpr std::size_t kTourItems = 10;
 
 // The type-along answers a wrong key with the wrong-key tone, here the bell: one BEL, nothing else.
@@ -23,7 +21,8 @@ KeyAnswers WrongKeysInTheTypeAlong(int presses, e2e::Timeout gap) {
   ProgramRun run("LSN1X", {.state = ArrivalState("LSN1X"), .sound = "bell"});
   e2e::PtySession& session = run.session();
   AwaitScreen(session, FirstScreen("LSN1X"));
-  e2e::PlayWalkSteps(session, e2e::WalkOf("LSN1X").first(kLsn1xStepsToTheTypeAlong));
+  // The walk up to the type-along of "cd\zewp".
+  e2e::PlayWalkSteps(session, scripted::WalkUntil("LSN1X", "1. Type cd\\zewp"));
 
   KeyAnswers answers{.key = "a wrong key in LSN1X's type-along (the bell)"};
   const std::size_t start = session.Output().size();
@@ -56,10 +55,12 @@ KeyAnswers RightArrowsInTheTour(int presses, e2e::Timeout gap) {
   ProgramRun run("LSN1B", {.state = ArrivalState("LSN1B"), .sound = "off"});
   e2e::PtySession& session = run.session();
   AwaitScreen(session, FirstScreen("LSN1B"));
-  const std::span<const e2e::WalkStep> script = e2e::WalkOf("LSN1B");
-  e2e::PlayWalkSteps(session, script.first(kLsn1bStepsToTheTour));
-  // The messages of Print, Create, ... Utilities and Edit, as the script's tour steps show them.
-  const std::span<const e2e::WalkStep> tour = script.subspan(kLsn1bStepsToTheTour, kTourItems);
+  // The walk up to the Main Menu tour with the selector on Edit.
+  const std::span<const scripted::WalkStep> to_the_tour =
+      scripted::WalkUntil("LSN1B", "Press any other key when you've finished.");
+  e2e::PlayWalkSteps(session, to_the_tour);
+  // The messages of Print, Create, ... Utilities and Edit, as the walk's tour steps show them.
+  const std::span<const scripted::WalkStep> tour = scripted::WalkOf("LSN1B").subspan(to_the_tour.size(), kTourItems);
 
   KeyAnswers answers{.key = "RIGHT ARROW in LSN1B's Main Menu tour (the selector moves)"};
   for (int press = 0; press < presses; ++press) {

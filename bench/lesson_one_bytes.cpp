@@ -5,6 +5,7 @@
 #include "minimal_encoding.h"
 #include "program_run.h"
 #include "screen_snapshot.h"
+#include "scripted/lesson_one_walk.h"
 
 namespace zewp::bench {
 namespace {
@@ -14,8 +15,8 @@ constexpr e2e::Timeout kSettle{100};
 // The program before hands over on `ending_key`; from there on every byte is the lesson's. Each
 // screen it sends (the first, then the answer to each key of its script) is encoded minimally
 // from the screen before.
-ProgramBytes PlayLesson(ProgramRun& run, std::string_view before, std::string_view lesson, char ending_key,
-                        std::span<const e2e::WalkStep> script, MinimalWriter::Colors colors) {
+ProgramBytes PlayLesson(ProgramRun& run, std::string_view before, std::string_view lesson, toolkit::Key ending_key,
+                        std::span<const scripted::WalkStep> script, MinimalWriter::Colors colors) {
   e2e::PtySession& session = run.session();
   AwaitScreen(session, FirstScreen(before));
   session.WaitUntilQuiet(kSettle);
@@ -35,33 +36,38 @@ ProgramBytes PlayLesson(ProgramRun& run, std::string_view before, std::string_vi
     counted_up_to = end;
   };
 
-  session.Send(std::string_view(&ending_key, 1));
+  session.Press(ending_key);
   e2e::WaitForWholeAnswer(session, start, kScreenTimeout);
   AwaitScreen(session, FirstScreen(lesson));
   count_screen();
 
-  e2e::PlayWalkSteps(session, script.first(script.size() - 1), [&](const e2e::WalkStep&) { count_screen(); });
+  e2e::PlayWalkSteps(session, script.first(script.size() - 1), [&](const scripted::WalkStep&) { count_screen(); });
   counted.peak_kib = PeakResidentKib(session.pid());
-  e2e::PlayWalkSteps(session, script.last(1), [&](const e2e::WalkStep&) { count_screen(); });
+  e2e::PlayWalkSteps(session, script.last(1), [&](const scripted::WalkStep&) { count_screen(); });
   counted.written = BreakDown(std::string_view(session.Output()).substr(start));
   return counted;
 }
 
+// The key with which the walk ends the stay in the program before a lesson: the choice in menu, a
+// key that cuts logo's card short.
+toolkit::Key EndingKey(std::string_view before) { return scripted::WalkOf(before).back().key; }
+
 }  // namespace
 
-std::vector<ProgramBytes> MeasureLessonOneBytes(const SoundSetting& sound, bool true_color) {
-  const std::optional<std::string> colorterm = true_color ? std::optional<std::string>("truecolor") : std::nullopt;
-  const MinimalWriter::Colors colors = true_color ? MinimalWriter::Colors::kTrueColor : MinimalWriter::Colors::kPalette;
+std::vector<ProgramBytes> MeasureLessonOneBytes(const SoundSetting& sound, MinimalWriter::Colors colors) {
+  const std::string mode = colors == MinimalWriter::Colors::kPalette    ? "16"
+                           : colors == MinimalWriter::Colors::kFixed256 ? "256"
+                                                                        : "24bit";
   std::vector<ProgramBytes> programs;
-  ProgramRun menu("menu", {.state = ArrivalState("menu"), .real = {"LSN1X"}, .sound = sound, .colorterm = colorterm});
-  programs.push_back(PlayLesson(menu, "menu", "LSN1X", '1', e2e::WalkOf("LSN1X"), colors));
+  ProgramRun menu("menu", {.state = ArrivalState("menu"), .real = {"LSN1X"}, .sound = sound, .colors = mode});
+  programs.push_back(PlayLesson(menu, "menu", "LSN1X", EndingKey("menu"), scripted::WalkOf("LSN1X"), colors));
 
   // logo is given what LSN1X handed over, and cut short with a key.
   const std::optional<std::string> handed = menu.bin().ReceivedState("logo");
   const toolkit::StateDecoding from_lsn1x = toolkit::DecodeState(handed.value_or(""));
   if (!from_lsn1x.state) throw std::runtime_error("LSN1X handed logo no usable block: " + from_lsn1x.fault);
-  ProgramRun logo("logo", {.state = from_lsn1x.state, .real = {"LSN1B"}, .sound = sound, .colorterm = colorterm});
-  programs.push_back(PlayLesson(logo, "logo", "LSN1B", 'x', e2e::WalkOf("LSN1B"), colors));
+  ProgramRun logo("logo", {.state = from_lsn1x.state, .real = {"LSN1B"}, .sound = sound, .colors = mode});
+  programs.push_back(PlayLesson(logo, "logo", "LSN1B", EndingKey("logo"), scripted::WalkOf("LSN1B"), colors));
   if (!logo.bin().ReceivedState("menu")) throw std::runtime_error("LSN1B did not hand over to menu");
   return programs;
 }

@@ -6,15 +6,15 @@
 //   zewp_bench answer KEY [--presses N] [--gap MS]
 //                                                presses, first byte median/p90/max us, whole answer median us
 //   zewp_bench handover FROM [--runs N]          next program, median, fastest, slowest ms
-//   zewp_bench bytes [--screens yes] [--colors 24bit]
+//   zewp_bench bytes [--screens yes] [--colors 16|256|24bit]
 //                                                per lesson program: screens, bytes, minimal, the same two
 //                                                for the first screen alone, peak KiB, and
 //                                                the breakdowns of the program's bytes and the minimal ones
 //                                                (glyphs, moves, SGR, modes, bells, other, then count and bytes
 //                                                of the absolute moves to the next row after the last column,
 //                                                over 1-3 cells, over 4 or more, elsewhere); with --screens
-//                                                each screen's bytes and minimal bytes after it; with
-//                                                --colors 24bit on a terminal that shows the PC's own colours
+//                                                each screen's bytes and minimal bytes after it; in the
+//                                                colour mode given (default 256, as xterm-256color has it)
 //   zewp_bench memory PROGRAM                    peak KiB, resident KiB by mapping
 //   zewp_bench tone-memory menu|LSN1X            peak KiB before the first tone, after it, and the
 //                                                resident KiB by mapping after it
@@ -58,7 +58,7 @@ struct Command {
                "       zewp_bench wait PLACE [--seconds S]\n"
                "       zewp_bench answer lsn1x-wrong-key|lsn1b-right-arrow [--presses N] [--gap MS]\n"
                "       zewp_bench handover tutor|LSN1X|logo|LSN1B|menu [--runs N]\n"
-               "       zewp_bench bytes [--screens yes] [--colors 24bit]\n"
+               "       zewp_bench bytes [--screens yes] [--colors 16|256|24bit]\n"
                "       zewp_bench memory PROGRAM\n"
                "       zewp_bench tone-memory menu|LSN1X\n"
                "       zewp_bench peer-startup gtypist|plain-shared|plain-static [--starts N]\n"
@@ -136,9 +136,12 @@ void Run(const Command& command) {
     const std::vector<double> times = HandOverTimes(command.subject, command.Number("--runs", 5), sound);
     std::printf("%.2f\t%.2f\t%.2f\n", Median(times), Percentile(times, 0), Percentile(times, 1));
   } else if (command.name == "bytes") {
-    const auto colors = command.options.find("--colors");
-    if (colors != command.options.end() && colors->second != "24bit") Usage();
-    for (const ProgramBytes& program : MeasureLessonOneBytes(sound, colors != command.options.end())) {
+    const std::string mode = command.options.count("--colors") ? command.options.at("--colors") : "256";
+    const std::map<std::string, MinimalWriter::Colors> modes = {{"16", MinimalWriter::Colors::kPalette},
+                                                                {"256", MinimalWriter::Colors::kFixed256},
+                                                                {"24bit", MinimalWriter::Colors::kTrueColor}};
+    if (!modes.contains(mode)) Usage();
+    for (const ProgramBytes& program : MeasureLessonOneBytes(sound, modes.at(mode))) {
       const ScreenBytes first = program.screens.empty() ? ScreenBytes{} : program.screens.front();
       std::printf("%s\t%zu\t%ld\t%ld\t%ld\t%ld\t%ld", program.program.c_str(), program.screens.size(),
                   program.written.total(), program.yardstick.total(), first.written, first.minimal, program.peak_kib);

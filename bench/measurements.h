@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "harness/pty_session.h"
+#include "minimal_encoding.h"
 #include "output_breakdown.h"
 #include "peers.h"
 #include "process_counters.h"
@@ -63,9 +64,10 @@ struct ProgramBytes {
 
 // Lesson One as the learner meets it: menu hands over to LSN1X, which is played to its hand-over;
 // logo hands over to LSN1B, which is played to its hand-over. Each program's bytes are what came
-// after the key that ended the program before it. With true_colour the programs are told that the
-// terminal shows 24-bit colour (COLORTERM=truecolor) and the minimal encoding uses it too.
-std::vector<ProgramBytes> MeasureLessonOneBytes(const SoundSetting& sound, bool true_color = false);
+// after the key that ended the program before it. The programs are told the colour mode
+// (ZEWP_TUTORIAL_COLORS: 16, 256 or 24bit) and the minimal encoding uses it too.
+std::vector<ProgramBytes> MeasureLessonOneBytes(const SoundSetting& sound,
+                                                MinimalWriter::Colors colors = MinimalWriter::Colors::kFixed256);
 
 struct MemoryUse {
   long peak_kib = -1;

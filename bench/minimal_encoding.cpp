@@ -1,8 +1,11 @@
 #include "minimal_encoding.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
+
+#include "terminal/screen_writer.h"
 
 namespace zewp::bench {
 namespace {
@@ -56,21 +59,39 @@ std::string TrueColorCode(int color, const char* layer) {
          std::to_string(rgb & 0xFF);
 }
 
+// "38;5;N" or "48;5;N": the PC's colour of an ANSI index as its entry of the 256-colour palette.
+std::string Fixed256Code(int color, const char* layer) {
+  return std::string(layer) + ";5;" + std::to_string(terminal::kFixed256OfPc[terminal::AnsiColor(color)]);
+}
+
 std::string ForegroundCode(int color, MinimalWriter::Colors colors) {
   if (color < 0) return "39";
   if (colors == MinimalWriter::Colors::kTrueColor) return TrueColorCode(color, "38");
+  if (colors == MinimalWriter::Colors::kFixed256) return Fixed256Code(color, "38");
   return std::to_string(color < 8 ? 30 + color : 90 + color - 8);
 }
 
 std::string BackgroundCode(int color, MinimalWriter::Colors colors) {
   if (color < 0) return "49";
   if (colors == MinimalWriter::Colors::kTrueColor) return TrueColorCode(color, "48");
+  if (colors == MinimalWriter::Colors::kFixed256) return Fixed256Code(color, "48");
   return std::to_string(color < 8 ? 40 + color : 100 + color - 8);
 }
 
+// The codes in as few sequences as hold them with ten parameters at most each.
 std::string Sgr(const std::vector<std::string>& codes) {
+  constexpr int kLongest = 10;
   std::string out = "\x1b[";
-  for (std::size_t i = 0; i < codes.size(); ++i) out += (i ? ";" : "") + codes[i];
+  int in_sequence = 0;
+  for (const std::string& code : codes) {
+    const int count = 1 + static_cast<int>(std::count(code.begin(), code.end(), ';'));
+    if (in_sequence > 0 && in_sequence + count > kLongest) {
+      out += "m\x1b[";
+      in_sequence = 0;
+    }
+    out += (in_sequence ? ";" : "") + code;
+    in_sequence += count;
+  }
   return out + "m";
 }
 

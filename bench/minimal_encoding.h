@@ -3,7 +3,8 @@
 // the shortest cursor move to it (absolute, relative, carriage return, line feed, backspace, the
 // autowrap after the last column, or rewriting the unchanged cells in between when that is
 // shorter and needs no attribute change), the shortest SGR change from the attributes last sent
-// (only what differs, or a reset and what is set), and the glyph's UTF-8 bytes; then the cursor
+// (only what differs, or a reset and what is set; in sequences of ten parameters at most, as
+// every terminal takes them), and the glyph's UTF-8 bytes; then the cursor
 // where the screen shows it, when it is shown, and its visibility when that changed.
 #pragma once
 
@@ -20,9 +21,10 @@ class MinimalWriter {
   // the top left); on one taken over from another program it knows nothing, and starts with an
   // absolute move, a reset of the attributes and the cursor's visibility, as a program must.
   enum class Start { kNewTerminal, kTakenOver };
-  // Colors as indexes of the terminal's palette, or as the PC's own in 24-bit SGR: the same
-  // colour mode as the program measured against it.
-  enum class Colors { kPalette, kTrueColor };
+  // Colors as indexes of the terminal's palette, as the PC's nearest entries of the 256-colour
+  // palette's fixed part, or as the PC's own in 24-bit SGR: the same colour mode as the program
+  // measured against it.
+  enum class Colors { kPalette, kFixed256, kTrueColor };
   explicit MinimalWriter(Start start = Start::kNewTerminal, Colors colors = Colors::kPalette);
 
   // The bytes that turn `from` (what the terminal shows) into `to`, on a terminal that has seen

@@ -11,6 +11,8 @@
 #include <random>
 #include <string>
 
+#include "terminal/screen_writer.h"
+
 namespace zewp::bench {
 namespace {
 
@@ -61,10 +63,16 @@ class Emulator {
   }
 
  private:
-  // A colour sent as an index is that index; one sent as 24-bit SGR the index of the PC colour it
-  // is exactly, or -2 for none.
+  // A colour sent as an index is that index, or the index of the PC colour whose 256-colour
+  // entry it is; one sent as 24-bit SGR the index of the PC colour it is exactly; -2 for none.
   static int IndexOf(const VTermColor& color) {
-    if (VTERM_COLOR_IS_INDEXED(&color)) return color.indexed.idx;
+    if (VTERM_COLOR_IS_INDEXED(&color) && color.indexed.idx < 16) return color.indexed.idx;
+    if (VTERM_COLOR_IS_INDEXED(&color)) {
+      for (int pc = 0; pc < 16; ++pc) {
+        if (terminal::kFixed256OfPc[pc] == color.indexed.idx) return terminal::AnsiColor(pc);
+      }
+      return -2;
+    }
     const std::uint32_t rgb = color.rgb.red << 16 | color.rgb.green << 8 | color.rgb.blue;
     for (int index = 0; index < 16; ++index) {
       if (e2e::kPcPalette[index] == rgb) return index;
@@ -146,6 +154,7 @@ TEST(MinimalEncoding, GivesExactlyTheScreensItEncodes) {
       {"a new terminal", MinimalWriter::Start::kNewTerminal, Colors::kPalette, ""},
       {"one taken over", MinimalWriter::Start::kTakenOver, Colors::kPalette,
        "\x1b[1;5;7;4;93;45mleft\x1b[?25l\x1b[17;33H"},
+      {"a new terminal in 256 colours", MinimalWriter::Start::kNewTerminal, Colors::kFixed256, ""},
       {"a new terminal in 24-bit colour", MinimalWriter::Start::kNewTerminal, Colors::kTrueColor, ""},
       {"one taken over in 24-bit colour", MinimalWriter::Start::kTakenOver, Colors::kTrueColor,
        "\x1b[1;5;38;2;170;85;0;48;2;0;0;170mleft\x1b[?25l\x1b[17;33H"},
@@ -186,6 +195,16 @@ TEST(MinimalEncoding, SpendsOnlyWhatTheChangedCellsNeed) {
   MinimalWriter true_color_writer(MinimalWriter::Start::kNewTerminal, MinimalWriter::Colors::kTrueColor);
   true_color.Feed(true_color_writer.Update(true_color.Snapshot(), before));
   EXPECT_EQ(true_color_writer.Update(before, after), "\x1b[12;40Hx  y\x1b[36Cz\x1b[38;2;255;255;85;48;2;0;0;0m═");
+  // And as entries of the 256-colour palette.
+  Emulator fixed_256;
+  MinimalWriter fixed_256_writer(MinimalWriter::Start::kNewTerminal, MinimalWriter::Colors::kFixed256);
+  fixed_256.Feed(fixed_256_writer.Update(fixed_256.Snapshot(), before));
+  EXPECT_EQ(fixed_256_writer.Update(before, after), "\x1b[12;40Hx  y\x1b[36Cz\x1b[38;5;227;48;5;16m═");
+  // From a reset, blinking yellow on brown in 24-bit takes twelve parameters: two sequences.
+  ScreenSnapshot blinking = after;
+  blinking.at(13, 1) = Cell{.character = U'═', .foreground = 11, .background = 3, .blink = true};
+  EXPECT_EQ(ShortestSgrChange(std::nullopt, RenditionOf(blinking.at(13, 1)), MinimalWriter::Colors::kTrueColor),
+            "\x1b[0;5;38;2;255;255;85m\x1b[48;2;170;85;0m");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "harness/walk_player.h"
 #include "measurements.h"
 #include "program_run.h"
+#include "scripted/lesson_one_walk.h"
 
 namespace zewp::bench {
 namespace {
@@ -22,13 +23,13 @@ MemoryUse MemoryNow(e2e::PtySession& session, std::string_view program) {
 // A key wait where a wrong key sounds the wrong-key tone and the program stays where it is.
 struct TonePlace {
   std::string_view program;
-  std::size_t script_steps;  // of the program's key script, to get there
+  std::string_view reached_at;  // what the walk's step that gets there shows; empty: the first screen
   char wrong_key;
 };
 
 constexpr TonePlace kTonePlaces[] = {
-    {"menu", 0, 'x'},   // the Tutorial Directory's choice
-    {"LSN1X", 7, 'q'},  // the type-along of "cd\zewp"
+    {"menu", "", 'x'},                   // the Tutorial Directory's choice
+    {"LSN1X", "1. Type cd\\zewp", 'q'},  // the type-along of "cd\zewp"
 };
 
 }  // namespace
@@ -38,8 +39,8 @@ MemoryUse MeasureMemory(std::string_view program, const SoundSetting& sound) {
   e2e::PtySession& session = run.session();
   AwaitScreen(session, FirstScreen(program));
   if (program == "LSN1X" || program == "LSN1B") {
-    const std::span<const e2e::WalkStep> script = program == "LSN1X" ? e2e::WalkOf("LSN1X") : e2e::WalkOf("LSN1B");
-    e2e::PlayWalkSteps(session, script.first(script.size() - 1));
+    const std::span<const scripted::WalkStep> steps = scripted::WalkOf(program);
+    e2e::PlayWalkSteps(session, steps.first(steps.size() - 1));
   }
   session.WaitUntilQuiet(kSettle);
   return MemoryNow(session, program);
@@ -54,9 +55,7 @@ FirstToneMemory MeasureMemoryAroundTheFirstTone(std::string_view program, const 
   ProgramRun run(program, {.state = ArrivalState(program), .sound = sound});
   e2e::PtySession& session = run.session();
   AwaitScreen(session, FirstScreen(program));
-  if (place->script_steps > 0) {
-    e2e::PlayWalkSteps(session, e2e::WalkOf(program).first(place->script_steps));
-  }
+  if (!place->reached_at.empty()) e2e::PlayWalkSteps(session, scripted::WalkUntil(program, place->reached_at));
   session.WaitUntilQuiet(kSettle);
   FirstToneMemory use{.before = MemoryNow(session, program)};
   session.Send(std::string(1, place->wrong_key));

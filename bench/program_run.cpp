@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "programs/program_table.h"
+
 namespace zewp::bench {
-namespace {
-
-constexpr std::string_view kProgramsOfTheSet[] = {"tutor", "LSN1X", "LSN1B", "logo", "menu"};
-
-}  // namespace
 
 ProgramRun::ProgramRun(std::string_view program, const RunOptions& options) {
   e2e::PtyOptions pty{.program = bin_.CopyProgram(program)};
-  for (std::string_view other : kProgramsOfTheSet) {
+  for (const toolkit::Program& each : programs::AllPrograms()) {
+    const std::string_view other = each.name;
     if (other == program) continue;
     if (std::find(options.real.begin(), options.real.end(), other) != options.real.end()) {
       bin_.CopyProgram(other);
@@ -24,7 +22,7 @@ ProgramRun::ProgramRun(std::string_view program, const RunOptions& options) {
   if (options.state) pty.environment[toolkit::kStateVariable] = toolkit::EncodeState(*options.state);
   pty.environment.erase("ZEWP_TUTORIAL_SOUND");
   if (options.sound) pty.environment["ZEWP_TUTORIAL_SOUND"] = *options.sound;
-  if (options.colorterm) pty.environment["COLORTERM"] = *options.colorterm;
+  if (options.colors) pty.environment["ZEWP_TUTORIAL_COLORS"] = *options.colors;
   started_ = Clock::now();
   session_ = std::make_unique<e2e::PtySession>(std::move(pty));
 }

@@ -25,7 +25,7 @@ struct RunOptions {
   std::optional<toolkit::SharedState> state;  // none: started without a block, as from the shell
   std::vector<std::string_view> real;         // other programs of the set to copy instead of stand-ins
   std::optional<std::string> sound;           // ZEWP_TUTORIAL_SOUND; none: the programs' own default
-  std::optional<std::string> colorterm;       // COLORTERM; none: not set, the terminal's palette
+  std::optional<std::string> colors;          // ZEWP_TUTORIAL_COLORS; none: the terminal's own mode (256)
 };
 
 class ProgramRun {

@@ -1,81 +1,74 @@
-// The page's figures in Debian's headless Chromium, printed as a Markdown report:
-//   - from navigation to the first full screen (tutor's question, text and canvas both);
+// The page's figures in Debian's headless Chromium, side by side with a floor page of our own
+// (bench/floor_page.html: tutor's first screen drawn from the same glyph atlas with one
+// putImageData and one setInterval), in alternating rounds, printed as a Markdown report:
+//   - from navigation to the first full screen on the canvas, also with the CPU throttled 4x;
 //   - from a key event to the animation frame that shows its answer on the canvas;
-//   - the script time the page spends over 10 seconds at a key wait (CDP Performance.getMetrics);
-//   - the bytes the page loads.
-// Usage: node bench/web_bench.mjs [--loads N] [--presses N] [--idle SECONDS]
-import { readdirSync, statSync } from 'node:fs';
+//   - the script time over 10 idle seconds with nothing blinking, a blinking cell and the cursor
+//     (CDP Performance.getMetrics);
+//   - the bytes loaded, with the manifest, the icons and the service worker.
+// Each load is a first visit: a browser context of its own, no service worker yet, nothing cached.
+// Usage: node bench/web_bench.mjs [--rounds N] [--presses N] [--idle SECONDS] [--idle-rounds N]
+import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import vm from 'node:vm';
 import { launchChromium } from '../tests/web/support/chromium.mjs';
 import { serveFolder } from '../tests/web/support/static_server.mjs';
 import { encodeState, zeroBlock } from '../tests/web/support/state_block.mjs';
 import { kWebFolder } from '../tests/web/support/web_page.mjs';
-import { pathToFileURL } from 'node:url';
 
-const options = { loads: 10, presses: 20, idle: 10 };
+const options = { rounds: 7, presses: 20, idle: 10, 'idle-rounds': 2 };
 for (let i = 2; i < process.argv.length; i += 2) {
   const name = process.argv[i].replace(/^--/, '');
   if (!(name in options)) throw new Error(`unknown option ${process.argv[i]}`);
   options[name] = Number(process.argv[i + 1]);
 }
 
+const kBenchFolder = path.dirname(fileURLToPath(import.meta.url));
 const kQuestionRow = 14;
 const kQuestion = 'Are you using a color monitor? ';
 const kAnswerColumn = kQuestion.length + 1;
+const kLastRow = 20;  // "2. Press RETURN", the lowest row of the first screen
 // The block LSN1B gets after tutor's yes and LSN1X's adapter check: real colours, blink.
 const kColorBlock = encodeState({ ...zeroBlock(), ProgramName: 'logo', ColorMonitor: 1, ColorAdapter: 1, TutorFlag: 1 });
-const kGoals = { firstScreenMs: 300, answerFrames: 1, idleScriptMs: 5, bytes: 1024 * 1024 };
+const kBlinkingCells = '2% FULL'.length;  // as many cells blink on the floor page as in LSN1B
+const kReferenceBytes = 174 * 1024;       // the page before the manifest, icons and service worker
+const kGoals = { firstScreen: 1.5, idleScript: 1.3, answerFrames: 1, bytes: 1.1 * kReferenceBytes };
 
-// Put into the page before its own script: notes when the mirror first holds the whole first
-// screen and when the canvas shows it; for each key, the frames until the canvas shows the
-// answer. The checks run after each frame's callbacks, so the page's own drawing of that frame
-// is in the canvas whichever callback ran first.
-function installProbes(row, column, question) {
-  const probe = { firstText: null, firstFrame: null, keys: [] };
+// Put into either page before its own script: when the canvas first shows the whole first screen
+// (the question mark and the lowest row inked), and for each key the frames until the canvas shows
+// the answer, with when the screen text (the tutorial's page only) first holds it. The checks run
+// after each frame's callbacks, so the page's own drawing of that frame is in the canvas.
+function installProbes(row, column, lastRow) {
+  const probe = { firstFrame: null, keys: [] };
   Object.defineProperty(window, '__benchProbe', { value: probe });
-  const mirrorLine = () => {
-    const mirror = document.getElementById('screen-text');
-    return mirror ? (mirror.textContent.split('\n')[row - 1] ?? '') : '';
-  };
-  const wholeFirstScreen = () => {
-    const mirror = document.getElementById('screen-text');
-    if (!mirror) return false;
-    const lines = mirror.textContent.split('\n');
-    return (lines[row - 1] ?? '').startsWith(question) && (lines[19] ?? '').startsWith('2. Press RETURN');
-  };
-  // Whether a cell's upper 12 pixel rows (clear of the cursor's lines) show any pixel other
-  // than the cell's background.
-  const cellInked = cellColumn => {
-    const context = document.getElementById('screen').getContext('2d');
-    const data = context.getImageData(8 * (cellColumn - 1), 16 * (row - 1), 8, 12).data;
+  // Whether a cell's upper 12 pixel rows (clear of the cursor's lines) show any pixel other than
+  // its first.
+  const cellInked = (cellRow, cellColumn) => {
+    const canvas = document.getElementById('screen');
+    if (!canvas) return false;
+    const data = canvas.getContext('2d').getImageData(8 * (cellColumn - 1), 16 * (cellRow - 1), 8, 12).data;
     for (let at = 4; at < data.length; at += 4) {
       if (data[at] !== data[0] || data[at + 1] !== data[1] || data[at + 2] !== data[2]) return true;
     }
     return false;
   };
   const afterFrame = check => requestAnimationFrame(() => setTimeout(check, 0));
+  const firstScreen = () => {
+    if (cellInked(row, column - 2) && cellInked(lastRow, 1)) probe.firstFrame = performance.now();
+    else afterFrame(firstScreen);
+  };
+  afterFrame(firstScreen);
 
-  // The answer to the latest key, in the text, as soon as the page writes it.
+  const mirrorCell = () => {
+    const mirror = document.getElementById('screen-text');
+    return mirror ? (mirror.textContent.split('\n')[row - 1] ?? '').slice(column - 1, column).trim() : null;
+  };
   new MutationObserver(() => {
     const record = probe.keys[probe.keys.length - 1];
-    if (record && record.textAt === null && mirrorLine().slice(column - 1, column).trim() === record.wanted) {
-      record.textAt = performance.now();
-    }
+    if (record && record.textAt === null && mirrorCell() === record.wanted) record.textAt = performance.now();
   }).observe(document, { subtree: true, childList: true, characterData: true });
-
-  const watcher = new MutationObserver(() => {
-    if (probe.firstText !== null || !wholeFirstScreen()) return;
-    probe.firstText = performance.now();
-    watcher.disconnect();
-    const check = () => {
-      // The question mark, two columns before the answer, is inked once the canvas shows it.
-      if (cellInked(column - 2)) probe.firstFrame = performance.now();
-      else afterFrame(check);
-    };
-    afterFrame(check);
-  });
-  watcher.observe(document, { subtree: true, childList: true, characterData: true });
 
   window.addEventListener('keydown', event => {
     const wanted = event.key === 'Backspace' ? '' : event.key;
@@ -83,7 +76,7 @@ function installProbes(row, column, question) {
     probe.keys.push(record);
     const check = () => {
       record.frames += 1;
-      if (record.textAt !== null && cellInked(column) === (wanted !== '')) record.shownAt = performance.now();
+      if (cellInked(row, column) === (wanted !== '')) record.shownAt = performance.now();
       else if (record.frames < 120) afterFrame(check);
     };
     afterFrame(check);
@@ -95,86 +88,142 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-const round = (value, digits = 1) => Number(value).toFixed(digits);
+const round = (value, digits = 1) => (Number.isFinite(value) ? Number(value).toFixed(digits) : '—');
+const pause = ms => new Promise(resolve => setTimeout(resolve, ms));
 
-async function waitForQuestion(page) {
-  await page.waitForFunction(
-    (row, question) => (document.getElementById('screen-text')?.textContent.split('\n')[row - 1] ?? '').startsWith(question),
-    { timeout: 20_000 }, kQuestionRow, kQuestion,
-  );
-}
-
-async function firstScreens(browser, address) {
-  const times = [];
-  for (let load = 0; load < options.loads; ++load) {
-    const page = await browser.newPage();
-    await page.evaluateOnNewDocument(installProbes, kQuestionRow, kAnswerColumn, kQuestion);
-    await page.goto(address, { waitUntil: 'load' });
-    await page.waitForFunction(() => window.__benchProbe.firstFrame !== null, { timeout: 20_000 });
-    times.push(await page.evaluate(() => ({ text: window.__benchProbe.firstText, frame: window.__benchProbe.firstFrame })));
-    await page.close();
+// A first visit: a page in a browser context of its own, closed with it. throttle: the CPU's
+// slowdown (1: none).
+async function visit(browser, address, { probes = false, throttle = 1, waitUntil = 'load' } = {}, use) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    const session = await page.createCDPSession();
+    if (throttle !== 1) await session.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+    if (probes) await page.evaluateOnNewDocument(installProbes, kQuestionRow, kAnswerColumn, kLastRow);
+    return await use(page, session, () => page.goto(address, { waitUntil }));
+  } finally {
+    await context.close();
   }
-  return times;
 }
 
-async function keyAnswers(browser, address) {
-  const page = await browser.newPage();
-  await page.evaluateOnNewDocument(installProbes, kQuestionRow, kAnswerColumn, kQuestion);
-  await page.goto(address, { waitUntil: 'load' });
-  await waitForQuestion(page);
-  for (let press = 0; press < options.presses; ++press) {
-    const key = press % 2 === 0 ? 'y' : 'Backspace';
-    if (key === 'y') await page.keyboard.type('y');
-    else await page.keyboard.press('Backspace');
-    await page.waitForFunction(count => {
-      const keys = window.__benchProbe.keys;
-      return keys.length === count && (keys[count - 1].shownAt !== null || keys[count - 1].frames >= 120);
-    }, { timeout: 10_000 }, press + 1);
-    await new Promise(resolve => setTimeout(resolve, 50));
-  }
-  const keys = await page.evaluate(() => window.__benchProbe.keys);
-  await page.close();
-  return keys;
-}
+const firstFrame = page => page.waitForFunction(() => window.__benchProbe.firstFrame !== null, { timeout: 30_000 })
+  .then(() => page.evaluate(() => window.__benchProbe.firstFrame));
 
-// Script time over the idle seconds at a key wait, without any probe in the page: the page is
-// loaded, shows `first`, is given the keys, and shows `waiting`.
-async function idleScript(browser, address, place) {
-  const rowHas = (row, text) => (document.getElementById('screen-text')?.textContent.split('\n')[row - 1] ?? '').includes(text);
-  const page = await browser.newPage();
-  await page.goto(address, { waitUntil: 'load' });
-  await page.waitForFunction(rowHas, { timeout: 20_000 }, ...place.first);
-  for (const key of place.keys) await page.keyboard.type(key);
-  await page.waitForFunction(rowHas, { timeout: 20_000 }, ...place.waiting);
-  await new Promise(resolve => setTimeout(resolve, 1_000));
-  const session = await page.createCDPSession();
-  await session.send('Performance.enable');
-  const metric = async () => Object.fromEntries((await session.send('Performance.getMetrics')).metrics.map(m => [m.name, m.value]));
-  const before = await metric();
-  await new Promise(resolve => setTimeout(resolve, options.idle * 1_000));
-  const after = await metric();
-  await page.close();
-  return {
-    scriptMs: (after.ScriptDuration - before.ScriptDuration) * 1_000,
-    taskMs: (after.TaskDuration - before.TaskDuration) * 1_000,
-  };
-}
-
-async function bytesLoaded(browser, address) {
-  const page = await browser.newPage();
-  const session = await page.createCDPSession();
-  await session.send('Network.enable');
-  await session.send('Network.setCacheDisabled', { cacheDisabled: true });
-  const responses = new Map();
-  let total = 0;
-  session.on('Network.responseReceived', event => responses.set(event.requestId, event.response.url));
-  session.on('Network.loadingFinished', event => {
-    total += event.encodedDataLength;
+async function firstScreen(browser, address, throttle) {
+  return visit(browser, address, { probes: true, throttle }, async (page, session, go) => {
+    await go();
+    return firstFrame(page);
   });
-  await page.goto(address, { waitUntil: 'networkidle0' });
-  await waitForQuestion(page);
-  await page.close();
-  return { total, files: [...new Set(responses.values())].map(url => new URL(url).pathname) };
+}
+
+async function keyAnswers(browser, address, presses) {
+  return visit(browser, address, { probes: true }, async (page, session, go) => {
+    await go();
+    await firstFrame(page);
+    for (let press = 0; press < presses; ++press) {
+      if (press % 2 === 0) await page.keyboard.type('y');
+      else await page.keyboard.press('Backspace');
+      await page.waitForFunction(count => {
+        const keys = window.__benchProbe.keys;
+        return keys.length === count && (keys[count - 1].shownAt !== null || keys[count - 1].frames >= 120);
+      }, { timeout: 10_000 }, press + 1);
+      await pause(50);
+    }
+    return page.evaluate(() => window.__benchProbe.keys);
+  });
+}
+
+// Script time over the idle seconds, without any probe in the page: loaded, ready() done, and a
+// second more for what loading started (the service worker's keeping of the files) to settle.
+async function idleScript(browser, address, ready) {
+  return visit(browser, address, {}, async (page, session, go) => {
+    await go();
+    await ready(page);
+    await pause(1_000);
+    await session.send('Performance.enable');
+    const metric = async () => Object.fromEntries((await session.send('Performance.getMetrics')).metrics.map(m => [m.name, m.value]));
+    const before = await metric();
+    await pause(options.idle * 1_000);
+    const after = await metric();
+    return (after.ScriptDuration - before.ScriptDuration) * 1_000;
+  });
+}
+
+async function bytesLoaded(browser, address, ready) {
+  return visit(browser, address, { waitUntil: 'networkidle0' }, async (page, session, go) => {
+    await session.send('Network.enable');
+    await session.send('Network.setCacheDisabled', { cacheDisabled: true });
+    const files = new Map();
+    session.on('Network.responseReceived', event => files.set(event.requestId, new URL(event.response.url).pathname.slice(1)));
+    const sizes = new Map();
+    session.on('Network.loadingFinished', event => sizes.set(event.requestId, event.encodedDataLength));
+    await go();
+    await ready(page);
+    return [...files].map(([id, file]) => ({ file, bytes: sizes.get(id) ?? 0 }));
+  });
+}
+
+// The floor page draws its screen as its script runs, before the load event.
+const floorDrawn = p => p.waitForFunction(() => typeof kFloorScreen === 'object', { timeout: 20_000 });
+const rowHas = (row, text) => (document.getElementById('screen-text')?.textContent.split('\n')[row - 1] ?? '').includes(text);
+const waitForRow = (page, row, text) => page.waitForFunction(rowHas, { timeout: 20_000 }, row, text);
+
+// The floor page's folder: the page, the same atlas, and tutor's first screen as the tutorial's
+// page shows it, read back from its canvas: each cell's colours, and the glyph of the atlas that
+// its pixels show (the cursor's lines left out).
+async function floorFolder(browser, address) {
+  const atlasScript = readFileSync(path.join(kWebFolder, 'glyph_atlas.js'), 'utf8');
+  const atlas = vm.runInNewContext(`${atlasScript}\nkGlyphAtlas;`);
+  const screen = await visit(browser, address, { probes: true }, async (page, session, go) => {
+    await go();
+    await firstFrame(page);
+    await waitForRow(page, kQuestionRow, kQuestion);
+    return page.evaluate(() => {
+      const canvas = document.getElementById('screen');
+      const mirror = document.getElementById('screen-text');
+      return {
+        pixels: [...canvas.getContext('2d').getImageData(0, 0, 640, 400).data],
+        cursor: (Number(mirror.dataset.cursorRow) - 1) * 80 + Number(mirror.dataset.cursorColumn) - 1,
+      };
+    });
+  });
+  const kMatchedRows = 14;
+  const byteOf = new Map();
+  for (let byte = 255; byte >= 0; --byte) byteOf.set(atlas.slice(byte * 16, byte * 16 + kMatchedRows).join(','), byte);
+  const rgbAt = (x, y) => {
+    const at = 4 * (y * 640 + x);
+    return (screen.pixels[at] << 16) | (screen.pixels[at + 1] << 8) | screen.pixels[at + 2];
+  };
+  const cells = [];
+  for (let index = 0; index < 2000; ++index) {
+    const left = (index % 80) * 8;
+    const top = Math.floor(index / 80) * 16;
+    const counts = new Map();
+    for (let y = 0; y < 16; ++y) for (let x = 0; x < 8; ++x) counts.set(rgbAt(left + x, top + y), (counts.get(rgbAt(left + x, top + y)) ?? 0) + 1);
+    const [bg, fg = bg] = [...counts].sort((a, b) => b[1] - a[1]).map(([rgb]) => rgb);
+    const rows = [];
+    for (let y = 0; y < kMatchedRows; ++y) {
+      let bits = 0;
+      for (let x = 0; x < 8; ++x) if (rgbAt(left + x, top + y) !== bg) bits |= 0x80 >> x;
+      rows.push(bits);
+    }
+    cells.push([byteOf.get(rows.join(',')) ?? 0x20, fg, bg]);
+  }
+  // A blank cell's foreground is the screen's own.
+  const textColour = median(cells.filter(([, fg, bg]) => fg !== bg).map(([, fg]) => fg));
+  for (const cell of cells) if (cell[1] === cell[2]) cell[1] = textColour;
+  const answer = (kQuestionRow - 1) * 80 + kAnswerColumn - 1;
+  const blink = Array.from({ length: kBlinkingCells }, (_, i) => (kQuestionRow - 1) * 80 + i);
+  const folder = mkdtempSync(path.join(os.tmpdir(), 'zewp-floor-'));
+  copyFileSync(path.join(kBenchFolder, 'floor_page.html'), path.join(folder, 'floor_page.html'));
+  copyFileSync(path.join(kWebFolder, 'glyph_atlas.js'), path.join(folder, 'glyph_atlas.js'));
+  // Each cell as six hex digits: its byte, and its two colours as places in the screen's colours.
+  const colours = [...new Set(cells.flatMap(([, fg, bg]) => [fg, bg]))];
+  const hex = value => value.toString(16).padStart(2, '0');
+  const cellText = cells.map(([byte, fg, bg]) => hex(byte) + hex(colours.indexOf(fg)) + hex(colours.indexOf(bg))).join('');
+  writeFileSync(path.join(folder, 'floor_screen.js'), '// tutor\'s first screen for the floor page, written by bench/web_bench.mjs.\n' +
+    `const kFloorScreen = ${JSON.stringify({ colours, cursor: screen.cursor, answer, blink, cells: cellText })};\n`);
+  return { folder, screen };
 }
 
 function folderBytes(folder) {
@@ -186,7 +235,7 @@ function folderBytes(folder) {
   return total;
 }
 
-const verdict = ok => (ok ? 'ok' : '**over**');
+const verdict = ok => (ok ? 'met' : '**not met**');
 const unmeasured = [];
 
 // A figure that could not be measured is named in the report; the run then exits 1.
@@ -199,101 +248,154 @@ async function measure(what, run) {
   }
 }
 
+// Runs each subject's measurement once a round, the order turned round every round.
+async function alternating(rounds, subjects, run) {
+  const results = Object.fromEntries(subjects.map(subject => [subject, []]));
+  for (let r = 0; r < rounds; ++r) {
+    const order = r % 2 === 0 ? subjects : [...subjects].reverse();
+    for (const subject of order) {
+      const value = await measure(`${subject}, round ${r + 1}`, () => run(subject));
+      if (value !== null) results[subject].push(value);
+    }
+  }
+  return results;
+}
+
 const chromium = await launchChromium();
 const server = await serveFolder(kWebFolder);
-const addresses = {
-  'file://': pathToFileURL(path.join(kWebFolder, 'index.html')).href,
-  http: `${server.url}index.html`,
-};
+const page = `${server.url}index.html`;
 const lines = [];
 const misses = [];
+let floorServer = null;
+let floor = null;
 try {
+  floor = await floorFolder(chromium.browser, page);
+  floorServer = await serveFolder(floor.folder);
+  const floorPage = moving => `${floorServer.url}floor_page.html?moving=${moving}`;
+  // The floor page's screen against the page's, pixel by pixel, the cursor's cell left out.
+  const floorPixels = await visit(chromium.browser, floorPage('nothing'), {}, async (p, session, go) => {
+    await go();
+    await floorDrawn(p);
+    return p.evaluate(() => [...document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 400).data]);
+  });
+  let differing = 0;
+  for (let pixel = 0; pixel < 640 * 400; ++pixel) {
+    const cell = Math.floor(pixel / 640 / 16) * 80 + Math.floor((pixel % 640) / 8);
+    const at = 4 * pixel;
+    if (cell !== floor.screen.cursor && [0, 1, 2].some(k => floorPixels[at + k] !== floor.screen.pixels[at + k])) differing += 1;
+  }
+  const addresses = { page, floor: floorPage('cursor') };
   const version = await chromium.browser.version();
   lines.push('## Benchmark of the page in a browser', '');
   lines.push(`- Date: ${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC`);
   lines.push(`- Machine: ${os.cpus().length} CPUs, ${os.cpus()[0]?.model ?? 'unknown'}, kernel ${os.release()}`);
   lines.push(`- Browser: ${version}, headless, driven by puppeteer-core; Node.js ${process.version}`);
   const relative = path.relative(process.cwd(), kWebFolder);
-  lines.push(`- Page: ${relative && !relative.startsWith('..') ? relative : kWebFolder}, opened from the file system and from a static server on 127.0.0.1`);
+  lines.push(`- Page: ${relative && !relative.startsWith('..') ? relative : kWebFolder}, from a static server on 127.0.0.1; the floor page`);
+  lines.push(`  (bench/floor_page.html) from another, with tutor's first screen read back from the page's canvas`);
+  lines.push(`  (${differing} of its pixels differ from the page's, the cursor's cell left out)`);
+  lines.push(`- Every load a first visit, in a browser context of its own; the two pages in turn, the order`);
+  lines.push(`  turned round every round`);
   lines.push('');
 
   lines.push('### From navigation to the first full screen', '');
-  lines.push(`tutor's first screen, over ${options.loads} loads, each in a new tab: when the screen text holds it and when the`);
-  lines.push(`canvas shows it (milliseconds from the start of the navigation). Target: within ${kGoals.firstScreenMs} ms.`, '');
-  lines.push('| opened from | first load: text, canvas | median text | median canvas | slowest canvas | verdict |');
-  lines.push('|---|--:|--:|--:|--:|---|');
-  for (const [origin, address] of Object.entries(addresses)) {
-    const times = await measure(`first screen from ${origin}`, () => firstScreens(chromium.browser, address));
-    if (!times) continue;
-    const canvas = times.map(t => t.frame);
-    const ok = Math.max(...canvas) <= kGoals.firstScreenMs;
-    if (!ok) misses.push(`first full screen from ${origin}`);
-    lines.push(`| ${origin} | ${round(times[0].text)}, ${round(times[0].frame)} | ${round(median(times.map(t => t.text)))} | ${round(median(canvas))} | ${round(Math.max(...canvas))} | ${verdict(ok)} |`);
+  lines.push(`tutor's first screen on the canvas (the question mark and the lowest row inked), milliseconds from`);
+  lines.push(`the start of the navigation, over ${options.rounds} rounds. Goal: the page's median within ${kGoals.firstScreen} times the floor's.`, '');
+  lines.push('| CPU | page median | page slowest | floor median | floor slowest | page / floor | goal |');
+  lines.push('|---|--:|--:|--:|--:|--:|---|');
+  for (const throttle of [1, 4]) {
+    const times = await alternating(options.rounds, ['page', 'floor'], subject => firstScreen(chromium.browser, addresses[subject], throttle));
+    const ratio = median(times.page) / median(times.floor);
+    const ok = ratio <= kGoals.firstScreen;
+    if (!ok) misses.push(`first full screen${throttle === 1 ? '' : ', throttled'}`);
+    lines.push(`| ${throttle === 1 ? 'as it is' : `throttled ${throttle}x`} | ${round(median(times.page))} | ${round(Math.max(...times.page))} | ${round(median(times.floor))} | ${round(Math.max(...times.floor))} | ${round(ratio, 2)} | ${verdict(ok)} |`);
   }
   lines.push('');
 
   lines.push('### The answer to a key', '');
-  lines.push(`At tutor's question, y and Backspace in turn, ${options.presses} presses 50 ms apart: from the key event to`);
-  lines.push('the screen text showing the answer, and to the end of the animation frame whose canvas shows it;');
-  lines.push('"frames" counts the frames after the key up to that one. Target: the next frame.', '');
-  lines.push('| opened from | median ms to the text | median ms to the frame | slowest ms to the frame | frames (most) | verdict |');
+  lines.push(`At tutor's question, y and Backspace in turn, ${options.presses} presses 50 ms apart on each page, in two rounds:`);
+  lines.push('from the key event to the screen text holding the answer (the page only), and to the end of the');
+  lines.push('animation frame whose canvas shows it; "frames" counts the frames after the key up to that one.');
+  lines.push('Goal: every answer in the next frame.', '');
+  lines.push('| page | median ms to the text | median ms to the frame | slowest ms to the frame | frames (most) | goal |');
   lines.push('|---|--:|--:|--:|--:|---|');
-  for (const [origin, address] of Object.entries(addresses)) {
-    const keys = await measure(`answers from ${origin}`, () => keyAnswers(chromium.browser, address));
-    if (!keys) continue;
+  const answers = await alternating(2, ['page', 'floor'], subject => keyAnswers(chromium.browser, addresses[subject], options.presses / 2));
+  for (const subject of ['page', 'floor']) {
+    const keys = answers[subject].flat();
+    if (keys.length === 0) continue;
     const shown = keys.filter(k => k.shownAt !== null);
     const frames = Math.max(...keys.map(k => (k.shownAt === null ? Infinity : k.frames)));
     const ok = shown.length === keys.length && frames <= kGoals.answerFrames;
-    if (!ok) misses.push(`answer to a key from ${origin}`);
-    lines.push(`| ${origin} | ${round(median(shown.map(k => k.textAt - k.at)), 2)} | ${round(median(shown.map(k => k.shownAt - k.at)), 2)} | ${round(Math.max(...shown.map(k => k.shownAt - k.at)), 2)} | ${frames} | ${verdict(ok)} |`);
+    if (subject === 'page' && !ok) misses.push('every answer in the next frame');
+    const text = shown.filter(k => k.textAt !== null).map(k => k.textAt - k.at);
+    lines.push(`| ${subject} | ${text.length ? round(median(text), 2) : '—'} | ${round(median(shown.map(k => k.shownAt - k.at)), 2)} | ${round(Math.max(...shown.map(k => k.shownAt - k.at)), 2)} | ${frames} | ${subject === 'page' ? verdict(ok) : ''} |`);
   }
   lines.push('');
 
   lines.push('### Waiting at a key', '');
-  lines.push(`Script time (ScriptDuration of CDP Performance.getMetrics) and all task time over ${options.idle} s, nothing pressed,`);
-  lines.push('from http. Target: under 5 ms of script.', '');
-  lines.push('| place | what moves on the screen | script ms | task ms | verdict |');
-  lines.push('|---|---|--:|--:|---|');
+  lines.push(`Script time (ScriptDuration of CDP Performance.getMetrics) over ${options.idle} s, nothing pressed, median of`);
+  lines.push(`${options['idle-rounds']} rounds. The floor page shows tutor's screen with the same movement: nothing, ${kBlinkingCells} blinking cells,`);
+  lines.push(`or the cursor. Goal: the page within ${kGoals.idleScript} times the floor's where something blinks.`, '');
+  lines.push('| what moves | the page at | page script ms | floor script ms | page / floor | goal |');
+  lines.push('|---|---|--:|--:|--:|---|');
   const places = [
     {
-      name: 'tutor\'s colour-monitor question', moving: 'the cursor', search: '', keys: [],
-      first: [kQuestionRow, kQuestion], waiting: [kQuestionRow, kQuestion],
+      moving: 'nothing', floor: 'nothing', at: 'LSN1X\'s "Press any key to continue." on the title', search: '?program=LSN1X',
+      ready: p => waitForRow(p, 23, 'Press any key to continue.'),
     },
     {
-      name: 'LSN1X\'s "Press any key to continue." on the title', moving: 'nothing', search: '?program=LSN1X', keys: [],
-      first: [23, 'Press any key to continue.'], waiting: [23, 'Press any key to continue.'],
+      moving: 'a blinking cell', floor: 'cell', at: 'LSN1B\'s blinking "2% FULL"', search: `?program=LSN1B&state=${kColorBlock}`,
+      ready: async p => {
+        await waitForRow(p, 2, 'ZU RUZE VERADIDAZU');
+        await p.keyboard.type('  x   xx ');
+        await waitForRow(p, 4, '2% FULL');
+      },
     },
     {
-      name: 'LSN1B\'s disk-space indicator', moving: 'the blinking "2% FULL"', search: `?program=LSN1B&state=${kColorBlock}`,
-      keys: ['  x   xx '], first: [2, 'ZU RUZE VERADIDAZU'], waiting: [4, '2% FULL'],
+      moving: 'the cursor', floor: 'cursor', at: 'tutor\'s colour-monitor question', search: '',
+      ready: p => waitForRow(p, kQuestionRow, kQuestion),
     },
   ];
   for (const place of places) {
-    const figures = await measure(place.name, () => idleScript(chromium.browser, addresses.http + place.search, place));
-    if (!figures) continue;
-    const ok = figures.scriptMs < kGoals.idleScriptMs;
-    if (!ok) misses.push(`script while waiting at ${place.name}`);
-    lines.push(`| ${place.name} | ${place.moving} | ${round(figures.scriptMs, 2)} | ${round(figures.taskMs, 1)} | ${verdict(ok)} |`);
+    const script = await alternating(options['idle-rounds'], ['page', 'floor'], subject => (subject === 'page'
+      ? idleScript(chromium.browser, page + place.search, place.ready)
+      : idleScript(chromium.browser, floorPage(place.floor), floorDrawn)));
+    const ratio = median(script.page) / median(script.floor);
+    const judged = place.floor !== 'nothing';
+    const ok = ratio <= kGoals.idleScript;
+    if (judged && !ok) misses.push(`idle script with ${place.moving}`);
+    lines.push(`| ${place.moving} | ${place.at} | ${round(median(script.page), 2)} | ${round(median(script.floor), 2)} | ${judged ? round(ratio, 2) : ''} | ${judged ? verdict(ok) : ''} |`);
   }
   lines.push('');
 
   lines.push('### The bytes the page loads', '');
-  const loaded = (await measure('bytes loaded', () => bytesLoaded(chromium.browser, addresses.http))) ?? { total: NaN, files: [] };
-  const onDisk = folderBytes(kWebFolder);
-  const ok = loaded.total <= kGoals.bytes;
+  const ready = p => waitForRow(p, kQuestionRow, kQuestion);
+  const loaded = (await measure('bytes the page loads', () => bytesLoaded(chromium.browser, page, ready))) ?? [];
+  const floorLoaded = (await measure('bytes the floor page loads', () => bytesLoaded(chromium.browser, addresses.floor, floorDrawn))) ?? [];
+  // What an installed page loads besides, which a first visit in a headless browser need not ask for.
+  const appFiles = ['manifest.json', 'favicon.png', 'icon-192.png', 'icon-512.png', 'service_worker.js'];
+  const notLoaded = appFiles.filter(file => !loaded.some(entry => entry.file === file));
+  const total = loaded.reduce((sum, entry) => sum + entry.bytes, 0);
+  const withApp = total + notLoaded.reduce((sum, file) => sum + statSync(path.join(kWebFolder, file)).size, 0);
+  const ok = withApp <= kGoals.bytes;
   if (!ok) misses.push('bytes loaded');
-  lines.push(`Over the network from the static server, uncached (encodedDataLength of every response), and the`);
-  lines.push(`size of the built folder. Target: at most 1 MiB (1048576 bytes).`, '');
-  lines.push('| what | bytes | KiB | verdict |');
+  lines.push(`Over the network, uncached (encodedDataLength of every response of a first visit), with the`);
+  lines.push(`installed app's files that the visit did not ask for counted at their size; the built folder on disk.`);
+  lines.push(`Goal: within ${kGoals.bytes / kReferenceBytes} times 174 KiB (${Math.floor(kGoals.bytes)} bytes). The service worker then fetches every file once`);
+  lines.push(`more for its own copy.`, '');
+  lines.push('| what | bytes | KiB | goal |');
   lines.push('|---|--:|--:|---|');
-  lines.push(`| loaded: ${loaded.files.join(', ')} | ${loaded.total} | ${round(loaded.total / 1024)} | ${verdict(ok)} |`);
-  lines.push(`| ${path.basename(kWebFolder)}/ on disk | ${onDisk} | ${round(onDisk / 1024)} | |`);
+  lines.push(`| the page: ${loaded.map(entry => entry.file).join(', ')}${notLoaded.length ? `; and ${notLoaded.join(', ')}` : ''} | ${withApp} | ${round(withApp / 1024)} | ${verdict(ok)} |`);
+  lines.push(`| the floor page: ${floorLoaded.map(entry => entry.file).join(', ')} | ${floorLoaded.reduce((sum, entry) => sum + entry.bytes, 0)} | ${round(floorLoaded.reduce((sum, entry) => sum + entry.bytes, 0) / 1024)} | |`);
+  lines.push(`| ${path.basename(kWebFolder)}/ on disk | ${folderBytes(kWebFolder)} | ${round(folderBytes(kWebFolder) / 1024)} | |`);
   lines.push('');
-  lines.push(misses.length === 0 ? 'Every target is met.' : `Over target: ${misses.join('; ')}.`);
+  lines.push(misses.length === 0 ? 'Every goal is met.' : `Not met: ${misses.join('; ')}.`);
   if (unmeasured.length > 0) lines.push('', 'Not measured:', '', ...unmeasured.map(what => `- ${what}`));
 } finally {
+  await floorServer?.close();
   await server.close();
   await chromium.close();
+  if (floor) rmSync(floor.folder, { recursive: true, force: true });
 }
 console.log(lines.join('\n'));
 process.exitCode = unmeasured.length > 0 ? 1 : 0;

@@ -6,16 +6,9 @@
 #include "page_bridge.h"
 #include "page_keys.h"
 #include "screen_text.h"
+#include "toolkit/pc_speaker.h"
 
 namespace zewp::browser {
-namespace {
-
-constexpr double kTicksPerSecond = 18.2;
-constexpr int kBeepFrequency = 800;
-constexpr double kBeepSeconds = 0.25;
-
-}  // namespace
-
 void BrowserDevice::Show(const toolkit::TextScreen& screen) {
   if (shown_ && *shown_ == screen) return;
   shown_ = screen;
@@ -51,15 +44,13 @@ toolkit::ClockTime BrowserDevice::TimeOfDay() { return toolkit::ClockTime{page::
 
 void BrowserDevice::Tone(int frequency, int ticks) {
   if (frequency <= 0 || ticks <= 0) return;
-  page::Tone(frequency, ticks / kTicksPerSecond);
+  page::Tone(frequency, toolkit::TicksToSeconds(ticks));
 }
 
-void BrowserDevice::Beep() { page::Tone(kBeepFrequency, kBeepSeconds); }
+void BrowserDevice::Beep() { page::Tone(toolkit::kBeepFrequency, toolkit::kBeepSeconds); }
 
 void BrowserDevice::HandOver(std::string_view program, const toolkit::SharedState& state) {
-  bool known = false;
-  for (const toolkit::Program& candidate : set_) known = known || candidate.name == program;
-  if (!known) {
+  if (toolkit::FindProgram(set_, program) == nullptr) {
     page::Fail("The tutorial cannot go on: there is no program \"" + std::string(program) + "\" to start.");
   } else {
     // The same lower-case hexadecimal text as ZEWP_TUTORIAL_STATE carries on the terminal.

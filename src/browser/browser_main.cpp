@@ -2,6 +2,7 @@
 // names (or the ones a hand-over gives), each time in a fresh instance of the module.
 #include <emscripten.h>
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -13,18 +14,28 @@
 
 namespace {
 
-std::optional<std::string_view> Given(const char* text) {
-  if (!text) return std::nullopt;
-  return std::string_view(text);
+// A part of the address as the page copied it into the module's memory; a negative length: none.
+std::optional<std::string_view> Given(const char* text, int length) {
+  if (length < 0 || (length > 0 && !text)) return std::nullopt;
+  return std::string_view(text, static_cast<std::size_t>(length));
 }
 
 }  // namespace
 
-// program, state: as the address gives them; null when it gives none.
-extern "C" EMSCRIPTEN_KEEPALIVE void zewp_run(const char* program, const char* state) {
+// How many bytes of each part of the address the page copies in at the most: one more than is
+// ever read, so that a longer part is seen as too long.
+extern "C" EMSCRIPTEN_KEEPALIVE int zewp_address_part_room() {
+  return static_cast<int>(zewp::browser::kLongestAddressPart + 1);
+}
+
+// program, state: the bytes of each as the address gives them, copied into the module's heap by
+// the page, and their lengths (-1 when the address gives none).
+extern "C" EMSCRIPTEN_KEEPALIVE void zewp_run(const char* program, int program_length, const char* state,
+                                              int state_length) {
   using namespace zewp;
   const auto set = programs::AllPrograms();
-  const browser::PageStart start = browser::ReadPageStart(set, Given(program), Given(state));
+  const browser::PageStart start =
+      browser::ReadPageStart(set, Given(program, program_length), Given(state, state_length));
   if (!start.program) {
     browser::page::Fail(start.error);
     return;
@@ -33,6 +44,4 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zewp_run(const char* program, const char* s
   browser::BrowserDevice device(set);
   toolkit::Lesson lesson(device, start.state, *start.program);
   toolkit::PlayProgram(*start.program, lesson);
-  // A script ends by a hand-over or the end of the program; one that returns ends here.
-  lesson.console().EndProgram();
 }

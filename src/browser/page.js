@@ -36,6 +36,18 @@ function decodeBase64(text) {
   return bytes;
 }
 
+// A part of the address in the module's heap, as [pointer, length] (null: [0, -1]). An address can
+// be of any length: at most the room the module names is copied, and the module refuses a part
+// that fills it. The copy lives as long as the instance.
+function copyIntoModule(instance, text) {
+  if (text === null) return [0, -1];
+  const room = instance._zewp_address_part_room();
+  const bytes = new TextEncoder().encode(text.slice(0, room)).subarray(0, room);
+  const pointer = instance._malloc(Math.max(bytes.length, 1));
+  instance.HEAPU8.set(bytes, pointer);
+  return [pointer, bytes.length];
+}
+
 // Runs a program of the set (null: the first, tutor) with a state block as hexadecimal text (null:
 // all zero), in an instance of its own.
 async function startProgram(name, state) {
@@ -55,7 +67,9 @@ async function startProgram(name, state) {
     return;
   }
   try {
-    await instance.ccall('zewp_run', null, ['string', 'string'], [name, state], {async: true});
+    const [namePart, statePart] = [name, state].map((text) => copyIntoModule(instance, text));
+    await instance.ccall('zewp_run', null, ['number', 'number', 'number', 'number'], [...namePart, ...statePart],
+        {async: true});
   } catch (fault) {
     showFault('The tutorial stopped on a fault: ' + fault);
   }

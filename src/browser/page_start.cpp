@@ -1,5 +1,7 @@
 #include "page_start.h"
 
+#include <utility>
+
 namespace zewp::browser {
 namespace {
 
@@ -29,12 +31,17 @@ std::string NamesOf(std::span<const toolkit::Program> set) {
 PageStart ReadPageStart(std::span<const toolkit::Program> set, std::optional<std::string_view> program,
                         std::optional<std::string_view> state) {
   PageStart start;
+  for (const auto& [part, what] : {std::pair{program, "program name"}, std::pair{state, "state block"}}) {
+    if (part && part->size() > kLongestAddressPart) {
+      start.error = std::string("The address is too long: its ") + what + " is over " +
+                    std::to_string(kLongestAddressPart / 1024) + " KiB.";
+      return start;
+    }
+  }
   if (!program) {
     start.program = set.empty() ? nullptr : &set.front();
   } else {
-    for (const toolkit::Program& candidate : set) {
-      if (candidate.name == *program) start.program = &candidate;
-    }
+    start.program = toolkit::FindProgram(set, *program);
   }
   if (!start.program) {
     start.error = "The address names no program of the tutorial: " + Quoted(program.value_or("")) +

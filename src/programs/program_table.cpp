@@ -14,8 +14,19 @@
 namespace zewp::programs {
 namespace {
 
+using toolkit::Choice;
 using toolkit::EndLessonSettings;
 using toolkit::Program;
+using toolkit::Route;
+
+// logo goes on to Lesson One's main part after its opening; otherwise to its next, the directory.
+constexpr Route kLogoRoutes[] = {{names::kLsn1x, names::kLsn1b}};
+
+// The Tutorial Directory's choices: the lessons of the set, and the way out.
+constexpr Choice kDirectoryChoices[] = {
+    {'1', "Lesson One", "Creating a Document", names::kLsn1x},
+    {'2', "Leave the tutorial", "", ""},
+};
 
 // Yes in LSN1X's end-lesson prompt ends the program; in LSN1B's it hands over to the directory.
 // No blanks as much of row 1 as each program's prompt covers: 39 cells in LSN1X, 37 in LSN1B.
@@ -30,25 +41,22 @@ constexpr std::array<Program, 5> kPrograms{{
      names::kMenu, EndLessonSettings{.yes_hands_over_to = names::kMenu, .blanks_on_no = 37}, lesson1b::StartLesson1B,
      lesson1b::PlayLesson1B},
     {names::kLogo, "the title card of the ZEWP tutorial, shown between its programs", names::kMenu, EndLessonSettings{},
-     standins::StartStandIn, standins::PlayLogo},
+     standins::StartStandIn, standins::PlayLogo, kLogoRoutes},
     {names::kMenu,
      "the Tutorial Directory of the ZEWP tutorial: choose a lesson or leave",
      {},
      EndLessonSettings{},
      standins::StartStandIn,
-     standins::PlayMenu},
+     standins::PlayMenu,
+     {},
+     kDirectoryChoices},
 }};
 
 }  // namespace
 
 std::span<const Program> AllPrograms() { return kPrograms; }
 
-const Program* FindProgram(std::string_view name) {
-  for (const Program& program : kPrograms) {
-    if (program.name == name) return &program;
-  }
-  return nullptr;
-}
+const Program* FindProgram(std::string_view name) { return toolkit::FindProgram(kPrograms, name); }
 
 const Program& ProgramNamed(std::string_view name) {
   const Program* program = FindProgram(name);

@@ -1,14 +1,31 @@
 #include "lesson_one_walk.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "programs/program_names.h"
 
 namespace zewp::scripted {
 namespace {
 
+namespace names = programs::names;
 using toolkit::Key;
+using toolkit::SharedState;
 using namespace toolkit::keys;
 
 constexpr Key kAnyKey = Key::Char('x');
+
+constexpr WalkStep kTutor[] = {
+    // The colour-monitor question: y, then Return.
+    {Key::Char('y'), 14, "Are you using a color monitor? y"},
+    {kReturn, 0, "the hand-over to logo"},
+};
+
+// The title card, cut short with a key.
+constexpr WalkStep kLogo[] = {{kSpace, 0, "the hand-over to the next program"}};
+
+constexpr WalkStep kMenuToLessonOne[] = {{Key::Char('1'), 0, "the hand-over to LSN1X"}};
+constexpr WalkStep kMenuOut[] = {{Key::Char('2'), 0, "the end of the tutorial"}};
 
 constexpr WalkStep kLsn1x[] = {
     // The title: any key; the recap's five timed pauses; its any-key wait.
@@ -98,10 +115,82 @@ constexpr WalkStep kLsn1b[] = {
     {kAnyKey, 0, "the hand-over to menu"},
 };
 
-constexpr Walk kWalks[] = {{programs::names::kLsn1x, kLsn1x}, {programs::names::kLsn1b, kLsn1b}};
+// tutor records the answer and that it ran; LSN1X its lesson's values, the pacing factor back
+// to 1 and the adapter check (the terminal, the page and the scripted device all show colours).
+constexpr BlockField kTutorSets[] = {{&SharedState::TutorFlag, 1}, {&SharedState::ColorMonitor, 1}};
+constexpr BlockField kLsn1xSets[] = {{&SharedState::LessonFlag, 1},
+                                     {&SharedState::PacingFactor, 1},
+                                     {&SharedState::LessonValue, 5},
+                                     {&SharedState::ColorAdapter, 1}};
+
+constexpr ScreenMark kLogoCard{9, "Z E W P"};
+constexpr ScreenMark kDirectory{19, "Press the number of your choice."};
+
+constexpr Walk kWalks[] = {
+    {names::kTutor, {14, "Are you using a color monitor? "}, kTutor, names::kLogo, kTutorSets},
+    {names::kLogo, kLogoCard, kLogo, names::kMenu, {}},
+    {names::kMenu, kDirectory, kMenuToLessonOne, names::kLsn1x, {}},
+    {names::kLsn1x, {23, "Press any key to continue."}, kLsn1x, names::kLogo, kLsn1xSets},
+    {names::kLogo, kLogoCard, kLogo, names::kLsn1b, {}},
+    {names::kLsn1b,
+     {2, " 3:00pm   10-3-86                ZU RUZE VERADIDAZU      Version 1.3a (9/30/86)"},
+     kLsn1b,
+     names::kMenu,
+     {}},
+    {names::kMenu, kDirectory, kMenuOut, {}, {}},
+};
+
+struct NamedField {
+  std::int16_t SharedState::*field;
+  std::string_view name;
+};
+
+constexpr NamedField kFieldNames[] = {
+    {&SharedState::LessonFlag, "LessonFlag"},     {&SharedState::PacingFactor, "PacingFactor"},
+    {&SharedState::LessonValue, "LessonValue"},   {&SharedState::ColorMonitor, "ColorMonitor"},
+    {&SharedState::ColorAdapter, "ColorAdapter"}, {&SharedState::TutorFlag, "TutorFlag"},
+};
 
 }  // namespace
 
 std::span<const Walk> LessonOneWalks() { return kWalks; }
+
+const Walk& WalkPart(std::string_view program) {
+  for (const Walk& part : kWalks) {
+    if (part.program == program) return part;
+  }
+  throw std::invalid_argument("the walk does not reach " + std::string(program));
+}
+
+std::span<const WalkStep> WalkOf(std::string_view program) { return WalkPart(program).steps; }
+
+std::span<const WalkStep> WalkUntil(std::string_view program, std::string_view shows) {
+  const std::span<const WalkStep> steps = WalkOf(program);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i].shows == shows) return steps.first(i + 1);
+  }
+  throw std::invalid_argument("no step of " + std::string(program) + "'s walk shows " + std::string(shows));
+}
+
+SharedState BlockHandedOn(const Walk& part, SharedState arrived) {
+  arrived.ProgramName = std::string(part.program);
+  for (const BlockField& set : part.sets) arrived.*set.field = set.value;
+  return arrived;
+}
+
+SharedState BlockArrivingAt(const Walk& part, SharedState start) {
+  for (const Walk& before : kWalks) {
+    if (&before == &part) return start;
+    start = BlockHandedOn(before, std::move(start));
+  }
+  throw std::invalid_argument("not a part of the walk: " + std::string(part.program));
+}
+
+std::string_view BlockFieldName(std::int16_t SharedState::*field) {
+  for (const NamedField& named : kFieldNames) {
+    if (named.field == field) return named.name;
+  }
+  return {};
+}
 
 }  // namespace zewp::scripted

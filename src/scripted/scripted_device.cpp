@@ -28,6 +28,11 @@ ScriptedDevice& ScriptedDevice::Press(Key key, int times) {
   return *this;
 }
 
+ScriptedDevice& ScriptedDevice::TypeAhead(std::span<const WalkStep> steps) {
+  for (const WalkStep& step : steps) keys_.push_back({step.key});
+  return *this;
+}
+
 ScriptedDevice& ScriptedDevice::PressAt(double seconds, Key key) {
   keys_.push_back({key, Arrival::kAtTime, ToMilliseconds(seconds)});
   return *this;

@@ -6,10 +6,12 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "lesson_one_walk.h"
 #include "toolkit/device.h"
 #include "toolkit/lesson.h"
 
@@ -50,12 +52,17 @@ class ScriptedDevice : public toolkit::Device {
   // Keys that are there at once, in order: each byte of the text is one key.
   ScriptedDevice& Type(std::string_view characters);
   ScriptedDevice& Press(Key key, int times = 1);
+  // The keys of the walk's steps, there at once: a learner who knows the way types ahead.
+  ScriptedDevice& TypeAhead(std::span<const WalkStep> steps);
   // A key that arrives when the clock reaches that many seconds after the start.
   ScriptedDevice& PressAt(double seconds, Key key);
   // A key that arrives that many seconds after the key before it was read.
   ScriptedDevice& After(double seconds, Key key);
   // Only the names in the set can be handed over to; without a set every name can.
   void set_programs(std::function<bool(std::string_view)> is_program) { is_program_ = std::move(is_program); }
+  void set_programs(std::span<const toolkit::Program> set) {
+    is_program_ = [set](std::string_view name) { return toolkit::FindProgram(set, name) != nullptr; };
+  }
   void set_monochrome(bool monochrome) { monochrome_ = monochrome; }
   // Once the keys have run out, a timed wait stops the run too, as a key wait does: the screen
   // is then what a learner sees just after the last key, before any pause runs out.

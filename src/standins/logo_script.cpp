@@ -1,9 +1,6 @@
 #include "logo_script.h"
 
-#include <string_view>
-
 #include "card_painting.h"
-#include "programs/program_names.h"
 #include "toolkit/painting.h"
 
 namespace zewp::standins {
@@ -36,17 +33,12 @@ void ShowTitleCard(toolkit::Lesson& lesson) {
   }
 }
 
-// Lesson One's main part after its opening; otherwise logo's own next program, the directory.
-std::string_view ProgramAfterLogo(const toolkit::Lesson& lesson) {
-  return lesson.arrived_from() == programs::names::kLsn1x ? programs::names::kLsn1b : lesson.program().next;
-}
-
 }  // namespace
 
 void PlayLogo(toolkit::Lesson& lesson) {
   PaintTitleCard(lesson);
   ShowTitleCard(lesson);
-  lesson.HandOver(ProgramAfterLogo(lesson));
+  lesson.HandOverToNext();
 }
 
 }  // namespace zewp::standins

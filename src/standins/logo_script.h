@@ -1,5 +1,5 @@
-// Our own logo: the tutorial's title card for about three seconds, then on to the next program:
-// Lesson One's main part after its opening, otherwise the Tutorial Directory.
+// Our own logo: the tutorial's title card for about three seconds, then on to the next program
+// its entry names for where the learner came from.
 #pragma once
 
 #include "toolkit/lesson.h"

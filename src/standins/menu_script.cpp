@@ -20,7 +20,7 @@ void PaintDirectory(toolkit::Lesson& lesson) {
   lesson.Locate(8, 18);
   lesson.Print("Choose a lesson, or leave the tutorial:");
   int row = kFirstChoiceRow;
-  for (const DirectoryChoice& choice : kDirectoryChoices) {
+  for (const toolkit::Choice& choice : lesson.program().choices) {
     lesson.Locate(row, 20);
     lesson.SetColor(kYellow, kBlack);
     lesson.Print(std::string(1, choice.key));
@@ -44,11 +44,11 @@ void PaintDirectory(toolkit::Lesson& lesson) {
 
 // Waits for a key that names a choice; any other key sounds the wrong-key tone, as in the
 // lessons. Nothing is returned for Escape.
-const DirectoryChoice* AwaitChoice(toolkit::Lesson& lesson) {
+const toolkit::Choice* AwaitChoice(toolkit::Lesson& lesson) {
   for (;;) {
     const toolkit::Key key = lesson.console().WaitKey();
     if (key == toolkit::keys::kEscape) return nullptr;
-    for (const DirectoryChoice& choice : kDirectoryChoices) {
+    for (const toolkit::Choice& choice : lesson.program().choices) {
       if (key == toolkit::Key::Char(choice.key)) return &choice;
     }
     lesson.console().Tone(toolkit::kWrongKeyFrequency, toolkit::kWrongKeyTicks);
@@ -59,7 +59,7 @@ const DirectoryChoice* AwaitChoice(toolkit::Lesson& lesson) {
 
 void PlayMenu(toolkit::Lesson& lesson) {
   PaintDirectory(lesson);
-  const DirectoryChoice* choice = AwaitChoice(lesson);
+  const toolkit::Choice* choice = AwaitChoice(lesson);
   if (choice != nullptr && !choice->program.empty()) lesson.HandOver(choice->program);
   lesson.SetColor(kWhite, kBlack);
   lesson.console().ClearScreen();

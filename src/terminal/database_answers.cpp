@@ -1,6 +1,6 @@
 #include "database_answers.h"
 
-#include "terminal_settings.h"
+#include "database_keys.h"
 #include "terminfo.h"
 
 namespace zewp::terminal {
@@ -17,6 +17,8 @@ DatabaseAnswers AskDatabase() {
   answers.set_cursor_style = terminfo::String("Ss");
   answers.reset_cursor_style = terminfo::String("Se");
   answers.colors = terminfo::Number("colors");
+  answers.direct_color =
+      terminfo::Flag("RGB") || terminfo::Number("RGB") > 0 || !terminfo::String("RGB").empty() || terminfo::Flag("Tc");
   answers.lines = terminfo::Number("lines");
   answers.columns = terminfo::Number("cols");
   answers.auto_margins = terminfo::Flag("am");

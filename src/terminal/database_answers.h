@@ -21,6 +21,7 @@ struct DatabaseAnswers {
   std::string set_cursor_style;    // Ss
   std::string reset_cursor_style;  // Se
   int colors = -1;                 // colors; -1 where the entry has none
+  bool direct_color = false;       // the extended RGB (a flag, number or string) or Tc: 24-bit colour
   int lines = -1;
   int columns = -1;                  // cols
   bool auto_margins = false;         // am

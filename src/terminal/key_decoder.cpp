@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "toolkit/cp437.h"
+#include "toolkit/typed_character.h"
 
 namespace zewp::terminal {
 namespace {
@@ -114,40 +114,6 @@ std::optional<Key> KeyOfSs3(char final) {
     if (entry.final == final) return entry.key;
   }
   return std::nullopt;
-}
-
-// The upper half of the code page sorted by Unicode character: a typed character is looked up by
-// a binary search instead of a walk through the whole code page.
-struct UpperHalfGlyph {
-  char32_t unicode;
-  std::uint8_t byte;
-};
-
-constexpr std::array<UpperHalfGlyph, 128> kUpperHalfByUnicode = [] {
-  std::array<UpperHalfGlyph, 128> glyphs{};
-  for (int byte = 0x80; byte < 0x100; ++byte) {
-    glyphs[byte - 0x80] = {toolkit::kCp437ToUnicode[byte], static_cast<std::uint8_t>(byte)};
-  }
-  std::sort(glyphs.begin(), glyphs.end(), [](const auto& a, const auto& b) { return a.unicode < b.unicode; });
-  return glyphs;
-}();
-
-// Each glyph of the upper half stands for that byte alone, so the search finds what
-// UnicodeToCp437 finds.
-static_assert([] {
-  for (const UpperHalfGlyph& glyph : kUpperHalfByUnicode) {
-    if (toolkit::UnicodeToCp437(glyph.unicode) != glyph.byte) return false;
-  }
-  return true;
-}());
-
-// The upper-half byte of a character; none for one below it or not in the code page.
-std::optional<char> UpperHalfByte(char32_t ch) {
-  const auto found =
-      std::lower_bound(kUpperHalfByUnicode.begin(), kUpperHalfByUnicode.end(), ch,
-                       [](const UpperHalfGlyph& glyph, char32_t wanted) { return glyph.unicode < wanted; });
-  if (found == kUpperHalfByUnicode.end() || found->unicode != ch) return std::nullopt;
-  return static_cast<char>(found->byte);
 }
 
 }  // namespace
@@ -350,10 +316,7 @@ KeyDecoder::Step KeyDecoder::DecodeUtf8(std::string_view bytes, bool quiet) cons
     if (!fits) return {k, std::nullopt};
     ch = (ch << 6) | (byte & 0x3F);
   }
-  // Only the upper half of the code page: the glyphs below it stand for control characters.
-  const std::optional<char> byte = UpperHalfByte(ch);
-  if (!byte) return {extra + 1, std::nullopt};
-  return {extra + 1, Key::Char(*byte)};
+  return {extra + 1, toolkit::KeyOfTypedCharacter(ch)};
 }
 
 }  // namespace zewp::terminal

@@ -5,6 +5,7 @@
 #include "escaped_text.h"
 #include "hand_over.h"
 #include "sound.h"
+#include "terminal_settings.h"
 #include "toolkit/shared_state.h"
 
 namespace zewp::terminal {
@@ -21,6 +22,7 @@ std::string HelpText(const toolkit::Program& info, const std::string& command) {
   help += std::string("  ") + kSoundVariable + "  speaker, bell or off (default: speaker)\n";
   help += "  NO_COLOR             when set and not empty, the screen is shown without colours\n";
   help += "  COLORTERM            truecolor or 24bit: the PC's own colours, exactly\n";
+  help += std::string("  ") + kColorsVariable + " 16, 256 or 24bit: that colour mode, whatever the terminal says\n";
   help += "  ESCDELAY             milliseconds to wait before a lone Escape is taken (default: 50)\n";
   help += "  TERM                 the terminal's type, looked up in the terminal database\n";
   help += std::string("  ") + toolkit::kStateVariable + ", " + kScreenVariable + ", " + kModesVariable +
@@ -64,6 +66,12 @@ std::string SoundSettingWarning(const toolkit::Program& info, const char* settin
   if (IsKnownSoundSetting(setting)) return {};
   return std::string(info.name) + ": " + kSoundVariable + " is '" + EscapedText(setting) +
          "', not speaker, bell or off; the default, speaker, is used\n";
+}
+
+std::string ColorsSettingWarning(const toolkit::Program& info, const char* setting) {
+  if (!setting || !*setting || ForcedColorMode(setting)) return {};
+  return std::string(info.name) + ": " + kColorsVariable + " is '" + EscapedText(setting) +
+         "', not 16, 256 or 24bit; the terminal's own colour mode is used\n";
 }
 
 std::string TerminalCheck(const toolkit::Program& info, bool input_is_terminal, bool output_is_terminal) {

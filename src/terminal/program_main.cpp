@@ -19,6 +19,7 @@
 #include "sound.h"
 #include "standard_output.h"
 #include "terminal_device.h"
+#include "terminal_settings.h"
 #include "toolkit/lesson.h"
 
 namespace zewp::terminal {
@@ -59,7 +60,10 @@ int RunProgram(const toolkit::Program& info, std::span<const toolkit::Program> s
   }
   // Said once, by the program started from outside, and only when it is about to run; one started
   // by a hand-over would write it over the screen it takes over.
-  if (!handed) std::fputs(SoundSettingWarning(info, std::getenv(kSoundVariable)).c_str(), stderr);
+  if (!handed) {
+    std::fputs(SoundSettingWarning(info, std::getenv(kSoundVariable)).c_str(), stderr);
+    std::fputs(ColorsSettingWarning(info, std::getenv(kColorsVariable)).c_str(), stderr);
+  }
   auto opened = TerminalDevice::Open(info.name, argc > 0 ? argv[0] : nullptr, set, handed);
   // The reason may repeat TERM's value, which is anybody's text.
   if (auto* error = std::get_if<std::string>(&opened)) return refuse(EscapedText(*error) + "\n");

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ascii_stand_ins.h"
 #include "toolkit/cp437.h"
@@ -22,31 +23,41 @@ constexpr std::array<int, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
 
 std::string AnsiMove(int row, int column) { return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H"; }
 
-// "38;2;R;G;B" or "48;2;R;G;B": the PC's own colour of an ANSI index.
-std::string TrueColorCode(int ansi_color, bool background) {
+// The SGR code of a colour (an ANSI index) in the rendition's form: "33", "38;5;130",
+// "38;2;170;85;0" for a foreground.
+std::string ColorCode(int ansi_color, Rendition::Codes codes, bool background) {
+  switch (codes) {
+    case Rendition::Codes::kPalette:
+      if (background) return std::to_string(40 + ansi_color);
+      return std::to_string(ansi_color < 8 ? 30 + ansi_color : 90 + ansi_color - 8);
+    case Rendition::Codes::kFixed256:
+      return std::string(background ? "48;5;" : "38;5;") + std::to_string(kFixed256OfPc[AnsiColor(ansi_color)]);
+    case Rendition::Codes::kTrueColor:
+      break;
+  }
   const std::uint32_t rgb = kCgaPalette[AnsiColor(ansi_color)];
   return std::string(background ? "48;2;" : "38;2;") + std::to_string(rgb >> 16) + ";" +
          std::to_string((rgb >> 8) & 0xFF) + ";" + std::to_string(rgb & 0xFF);
 }
 
-std::string ForegroundCode(int color, bool true_color) {
-  if (true_color) return TrueColorCode(color, false);
-  return std::to_string(color < 8 ? 30 + color : 90 + color - 8);
-}
+int ParameterCount(const std::string& code) { return 1 + static_cast<int>(std::count(code.begin(), code.end(), ';')); }
 
-std::string BackgroundCode(int color, bool true_color) {
-  if (true_color) return TrueColorCode(color, true);
-  return std::to_string(40 + color);
-}
-
-void AddSwitch(std::string& parameters, bool on, const char* on_code, const char* off_code) {
-  if (!parameters.empty()) parameters += ';';
-  parameters += on ? on_code : off_code;
-}
-
-void AddCode(std::string& parameters, const std::string& code) {
-  if (!parameters.empty()) parameters += ';';
-  parameters += code;
+// The codes in order, as few sequences as hold them with at most kLongestSgr parameters each.
+std::string SgrSequences(const std::vector<std::string>& codes) {
+  std::string out;
+  int in_sequence = 0;
+  for (const std::string& code : codes) {
+    const int count = ParameterCount(code);
+    if (in_sequence > 0 && in_sequence + count > kLongestSgr) {
+      out += 'm';
+      in_sequence = 0;
+    }
+    out += in_sequence == 0 ? "\x1b[" : ";";
+    out += code;
+    in_sequence += count;
+  }
+  if (in_sequence > 0) out += 'm';
+  return out;
 }
 
 // The look that most blank cells of the screen have, and how many have it.
@@ -63,12 +74,6 @@ std::pair<Attribute, int> CommonestBlank(const TextScreen& screen) {
 }
 
 }  // namespace
-
-ColorMode ChooseColorMode(int terminal_colors, std::string_view no_color, std::string_view colorterm) {
-  if (!no_color.empty() || terminal_colors < 8) return ColorMode::kMonochrome;
-  if (colorterm == "truecolor" || colorterm == "24bit") return ColorMode::kTrueColor;
-  return terminal_colors >= 16 ? ColorMode::kSixteen : ColorMode::kEight;
-}
 
 int AnsiColor(int pc_color) {
   pc_color &= 15;
@@ -93,10 +98,11 @@ Rendition RenditionOf(Attribute attribute, ColorMode mode) {
       rendition.bold = bright;
       rendition.reverse = attribute.background() != 0;
       break;
+    case ColorMode::kFixed256:
     case ColorMode::kTrueColor:
       rendition.foreground = AnsiColor(attribute.foreground());
       rendition.background = AnsiColor(attribute.background());
-      rendition.true_color = true;
+      rendition.codes = mode == ColorMode::kTrueColor ? Rendition::Codes::kTrueColor : Rendition::Codes::kFixed256;
       break;
   }
   return rendition;
@@ -104,29 +110,29 @@ Rendition RenditionOf(Attribute attribute, ColorMode mode) {
 
 std::string SgrChange(const std::optional<Rendition>& from, const Rendition& to) {
   if (from && *from == to) return {};
-  std::string parameters;
+  std::vector<std::string> codes;
   if (!from) {
     // Nothing is known of the terminal's state: reset, then set what is needed.
-    parameters = "0";
-    if (to.bold) AddCode(parameters, "1");
-    if (to.blink) AddCode(parameters, "5");
-    if (to.reverse) AddCode(parameters, "7");
-    if (to.foreground >= 0) AddCode(parameters, ForegroundCode(to.foreground, to.true_color));
-    if (to.background >= 0) AddCode(parameters, BackgroundCode(to.background, to.true_color));
+    codes.emplace_back("0");
+    if (to.bold) codes.emplace_back("1");
+    if (to.blink) codes.emplace_back("5");
+    if (to.reverse) codes.emplace_back("7");
+    if (to.foreground >= 0) codes.push_back(ColorCode(to.foreground, to.codes, false));
+    if (to.background >= 0) codes.push_back(ColorCode(to.background, to.codes, true));
   } else {
-    if (from->bold != to.bold) AddSwitch(parameters, to.bold, "1", "22");
-    if (from->blink != to.blink) AddSwitch(parameters, to.blink, "5", "25");
-    if (from->reverse != to.reverse) AddSwitch(parameters, to.reverse, "7", "27");
+    if (from->bold != to.bold) codes.emplace_back(to.bold ? "1" : "22");
+    if (from->blink != to.blink) codes.emplace_back(to.blink ? "5" : "25");
+    if (from->reverse != to.reverse) codes.emplace_back(to.reverse ? "7" : "27");
     // From the terminal's own colours (after a reset) to the PC's, the colours are new.
-    const bool colors_change = from->true_color != to.true_color;
+    const bool colors_change = from->codes != to.codes;
     if (from->foreground != to.foreground || colors_change) {
-      AddCode(parameters, to.foreground >= 0 ? ForegroundCode(to.foreground, to.true_color) : std::string("39"));
+      codes.push_back(to.foreground >= 0 ? ColorCode(to.foreground, to.codes, false) : std::string("39"));
     }
     if (from->background != to.background || colors_change) {
-      AddCode(parameters, to.background >= 0 ? BackgroundCode(to.background, to.true_color) : std::string("49"));
+      codes.push_back(to.background >= 0 ? ColorCode(to.background, to.codes, true) : std::string("49"));
     }
   }
-  return "\x1b[" + parameters + "m";
+  return SgrSequences(codes);
 }
 
 std::string GlyphOf(std::uint8_t cp437_byte, bool utf8) {
@@ -274,16 +280,18 @@ void Drawing::PlaceCursor(const TextScreen& wanted) {
   const int cursor_column = std::min(wanted.cursor_column(), columns_);
   if (shown_.cursor_row != cursor_row || shown_.cursor_column != cursor_column) Move(cursor_row, cursor_column);
   const bool cursor_shown = wanted.cursor_shown();
-  if (cursor_shown && terminal_.set_cursor_style) {
-    const int style = CursorStyleOf(wanted.cursor_shape());
-    if (shown_.cursor_style != style) {
-      out_ += terminal_.set_cursor_style(style);
-      shown_.cursor_style = style;
-    }
-  }
+  const bool showing_now = cursor_shown && shown_.cursor_shown != true;
   if (shown_.cursor_shown != cursor_shown) {
     out_ += cursor_shown ? terminal_.show_cursor : terminal_.hide_cursor;
     shown_.cursor_shown = cursor_shown;
+  }
+  // The style after every show: the show may have stopped the blink, or reset the shape.
+  if (cursor_shown && terminal_.set_cursor_style) {
+    const int style = CursorStyleOf(wanted.cursor_shape());
+    if (showing_now || shown_.cursor_style != style) {
+      out_ += terminal_.set_cursor_style(style);
+      shown_.cursor_style = style;
+    }
   }
 }
 

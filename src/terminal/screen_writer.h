@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "toolkit/text_screen.h"
 
@@ -19,18 +18,21 @@ enum class ColorMode {
   kSixteen,     // ANSI colours 0-15: bright foregrounds as SGR 90-97
   kEight,       // ANSI colours 0-7: bright foregrounds as bold
   kMonochrome,  // no colours: bold for a bright foreground, reverse for a non-black background
+  kFixed256,    // the PC's colours as their nearest entries of the 256-colour palette's fixed part
   kTrueColor,   // the PC's own colours as 24-bit SGR, whatever the terminal's palette
 };
-
-// How the screen's colours go out: NO_COLOR set (not empty) or a terminal type of fewer than 8
-// colours, none; COLORTERM truecolor or 24bit, the PC's own colours; otherwise the terminal's 16
-// colours, or 8 with bold for the bright ones. An empty value stands for an unset variable.
-ColorMode ChooseColorMode(int terminal_colors, std::string_view no_color, std::string_view colorterm);
 
 // The colours of the PC's colour adapter, 0xRRGGBB by PC colour 0-15 (brown, 6, is not dark yellow).
 inline constexpr std::array<std::uint32_t, 16> kCgaPalette = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+// Each PC colour 0-15 as the nearest entry of the 256-colour palette's fixed part (16-255: the
+// 6x6x6 cube and the grey ramp), which no theme changes: brown as 130 (AF5F00), light grey as
+// 248 (A8A8A8).
+inline constexpr std::array<std::uint8_t, 16> kFixed256OfPc = {
+    16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231,
 };
 
 // How a cell looks on the terminal, as the SGR attributes that show it.
@@ -40,7 +42,9 @@ struct Rendition {
   bool bold = false;
   bool blink = false;
   bool reverse = false;
-  bool true_color = false;  // the colours go out as the PC's own, in 24-bit SGR
+  // How the colours go out: as palette indexes, or as the PC's own colours in 256-colour or
+  // 24-bit SGR.
+  enum class Codes : std::uint8_t { kPalette, kFixed256, kTrueColor } codes = Codes::kPalette;
   friend bool operator==(const Rendition&, const Rendition&) = default;
 };
 
@@ -48,9 +52,11 @@ struct Rendition {
 // swapping red with blue and brown with cyan).
 int AnsiColor(int pc_color);
 Rendition RenditionOf(toolkit::Attribute attribute, ColorMode mode);
-// The SGR sequence that changes the terminal from one rendition to the other: empty when they
-// are the same; from an unknown rendition, a reset followed by everything that is set.
+// The SGR sequences that change the terminal from one rendition to the other: empty when they
+// are the same; from an unknown rendition, a reset followed by everything that is set. No
+// sequence has more than kLongestSgr parameters: some terminals drop a longer one whole.
 std::string SgrChange(const std::optional<Rendition>& from, const Rendition& to);
+inline constexpr int kLongestSgr = 10;
 
 struct TerminalCapabilities {
   ColorMode color_mode = ColorMode::kSixteen;
@@ -72,7 +78,8 @@ struct TerminalCapabilities {
   std::string hide_cursor = "\x1b[?25l";
   std::string show_cursor = "\x1b[?25h";
   // The terminal's Ss: sets the cursor style (1 blinking block, 3 blinking underline); empty
-  // when the terminal cannot, and the cursor then keeps the terminal's own look.
+  // when the terminal cannot, and the cursor then keeps the terminal's own look. Sent after
+  // show_cursor, which may stop the blink (xterm's cnorm begins with "\x1b[?12l").
   std::function<std::string(int style)> set_cursor_style;
 };
 

@@ -5,8 +5,6 @@
 
 namespace zewp::terminal {
 
-double TicksToSeconds(int ticks) { return ticks < 1 ? 0.0 : ticks / kClockTicksPerSecond; }
-
 std::vector<std::int16_t> SquareWave(double frequency, double seconds, int sample_rate, std::int16_t amplitude) {
   if (sample_rate <= 0 || !(seconds > 0) || !std::isfinite(seconds)) return {};
   // Bounded so that a wild duration cannot ask for gigabytes: a tone of the set lasts seconds.

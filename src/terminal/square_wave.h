@@ -4,18 +4,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "toolkit/pc_speaker.h"
+
 namespace zewp::terminal {
 
-// The PC timer ticks 18.2 times a second; Tone durations count in these ticks.
-inline constexpr double kClockTicksPerSecond = 18.2;
-// The console's standard beep.
-inline constexpr int kBeepFrequency = 800;
-inline constexpr double kBeepSeconds = 0.25;
+// The speaker's facts, as the terminal's sound parts name them.
+using toolkit::kBeepFrequency;
+using toolkit::kBeepSeconds;
+using toolkit::TicksToSeconds;
+
 // Well below full scale: a square wave at full scale is harsh through headphones.
 inline constexpr std::int16_t kToneAmplitude = 6000;
-
-// Seconds that a Tone of that many clock ticks lasts; none for a count below 1.
-double TicksToSeconds(int ticks);
 
 // Mono 16-bit samples of a square wave: round(seconds * sample_rate) of them, a minute at most,
 // none for a duration that is no finite number above 0; the wave starts on the high half of a period. A frequency that

@@ -249,7 +249,7 @@ void TerminalDevice::Beep() { sound_->Beep(); }
 void TerminalDevice::HandOver(std::string_view program, const toolkit::SharedState& state) {
   CheckSignals();
   const std::string name(program);
-  const bool in_set = std::any_of(set_.begin(), set_.end(), [&](const toolkit::Program& p) { return p.name == name; });
+  const bool in_set = toolkit::FindProgram(set_, name) != nullptr;
   std::optional<std::string> path;
   if (const auto own = OwnExecutablePath(argv0_.c_str()); own && in_set) path = SiblingProgramPath(*own, name);
   int fault = ENOENT;

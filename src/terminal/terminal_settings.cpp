@@ -3,45 +3,18 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 
+#include "database_keys.h"
 #include "hand_over.h"
 #include "locale_codeset.h"
 
 namespace zewp::terminal {
 namespace {
 
-namespace keys = toolkit::keys;
-using toolkit::Key;
-
 constexpr toolkit::Milliseconds kDefaultEscapeDelay = 50;
 constexpr toolkit::Milliseconds kLongestEscapeDelay = 10'000;
-
-struct DatabaseKey {
-  const char* capability;
-  Key key;
-};
-
-// The keypad's corner keys (ka1 ...) and Enter (kent) as the keys in their places on a PC.
-constexpr DatabaseKey kDatabaseKeys[] = {
-    {"kcuf1", keys::kRight},       {"kcub1", keys::kLeft},          {"kcuu1", keys::kUp},
-    {"kcud1", keys::kDown},        {"khome", keys::kHome},          {"kend", keys::kEnd},
-    {"kpp", keys::kPageUp},        {"knp", keys::kPageDown},        {"kich1", keys::kInsert},
-    {"kdch1", keys::kDelete},      {"kf1", keys::FunctionKey(1)},   {"kf2", keys::FunctionKey(2)},
-    {"kf3", keys::FunctionKey(3)}, {"kf4", keys::FunctionKey(4)},   {"kf5", keys::FunctionKey(5)},
-    {"kf6", keys::FunctionKey(6)}, {"kf7", keys::FunctionKey(7)},   {"kf8", keys::FunctionKey(8)},
-    {"kf9", keys::FunctionKey(9)}, {"kf10", keys::FunctionKey(10)}, {"kcbt", keys::kShiftTab},
-    {"ka1", keys::kHome},          {"ka3", keys::kPageUp},          {"kc1", keys::kEnd},
-    {"kc3", keys::kPageDown},      {"kent", keys::kReturn},
-};
-
-constexpr auto kKeyCapabilities = [] {
-  std::array<const char*, std::size(kDatabaseKeys)> names{};
-  for (std::size_t i = 0; i < names.size(); ++i) names[i] = kDatabaseKeys[i].capability;
-  return names;
-}();
 
 toolkit::Milliseconds EscapeDelayOf(const std::optional<std::string>& value) {
   if (!value || value->empty()) return kDefaultEscapeDelay;
@@ -57,15 +30,38 @@ std::optional<std::string> Variable(const char* name) {
   return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
+bool PromisesTrueColor(const std::optional<std::string>& colorterm) {
+  return colorterm == "truecolor" || colorterm == "24bit";
+}
+
 }  // namespace
+
+std::optional<ColorMode> ForcedColorMode(std::string_view setting) {
+  if (setting == "16") return ColorMode::kSixteen;
+  if (setting == "256") return ColorMode::kFixed256;
+  if (setting == "24bit") return ColorMode::kTrueColor;
+  return std::nullopt;
+}
+
+ColorMode ColorModeFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers) {
+  if (!environment.no_color.value_or("").empty()) return ColorMode::kMonochrome;
+  if (const auto forced = ForcedColorMode(environment.forced_colors.value_or(""))) return *forced;
+  if (answers.colors < 8) return ColorMode::kMonochrome;
+  const TerminalIdentity& terminal = environment.terminal;
+  // GNU screen cannot show 24-bit colour, and passes the outer terminal's COLORTERM on.
+  const bool says_true_color = PromisesTrueColor(environment.colorterm) || answers.direct_color ||
+                               std::string_view(terminal.term).ends_with("-direct");
+  if (says_true_color && !IsGnuScreen(terminal)) return ColorMode::kTrueColor;
+  if (answers.colors >= 256 || ShowsFixed256Colors(terminal)) return ColorMode::kFixed256;
+  return answers.colors >= 16 ? ColorMode::kSixteen : ColorMode::kEight;
+}
 
 TerminalSettings SettingsFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers) {
   TerminalSettings settings;
   TerminalCapabilities& writer = settings.writer;
   const auto format = answers.format;
 
-  writer.color_mode =
-      ChooseColorMode(answers.colors, environment.no_color.value_or(""), environment.colorterm.value_or(""));
+  writer.color_mode = ColorModeFor(environment, answers);
   settings.monochrome = writer.color_mode == ColorMode::kMonochrome;
   writer.utf8 = environment.locale_is_utf8;
   writer.auto_margins = answers.auto_margins;
@@ -80,11 +76,20 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
     writer.hide_cursor = answers.hide_cursor;
     writer.show_cursor = answers.show_cursor;
   }
-  // The cursor's look follows the PC cursor shape only where it can be given back.
-  if (!answers.set_cursor_style.empty() && !answers.reset_cursor_style.empty()) {
-    const std::string set_style = answers.set_cursor_style;
+  // The cursor's look follows the PC cursor shape only where it can be given back. The entry's
+  // own strings win; a known terminal gets DECSCUSR for what its entry lacks.
+  const bool takes_style = TakesCursorStyle(environment.terminal);
+  std::string set_style = answers.set_cursor_style;
+  std::string reset_style = answers.reset_cursor_style;
+  if (set_style.empty() && takes_style) {
+    set_style = kDecscusrSet;
+    reset_style = kDecscusrReset;
+  } else if (reset_style.empty() && takes_style) {
+    reset_style = kDecscusrReset;
+  }
+  if (!set_style.empty() && !reset_style.empty()) {
     writer.set_cursor_style = [format, set_style](int style) { return format(set_style, style, 0); };
-    settings.reset_cursor_style = answers.reset_cursor_style;
+    settings.reset_cursor_style = reset_style;
   }
   settings.enter_alternate = answers.enter_alternate;
   settings.leave_alternate = answers.leave_alternate;
@@ -95,7 +100,7 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
   writer.rows = settings.database_rows;
   writer.columns = settings.database_columns;
 
-  for (const DatabaseKey& key : kDatabaseKeys) {
+  for (const DatabaseKey& key : DatabaseKeys()) {
     const auto bytes = answers.keys.find(key.capability);
     if (bytes != answers.keys.end() && !bytes->second.empty()) {
       settings.key_sequences.push_back({bytes->second, key.key});
@@ -111,12 +116,18 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
   return settings;
 }
 
-std::span<const char* const> KeyCapabilities() { return kKeyCapabilities; }
-
 TerminalEnvironment TakeTerminalEnvironment() {
   TerminalEnvironment environment;
+  TerminalIdentity& terminal = environment.terminal;
+  terminal.term = Variable("TERM").value_or("");
+  terminal.term_program = Variable("TERM_PROGRAM").value_or("");
+  terminal.vte_version = Variable("VTE_VERSION").value_or("");
+  terminal.konsole_version = Variable("KONSOLE_VERSION").value_or("");
+  terminal.xterm_version = Variable("XTERM_VERSION").value_or("");
+  terminal.screen_session = Variable("STY").has_value();
   environment.no_color = Variable("NO_COLOR");
   environment.colorterm = Variable("COLORTERM");
+  environment.forced_colors = Variable(kColorsVariable);
   environment.escape_delay = Variable("ESCDELAY");
   environment.locale_is_utf8 = LocaleIsUtf8();
   environment.handed_screen = Variable(kScreenVariable);

@@ -5,21 +5,27 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database_answers.h"
+#include "known_terminals.h"
 #include "screen_writer.h"
 #include "toolkit/clock.h"
 #include "toolkit/key.h"
 
 namespace zewp::terminal {
 
+// The variable that forces a colour mode: "16", "256" or "24bit".
+inline constexpr const char* kColorsVariable = "ZEWP_TUTORIAL_COLORS";
+
 // What the environment says, as it was found (none for a variable that is not set).
 struct TerminalEnvironment {
+  TerminalIdentity terminal;                 // TERM and the variables of known terminals
   std::optional<std::string> no_color;       // NO_COLOR
   std::optional<std::string> colorterm;      // COLORTERM
+  std::optional<std::string> forced_colors;  // kColorsVariable
   std::optional<std::string> escape_delay;   // ESCDELAY, in milliseconds
   bool locale_is_utf8 = false;               // the locale's character set
   std::optional<std::string> handed_screen;  // kScreenVariable of a hand-over
@@ -53,8 +59,14 @@ struct TerminalSettings {
 
 TerminalSettings SettingsFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers);
 
-// The key capabilities the settings take key sequences from.
-std::span<const char* const> KeyCapabilities();
+// The colour mode: NO_COLOR set (not empty) wins over all; then a mode forced by kColorsVariable;
+// none where the entry has fewer than 8 colours; the PC's own colours in 24-bit where the
+// terminal says it shows them (COLORTERM truecolor or 24bit, the entry's RGB or Tc, a TERM
+// ending in -direct), but never inside GNU screen; the fixed part of the 256-colour palette
+// where the entry has 256 colours or more (or the terminal is known to); else 16 or 8.
+ColorMode ColorModeFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers);
+// The mode a kColorsVariable setting forces; none for any other text.
+std::optional<ColorMode> ForcedColorMode(std::string_view setting);
 
 // The environment of this process; the hand-over's screen variable is taken out of it, so that it
 // reaches no program the lessons do not start.

@@ -7,7 +7,7 @@ Lesson::Lesson(Device& device, SharedState state, const Program& program)
 
 void Lesson::Locate(int row, int column) { console_.SetCursor({.row = row, .column = column}); }
 
-void Lesson::HandOverToNext() { HandOver(program_.next); }
+void Lesson::HandOverToNext() { HandOver(NextProgram(program_, arrived_from_)); }
 
 void PlayProgram(const Program& program, Lesson& lesson) {
   program.start_up(lesson);

@@ -8,6 +8,7 @@
 
 #include "console.h"
 #include "key_spec.h"
+#include "pc_speaker.h"
 #include "program.h"
 #include "shared_state.h"
 
@@ -15,10 +16,6 @@ namespace zewp::toolkit {
 
 inline constexpr std::string_view kEndLessonMessage = "Do you want to end this lesson?";
 inline constexpr std::string_view kEndLessonHint = "Return or Execute = Yes, Escape = No";
-
-// The wrong-key tone: 220 Hz for 2 clock ticks.
-inline constexpr int kWrongKeyFrequency = 220;
-inline constexpr int kWrongKeyTicks = 2;
 
 // A foreground and a background as a script asks SetColor for them.
 struct ColorPair {
@@ -67,7 +64,8 @@ class Lesson {
   void Print(std::string_view text) { console_.PrintText(text); }
   void PrintLine(std::string_view text = {}) { console_.PrintLine(text); }
 
-  // The program's hand-over at the end of its script, to the next program its entry names.
+  // The program's hand-over at the end of its script, to the next program its entry names for
+  // where the lesson arrived from.
   [[noreturn]] void HandOverToNext();
   [[noreturn]] void HandOver(std::string_view program) { console_.HandOver(program, state_); }
 

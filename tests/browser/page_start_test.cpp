@@ -85,5 +85,33 @@ TEST(PageStart, UnknownProgramIsOneLineNamingTheSet) {
   }
 }
 
+TEST(PageStart, PartOverFourKibibytesIsRefusedBeforeItIsRead) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> program;
+    std::optional<std::string> state;
+    const char* error;  // nullptr: read as any other address
+  };
+  const std::string longest(kLongestAddressPart, '0');
+  const std::string over(kLongestAddressPart + 1, '0');
+  const Case cases[] = {
+      {"a block of 4 KiB is read by the block's rules", "LSN1X", std::string(kLongestAddressPart, 'z'),
+       "LSN1X: the state block in the address is malformed"},
+      {"a block one byte over", "LSN1X", over, "The address is too long: its state block is over 4 KiB."},
+      {"a block of 300,000", nullopt, std::string(300'000, 'f'),
+       "The address is too long: its state block is over 4 KiB."},
+      {"a name of 4 KiB names no program", longest, nullopt, "The address names no program of the tutorial"},
+      {"a name one byte over", over, nullopt, "The address is too long: its program name is over 4 KiB."},
+      {"both over: the name's line", over, over, "The address is too long: its program name is over 4 KiB."},
+  };
+  for (const Case& c : cases) {
+    const PageStart start = ReadPageStart(programs::AllPrograms(), c.program, c.state);
+    EXPECT_EQ(start.program, nullptr) << c.what;
+    EXPECT_EQ(start.error.rfind(c.error, 0), 0u) << c.what << ": " << start.error;
+    EXPECT_EQ(start.error.find('\n'), std::string::npos) << c.what;
+    EXPECT_LT(start.error.size(), 200u) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace zewp::browser

@@ -94,14 +94,18 @@ toolkit::SharedState ColorBlock(std::string_view from) {
   return state;
 }
 
-const std::string kLsn1bTitle = " 3:00pm   10-3-86                ZU RUZE VERADIDAZU      Version 1.3a (9/30/86)";
+// Where the walk of Lesson One finds each program first waiting for a key.
+::testing::AssertionResult AtFirstScreen(PtySession& s, std::string_view program) {
+  const scripted::ScreenMark& arrival = scripted::WalkPart(program).arrival;
+  return s.WaitForRow(arrival.row, arrival.shows);
+}
 
 Program Tutor() {
   return Program{
       .name = "tutor",
       .next = "logo",
       .state = std::nullopt,
-      .to_key_wait = [](PtySession& s) { return s.WaitForRow(14, "Are you using a color monitor? "); },
+      .to_key_wait = [](PtySession& s) { return AtFirstScreen(s, "tutor"); },
       .past_key_wait =
           [](PtySession& s) {
             s.Send("y\r");
@@ -112,7 +116,7 @@ Program Tutor() {
   };
 }
 
-::testing::AssertionResult Lsn1xTitle(PtySession& s) { return s.WaitForRow(23, "Press any key to continue."); }
+::testing::AssertionResult Lsn1xTitle(PtySession& s) { return AtFirstScreen(s, "LSN1X"); }
 ::testing::AssertionResult Lsn1xPastTitle(PtySession& s) {
   s.Send("x");
   return s.WaitForRow(9, "When you started the Tutorial, you");
@@ -142,7 +146,7 @@ Program Lsn1b() {
       // The Status Line's any-key wait, after two pauses cut short.
       .to_key_wait =
           [](PtySession& s) {
-            if (auto title = s.WaitForRow(2, kLsn1bTitle); !title) return title;
+            if (auto title = AtFirstScreen(s, "LSN1B"); !title) return title;
             s.Send("  ");
             return s.WaitForRow(20, "Press any key to continue.");
           },
@@ -152,7 +156,7 @@ Program Lsn1b() {
             return s.WaitForText("The names of your documents.");
           },
       // The Document Directory's first pause of 5 seconds.
-      .to_timed_pause = [](PtySession& s) { return s.WaitForRow(2, kLsn1bTitle); },
+      .to_timed_pause = [](PtySession& s) { return AtFirstScreen(s, "LSN1B"); },
   };
 }
 
@@ -649,7 +653,7 @@ TEST(FaultsE2e, SixtyFourKibibytesPastedAtAWaitAreReadAndTheLessonGoesOn) {
     SCOPED_TRACE("LSN1X at the DOS prompt, with none of the command's characters in the paste");
     ShellRun run(Lsn1x());
     PtySession& s = run.terminal();
-    ASSERT_TRUE(s.WaitForRow(23, "Press any key to continue."));
+    ASSERT_TRUE(Lsn1xTitle(s));
     LSN1XToTheDosPrompt(s);
     ASSERT_TRUE(s.WaitForRow(21, "C>"));
     SendInPieces(s, RandomBytes(kPasteBytes, "cd\\zewp"));
@@ -667,7 +671,7 @@ TEST(FaultsE2e, SixtyFourKibibytesPastedAtAWaitAreReadAndTheLessonGoesOn) {
     SCOPED_TRACE("LSN1B at RIGHT ARROW to Create, with no RIGHT ARROW in the paste");
     ShellRun run(Lsn1b());
     PtySession& s = run.terminal();
-    ASSERT_TRUE(s.WaitForRow(2, kLsn1bTitle));
+    ASSERT_TRUE(AtFirstScreen(s, "LSN1B"));
     LSN1BToTheCreateScene(s);
     ASSERT_TRUE(s.WaitForText("to Create."));
     // Every form of RIGHT ARROW ends in "C".
@@ -734,7 +738,7 @@ TEST(FaultsE2e, ABurstOfTwoHundredKeysArrivesWholeAndInOrder) {
     SCOPED_TRACE("LSN1X");
     ShellRun run(Lsn1x(), {.environment = {{"ZEWP_TUTORIAL_SOUND", "bell"}}});
     PtySession& s = run.terminal();
-    ASSERT_TRUE(s.WaitForRow(23, "Press any key to continue."));
+    ASSERT_TRUE(Lsn1xTitle(s));
     LSN1XToTheDosPrompt(s);
     ASSERT_TRUE(s.WaitForRow(21, "C>"));
     const std::string typed = "cd\\zewp\rze c c\r";
@@ -762,7 +766,7 @@ TEST(FaultsE2e, ABurstOfTwoHundredKeysArrivesWholeAndInOrder) {
     SCOPED_TRACE("LSN1B");
     ShellRun run(Lsn1b(), {.environment = {{"ZEWP_TUTORIAL_SOUND", "bell"}}});
     PtySession& s = run.terminal();
-    ASSERT_TRUE(s.WaitForRow(2, kLsn1bTitle));
+    ASSERT_TRUE(AtFirstScreen(s, "LSN1B"));
     LSN1BToTheCreateScene(s);
     s.Press(keys::kRight);
     s.Press(keys::kRight);
@@ -909,10 +913,7 @@ void ToTheHandOver(const Program& program, PtySession& s) {
     s.Send("n\r");
   } else if (program.name == "LSN1X") {
     ASSERT_TRUE(program.to_key_wait(s));
-    s.Send(
-        "x     x"
-        "cd\\zewp\r"
-        "ze c c\r");
+    TypeAhead(s, WalkOf("LSN1X"));
   } else {
     // Yes in the end-lesson prompt at the first pause.
     ASSERT_TRUE(program.to_timed_pause(s));

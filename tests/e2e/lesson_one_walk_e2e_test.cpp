@@ -1,40 +1,42 @@
-// The walk of Lesson One on the built LSN1X and LSN1B in a pseudo-terminal: after each key the
-// terminal shows what the walk says, and the last key hands over to the program's next one.
+// The walk of Lesson One, part by part, on the built programs in a pseudo-terminal: each program,
+// started with the block the parts before it handed on, waits at the screen the walk says; after
+// each key the terminal shows what the walk says; the last key hands the block the walk says to
+// the program it names (a stand-in here), or ends the tutorial.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 
 #include "harness/pty_session.h"
+#include "harness/received_block.h"
 #include "harness/scratch_bin.h"
 #include "harness/walk_player.h"
-#include "programs/program_table.h"
 #include "toolkit/shared_state.h"
 
 namespace zewp::e2e {
 namespace {
 
-TEST(LessonOneWalkE2e, EveryKeyOfTheWalkShowsItsAnswerOnTheTerminal) {
-  for (const scripted::Walk& walk : scripted::LessonOneWalks()) {
-    SCOPED_TRACE(std::string(walk.program));
-    const std::string_view next = programs::ProgramNamed(walk.program).next;
+TEST(LessonOneWalkE2e, EveryKeyOfTheWalkShowsItsAnswerOnTheTerminalAndTheBlockGoesOn) {
+  toolkit::SharedState arrived;  // the set started from the shell, with no block
+  for (const Walk& part : scripted::LessonOneWalks()) {
+    SCOPED_TRACE(std::string(part.program) + ", arrived from " + arrived.ProgramName);
     ScratchBin bin;
-    bin.AddStandIn(next);
-    toolkit::SharedState arriving;
-    arriving.ProgramName = "logo";
-    arriving.ColorMonitor = 1;
-    arriving.ColorAdapter = 1;
-    PtyOptions options{.program = bin.CopyProgram(walk.program)};
-    options.environment[toolkit::kStateVariable] = toolkit::EncodeState(arriving);
+    if (!part.hands_over_to.empty()) bin.AddStandIn(part.hands_over_to);
+    PtyOptions options{.program = bin.CopyProgram(part.program)};
+    options.environment[toolkit::kStateVariable] = toolkit::EncodeState(arrived);
     options.environment["ZEWP_TUTORIAL_SOUND"] = "off";
     PtySession session(options);
-    ASSERT_TRUE(session.WaitUntilQuiet(Timeout{100}, Timeout{5000}));
     try {
-      PlayWalkSteps(session, walk.steps);
+      PlayWalk(session, std::span(&part, 1));
     } catch (const std::runtime_error& fault) {
       ADD_FAILURE() << fault.what();
+      return;
     }
-    EXPECT_TRUE(bin.ReceivedState(next).has_value());
+    // PlayWalk saw the process end with status 0: the stand-in's, or the tutorial's own end.
+    if (part.hands_over_to.empty()) continue;
+    const toolkit::SharedState handed = scripted::BlockHandedOn(part, arrived);
+    EXPECT_TRUE(ReceivedBlock(bin, part.hands_over_to, handed));
+    arrived = handed;
   }
 }
 

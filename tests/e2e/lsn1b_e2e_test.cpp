@@ -8,12 +8,13 @@
 #include "harness/pty_session.h"
 #include "harness/received_block.h"
 #include "harness/scratch_bin.h"
+#include "harness/walk_player.h"
 #include "toolkit/shared_state.h"
 
 namespace zewp::e2e {
 namespace {
 
-const std::string kTitle = " 3:00pm   10-3-86                ZU RUZE VERADIDAZU      Version 1.3a (9/30/86)";
+const std::string kTitle(scripted::WalkPart("LSN1B").arrival.shows);
 const std::string kBar = " Edit  Print  Create  Delete  Copy  Rename  Move  Archive  Folder  Utilities";
 const std::string kStandardRow = "Standard Document                      1     10-3-86   3:00p    10-1-86   3:00p";
 
@@ -109,7 +110,7 @@ TEST(Lsn1bE2e, TheMainMenuTourInColor) {
   Lsn1bRun run(true);
   PtySession& s = *run;
   ASSERT_TRUE(s.WaitForRow(2, kTitle));
-  s.Send("  x   xx x");  // through the Document Directory tour
+  TypeAhead(s, WalkUntil("LSN1B", "Main Menu"));  // through the Document Directory tour
 
   ASSERT_TRUE(s.WaitForRow(21, kBar));
   ASSERT_TRUE(WaitForColors(s, 21, 2, 75, 0, 6));
@@ -172,7 +173,7 @@ TEST(Lsn1bE2e, WithoutAColorBlockTheToursAreMappedForMonochrome) {
   EXPECT_TRUE(s.HasColors(2, 1, 79, 7, 0));
   EXPECT_TRUE(s.HasColors(4, 1, 70, 15, 0));
   EXPECT_TRUE(s.HasColors(10, 17, 18, 15, 0));
-  s.Send("  x   xx ");
+  TypeAhead(s, WalkUntil("LSN1B", "2% FULL"));  // the Document Directory tour up to the status line
   ASSERT_TRUE(s.WaitUntil([&] { return s.Text(4, 73, 7) == "2% FULL"; }));
   ASSERT_TRUE(s.WaitUntil([&] { return static_cast<bool>(s.HasColors(4, 73, 7, 0, 7)); }));
   EXPECT_FALSE(s.CellAt(4, 73).blink);
@@ -203,7 +204,7 @@ TEST(Lsn1bE2e, ADocumentCreatedTypedInAndClosedThenTheBlockGoesToMenu) {
   Lsn1bRun run(true);
   PtySession& s = *run;
   ASSERT_TRUE(s.WaitForRow(2, kTitle));
-  s.Send("  x   xx x");  // the Document Directory tour
+  TypeAhead(s, WalkUntil("LSN1B", "Main Menu"));  // the Document Directory tour
   ASSERT_TRUE(s.WaitForRow(21, kBar));
   s.Send("xx");
   ASSERT_TRUE(s.WaitForRow(19, "Press any other key when you've finished."));

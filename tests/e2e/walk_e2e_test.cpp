@@ -1,6 +1,6 @@
-// The whole set in one pseudo-terminal, as a learner meets it: tutor, logo, the Tutorial
-// Directory, Lesson One's opening, logo again, Lesson One's main part, the Tutorial Directory
-// again and out. Every program is started through a wrapper that logs the block it receives, so
+// The whole set in one pseudo-terminal, as a learner meets it, by the walk of Lesson One: tutor,
+// logo, the Tutorial Directory, Lesson One's opening, logo again, Lesson One's main part, the
+// Tutorial Directory again and out. Every program is started through a wrapper that logs the block it receives, so
 // the walk sees the block at each hand-over, and the terminal modes before the first program and
 // after the last.
 #include <gtest/gtest.h>
@@ -8,19 +8,20 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "harness/pty_session.h"
 #include "harness/scratch_bin.h"
+#include "harness/walk_player.h"
+#include "programs/program_table.h"
 #include "toolkit/shared_state.h"
 
 namespace zewp::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-const char* const kSet[] = {"tutor", "logo", "menu", "LSN1X", "LSN1B"};
 
 std::string ShellQuoted(const std::string& text) {
   std::string quoted = "'";
@@ -43,7 +44,8 @@ std::string ReadWholeFile(const fs::path& path) {
 class WrappedSet {
  public:
   WrappedSet() {
-    for (const std::string name : kSet) {
+    for (const toolkit::Program& program : programs::AllPrograms()) {
+      const std::string name(program.name);
       const fs::path real = bin_.directory() / ("." + name);
       fs::copy_file(fs::canonical(BuiltProgram(name)), real);
       fs::permissions(real, fs::perms::owner_all);
@@ -90,11 +92,6 @@ class WrappedSet {
   ScratchBin bin_;
 };
 
-const std::string kLsn1bTitle = " 3:00pm   10-3-86                ZU RUZE VERADIDAZU      Version 1.3a (9/30/86)";
-const std::string kMenuBar = " Edit  Print  Create  Delete  Copy  Rename  Move  Archive  Folder  Utilities";
-const std::string kDirectoryHeading = "T U T O R I A L   D I R E C T O R Y";
-const std::string kLogoCard = "Z E W P";
-
 // The block the walk starts tutor with: values in every field that none of the programs writes,
 // and a pacing factor that Lesson One must set back to 1.
 toolkit::SharedState StartingBlock() {
@@ -110,142 +107,56 @@ struct ExpectedStart {
   toolkit::SharedState block;
 };
 
-// Who is started, in order, and the block each one must receive: each program changes only what
-// it writes at start-up or on the monitor answer.
+// Who is started, in order, and the block each one must receive: each hand-over of the walk
+// changes only the fields it says.
 std::vector<ExpectedStart> ExpectedStarts() {
-  std::vector<ExpectedStart> starts;
-  toolkit::SharedState block = StartingBlock();
-  starts.push_back({"tutor", block});
-  block.ProgramName = "tutor";
-  block.TutorFlag = 1;
-  block.ColorMonitor = 1;  // the answer y
-  starts.push_back({"logo", block});
-  block.ProgramName = "logo";
-  starts.push_back({"menu", block});
-  block.ProgramName = "menu";
-  starts.push_back({"LSN1X", block});
-  block.ProgramName = "LSN1X";
-  block.LessonFlag = 1;
-  block.PacingFactor = 1;
-  block.LessonValue = 5;
-  block.ColorAdapter = 1;  // the terminal shows colours
-  starts.push_back({"logo", block});
-  block.ProgramName = "logo";
-  starts.push_back({"LSN1B", block});
-  block.ProgramName = "LSN1B";
-  starts.push_back({"menu", block});
+  const std::span<const Walk> parts = scripted::LessonOneWalks();
+  std::vector<ExpectedStart> starts{{std::string(parts.front().program), StartingBlock()}};
+  for (const Walk& part : parts) {
+    if (part.hands_over_to.empty()) break;
+    starts.push_back({std::string(part.hands_over_to), scripted::BlockHandedOn(part, starts.back().block)});
+  }
   return starts;
 }
 
-void AnswerTheMonitorQuestion(PtySession& s) {
-  ASSERT_TRUE(s.WaitForRow(14, "Are you using a color monitor? "));
-  EXPECT_EQ(s.RowText(18), "1. If yes, type y");
-  EXPECT_EQ(s.RowText(20), "2. Press RETURN (◄─┘) on the right side of the keyboard.");
-  s.Send("y");
-  ASSERT_TRUE(s.WaitForRow(14, "Are you using a color monitor? y"));
-  s.Press(keys::kReturn);
-}
-
-// The logo card; a key cuts it short.
-void SkipTheLogo(PtySession& s) {
-  ASSERT_TRUE(s.WaitForRow(9, kLogoCard));
-  s.Send(" ");
-}
-
-void ChooseFromTheDirectory(PtySession& s, const char* key) {
-  ASSERT_TRUE(s.WaitForRow(3, kDirectoryHeading));
-  ASSERT_TRUE(s.WaitForRow(19, "Press the number of your choice."));
-  s.Send(key);
-}
-
-void PlayTheLessonOpening(PtySession& s) {
-  ASSERT_TRUE(s.WaitForRow(3, "L E S S O N   O N E"));
-  ASSERT_TRUE(s.WaitForRow(23, "Press any key to continue."));
-  s.Send("x");
-  ASSERT_TRUE(s.WaitForRow(9, "When you started the Tutorial, you"));
-  s.Send("     ");  // the recap's five pauses
-  ASSERT_TRUE(s.WaitForRow(20, "Press any key to continue."));
-  s.Send("x");
-
-  ASSERT_TRUE(s.WaitForRow(21, "C>"));
-  s.Send("cd\\zewp");
-  ASSERT_TRUE(s.WaitForRow(10, "2. Press the RETURN (◄─┘) key."));
-  s.Press(keys::kReturn);
-  ASSERT_TRUE(s.WaitForRow(12, "3. Type ze c c"));
-  s.Send("ze c c");
-  ASSERT_TRUE(s.WaitForRow(14, "4. Press the RETURN (◄─┘) key."));
-  // The start-up box with both commands typed below it.
-  EXPECT_EQ(s.RowText(1), "         This lesson simulates loading ZEWP.");
-  EXPECT_EQ(s.RowText(4), "               ╔═════════════════════════════════════╗");
-  EXPECT_EQ(s.RowText(6), "               ║ When you see the DOS prompt C>,     ║");
-  EXPECT_EQ(s.RowText(8), "               ║   1. Type cd\\zewp                   ║");
-  EXPECT_EQ(s.RowText(16), "               ╚═════════════════════════════════════╝");
-  EXPECT_EQ(s.RowText(19), "                 Follow the instructions in the box.");
-  EXPECT_EQ(s.RowText(21), "C>cd\\zewp");
-  EXPECT_EQ(s.RowText(23), "C>ze c c");
-  s.Press(keys::kReturn);
-}
-
-// LSN1B by its shortest road: the tours skipped through, the name and the text typed, the
-// document closed and ZEWP left.
-void PlayTheLessonMainPart(PtySession& s, const std::string& typed_name, const std::string& stored_name) {
-  ASSERT_TRUE(s.WaitForRow(2, kLsn1bTitle));
-  // Real colours only because tutor's answer and LSN1X's adapter check both arrived.
-  EXPECT_TRUE(s.HasColors(2, 1, 79, TerminalColor(6), 0));
-  s.Send("  x   xx x");  // the Document Directory tour
-
-  ASSERT_TRUE(s.WaitForRow(21, kMenuBar));
-  s.Send("xx");
-  ASSERT_TRUE(s.WaitForRow(19, "Press any other key when you've finished."));
-  s.Send("x");  // ends the Main Menu tour at once
-  ASSERT_TRUE(s.WaitForRow(18, "Press any key to continue."));
-  EXPECT_EQ(s.RowText(2), kLsn1bTitle);
-  EXPECT_EQ(s.RowText(21), kMenuBar);
-  EXPECT_TRUE(s.HasColors(21, 2, 4, TerminalColor(0), TerminalColor(6)));
-  EXPECT_EQ(s.RowText(23), " Edit a document.");
-  s.Send("x");
-
-  ASSERT_TRUE(s.WaitForRow(15, "to Create."));
-  s.Press(keys::kRight);
-  s.Press(keys::kRight);
-  s.Press(keys::kReturn);
-  ASSERT_TRUE(s.WaitForRow(23, "Enter Document Name: "));
-  s.Send(typed_name);
-  s.Press(keys::kReturn);
-  ASSERT_TRUE(s.WaitForRow(1, "Opening document"));
-  s.Send("x");
-
-  // The name starts in column 11, on the third blank after "Editing:".
-  ASSERT_TRUE(s.WaitForRow(1, "Editing:  " + stored_name));
-  s.Send("x ");  // the first note, the plain keyboard's pause
-  ASSERT_TRUE(s.WaitForRow(21, "Type your name"));
-  s.Send("Walk");
-  ASSERT_TRUE(s.WaitForRow(5, "Walk■"));
-  s.Press(keys::kReturn);
-  ASSERT_TRUE(s.WaitForRow(15, "following:"));
-  s.Send("x   x");  // the note, three pauses on the top lines, the ruler's note
-
-  ASSERT_TRUE(s.WaitForRow(14, "ESCAPE (Esc)"));
-  s.Press(keys::kEscape);
-  ASSERT_TRUE(s.WaitForRow(1, "End Edit?"));
-  s.Press(keys::kReturn);
-  ASSERT_TRUE(s.WaitForRow(10, "C L O S I N G  D O C U M E N T"));
-  s.Send(" ");
-
-  ASSERT_TRUE(s.WaitForRow(10, " 1     10-3-86   3:31p    10-3-86   3:03p"));
-  EXPECT_EQ(s.RowText(10),
-            stored_name + std::string(38 - stored_name.size(), ' ') + " 1     10-3-86   3:31p    10-3-86   3:03p");
-  s.Send("xx");  // what has changed, how to leave
-  ASSERT_TRUE(s.WaitForRow(13, "Escape (Esc)"));
-  s.Press(keys::kEscape);
-  ASSERT_TRUE(s.WaitForRow(1, "Return to DOS?"));
-  s.Press(keys::kReturn);
-  ASSERT_TRUE(s.WaitForRow(17, "Then you could switch the system off."));
-  s.Send("x");
-
-  ASSERT_TRUE(s.WaitForRow(10, "This completes Lesson One."));
-  EXPECT_EQ(s.RowText(13), "              Press any key to return to the Tutorial Directory.");
-  s.Send("x");
+// What the terminal shows beyond the walk's own rows, at a part's first screen (no step) or after
+// a step: the texts around the answers, the colours that say which block arrived.
+void CheckBeyondTheWalk(PtySession& s, const Walk& part, const WalkStep* step) {
+  const std::string_view after = step ? step->shows : "";
+  if (part.program == "tutor" && !step) {
+    EXPECT_EQ(s.RowText(18), "1. If yes, type y");
+    EXPECT_EQ(s.RowText(20), "2. Press RETURN (◄─┘) on the right side of the keyboard.");
+  } else if (part.program == "menu" && !step) {
+    EXPECT_NE(s.RowText(3).find("T U T O R I A L   D I R E C T O R Y"), std::string::npos);
+  } else if (part.program == "LSN1X" && !step) {
+    EXPECT_NE(s.RowText(3).find("L E S S O N   O N E"), std::string::npos);
+  } else if (part.program == "LSN1X" && after == "4. Press the RETURN (◄─┘) key.") {
+    // The start-up box with both commands typed below it.
+    EXPECT_EQ(s.RowText(1), "         This lesson simulates loading ZEWP.");
+    EXPECT_EQ(s.RowText(4), "               ╔═════════════════════════════════════╗");
+    EXPECT_EQ(s.RowText(6), "               ║ When you see the DOS prompt C>,     ║");
+    EXPECT_EQ(s.RowText(8), "               ║   1. Type cd\\zewp                   ║");
+    EXPECT_EQ(s.RowText(16), "               ╚═════════════════════════════════════╝");
+    EXPECT_EQ(s.RowText(19), "                 Follow the instructions in the box.");
+    EXPECT_EQ(s.RowText(21), "C>cd\\zewp");
+    EXPECT_EQ(s.RowText(23), "C>ze c c");
+  } else if (part.program == "LSN1B" && !step) {
+    // Real colours only because tutor's answer and LSN1X's adapter check both arrived.
+    EXPECT_TRUE(s.HasColors(2, 1, 79, TerminalColor(6), 0));
+  } else if (part.program == "LSN1B" && after == "This is the complete Document Directory") {
+    EXPECT_EQ(s.RowText(2), part.arrival.shows);
+    EXPECT_EQ(s.RowText(21), " Edit  Print  Create  Delete  Copy  Rename  Move  Archive  Folder  Utilities");
+    EXPECT_TRUE(s.HasColors(21, 2, 4, TerminalColor(0), TerminalColor(6)));
+    EXPECT_EQ(s.RowText(23), " Edit a document.");
+  } else if (part.program == "LSN1B" && after == "You have just created a document.") {
+    // The name starts in column 11, on the third blank after "Editing:".
+    EXPECT_EQ(s.Text(1, 1, 14), "Editing:  DEMO");
+  } else if (part.program == "LSN1B" && after == "More of the disk is in use now") {
+    // The name as typed, in capitals, with the times of its creation and its closing.
+    EXPECT_EQ(s.RowText(10), "DEMO" + std::string(34, ' ') + " 1     10-3-86   3:31p    10-3-86   3:03p");
+  } else if (part.program == "LSN1B" && after == "This completes Lesson One.") {
+    EXPECT_EQ(s.RowText(13), "              Press any key to return to the Tutorial Directory.");
+  }
 }
 
 TEST(WalkE2e, TheWholeSetInOneTerminalPassesTheBlockAlongAndGivesTheTerminalBack) {
@@ -254,13 +165,14 @@ TEST(WalkE2e, TheWholeSetInOneTerminalPassesTheBlockAlongAndGivesTheTerminalBack
   options.environment[toolkit::kStateVariable] = toolkit::EncodeState(StartingBlock());
   PtySession s(options);
 
-  ASSERT_NO_FATAL_FAILURE(AnswerTheMonitorQuestion(s));
-  ASSERT_NO_FATAL_FAILURE(SkipTheLogo(s));
-  ASSERT_NO_FATAL_FAILURE(ChooseFromTheDirectory(s, "1"));
-  ASSERT_NO_FATAL_FAILURE(PlayTheLessonOpening(s));
-  ASSERT_NO_FATAL_FAILURE(SkipTheLogo(s));
-  ASSERT_NO_FATAL_FAILURE(PlayTheLessonMainPart(s, "walk note", "WALK NOTE"));
-  ASSERT_NO_FATAL_FAILURE(ChooseFromTheDirectory(s, "2"));
+  try {
+    PlayWalk(s, scripted::LessonOneWalks(), [&](const Walk& part, const WalkStep* step) {
+      SCOPED_TRACE(std::string(part.program) + (step ? ", after \"" + std::string(step->shows) + "\"" : ""));
+      CheckBeyondTheWalk(s, part, step);
+    });
+  } catch (const std::runtime_error& fault) {
+    FAIL() << fault.what();
+  }
   EXPECT_EQ(s.WaitForExit(), ExitStatus::Exited(0));
 
   // Every program received the block as the one before it left it.

@@ -1,12 +1,11 @@
-// The atlas: every code page 437 character gets a glyph, from the font where it has one and from
-// our drawn glyphs where it has none, and the page's script carries exactly those bytes.
+// The atlas: every code page 437 character gets the font's own glyph, or the font makes no atlas;
+// the page's is the PC's VGA font, and its script carries exactly those bytes.
 #include "glyph_atlas.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <regex>
-#include <set>
 #include <string>
 
 #include "font_file.h"
@@ -41,92 +40,106 @@ PsfFont FontWithout(std::initializer_list<char32_t> left_out) {
   return font;
 }
 
-PsfFont DebianVgaFont() {
+// The PC's font file as it is: a version 1 font of 256 glyphs in code page 437 order, 16 bytes each
+// after the 4-byte header, read here without the font reader.
+std::vector<std::uint8_t> VgaFontFileBytes() {
   const auto bytes = ReadFontFile(ZEWP_VGA_FONT);
   if (!bytes) ADD_FAILURE() << "cannot read " << ZEWP_VGA_FONT << " (tools/ensure-packages installs it)";
-  PsfReading reading = ReadPsf(bytes ? *bytes : std::vector<std::uint8_t>{});
-  if (!reading.font) ADD_FAILURE() << reading.fault;
-  return reading.font ? *reading.font : PsfFont{};
+  return bytes.value_or(std::vector<std::uint8_t>{});
 }
 
-TEST(GlyphAtlas, DebianVgaFontWithOurGlyphsCoversAllOfCodePage437) {
-  const PsfFont font = DebianVgaFont();
-  const AtlasBuilding building = BuildAtlas(font);
+Glyph FileBitmap(const std::vector<std::uint8_t>& file, int byte) {
+  Glyph glyph{};
+  const std::size_t at = 4 + static_cast<std::size_t>(byte) * kGlyphHeight;
+  if (at + kGlyphHeight <= file.size())
+    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(at), kGlyphHeight, glyph.begin());
+  return glyph;
+}
+
+// A glyph as a picture: 16 rows of 8 pixels, '#' lit.
+Glyph Picture(const std::array<const char*, kGlyphHeight>& rows) {
+  Glyph glyph{};
+  for (int row = 0; row < kGlyphHeight; ++row) {
+    for (int column = 0; column < kGlyphWidth; ++column) {
+      if (rows[row][column] == '#') glyph[row] |= static_cast<std::uint8_t>(0x80 >> column);
+    }
+  }
+  return glyph;
+}
+
+TEST(GlyphAtlas, IsThePcFontWithEveryGlyphItsOwn) {
+  const std::vector<std::uint8_t> file = VgaFontFileBytes();
+  ASSERT_GE(file.size(), 4u + 256 * kGlyphHeight);
+  ASSERT_EQ((std::vector<std::uint8_t>(file.begin(), file.begin() + 4)),
+            (std::vector<std::uint8_t>{0x36, 0x04, 0x02, 16}))
+      << "not a version 1 font of 256 glyphs 16 rows high with a Unicode table";
+  const PsfReading reading = ReadPsf(file);
+  ASSERT_TRUE(reading.font) << reading.fault;
+  const AtlasBuilding building = BuildAtlas(*reading.font);
   ASSERT_TRUE(building.atlas) << building.fault;
   const Atlas& atlas = *building.atlas;
 
-  // The suits, some arrows, the half blocks and a few more are missing from the font; the double
-  // box lines, two triangles and the code page's own blank it shows only by another character's
-  // glyph. All of those come from us.
-  const std::vector<int> drawn = {0x01, 0x02, 0x03, 0x05, 0x06, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E,
-                                  0x0F, 0x10, 0x11, 0x12, 0x16, 0x17, 0x1C, 0x1D, 0x1E, 0x1F, 0x7F, 0xB2,
-                                  0xB5, 0xB6, 0xB7, 0xB8, 0xB9, 0xBA, 0xBB, 0xBC, 0xBD, 0xBE, 0xC6, 0xC7,
-                                  0xC8, 0xC9, 0xCA, 0xCB, 0xCC, 0xCD, 0xCE, 0xCF, 0xD0, 0xD1, 0xD2, 0xD3,
-                                  0xD4, 0xD5, 0xD6, 0xD7, 0xD8, 0xDC, 0xDD, 0xDE, 0xDF, 0xFF};
-  EXPECT_EQ(atlas.drawn_by_us, drawn);
-
-  // The rest are the font's own.
-  for (int byte : {int{'A'}, 0x04, 0xB0, 0xDA, 0xC4, 0xE1}) {
-    const std::vector<std::uint8_t>* glyph = font.Find(toolkit::kCp437ToUnicode[byte]);
-    ASSERT_NE(glyph, nullptr) << byte;
-    EXPECT_TRUE(std::equal(glyph->begin(), glyph->end(), atlas.glyphs[byte].begin())) << byte;
+  // The pointed "A", a double corner and the medium shade are the file's bitmaps, in the PC's shapes.
+  struct Case {
+    int byte;
+    Glyph shape;
+  };
+  const Case cases[] = {
+      {'A', Picture({"........", "........", "...#....", "..###...", ".##.##..", "##...##.", "##...##.", "#######.",
+                     "##...##.", "##...##.", "##...##.", "##...##.", "........", "........", "........", "........"})},
+      {0xC9, Picture({"........", "........", "........", "........", "........", "..######", "..##....", "..##.###",
+                      "..##.##.", "..##.##.", "..##.##.", "..##.##.", "..##.##.", "..##.##.", "..##.##.", "..##.##."})},
+      {0xB1, Picture({".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.",
+                      ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#."})},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(atlas.glyphs[c.byte], FileBitmap(file, c.byte)) << std::hex << c.byte;
+    EXPECT_EQ(atlas.glyphs[c.byte], c.shape) << std::hex << c.byte;
   }
-  const Glyph blank{};
-  Glyph full;
-  full.fill(0xFF);
-  EXPECT_EQ(atlas.glyphs[0x00], blank);
-  EXPECT_EQ(atlas.glyphs[' '], blank);
-  EXPECT_EQ(atlas.glyphs[0xDB], full);  // the full block, from the font
-  // The half blocks are our pictures: lower half lit, left half lit.
-  EXPECT_EQ(atlas.glyphs[0xDC], (Glyph{0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
-  Glyph left;
-  left.fill(0xF0);
-  EXPECT_EQ(atlas.glyphs[0xDD], left);
-  // The double corner is ours and not the font's single one; the single corner is the font's.
-  EXPECT_EQ(atlas.glyphs[0xC9],
-            (Glyph{0, 0, 0, 0, 0, 0x3F, 0x30, 0x37, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36}));
-  EXPECT_NE(atlas.glyphs[0xC9], atlas.glyphs[0xDA]);
+  // The font is in code page 437 order, and its Unicode table leads each character to the glyph at
+  // its own place: the whole atlas is the file's 256 bitmaps in order.
+  for (int byte = 0; byte < 256; ++byte) EXPECT_EQ(atlas.glyphs[byte], FileBitmap(file, byte)) << std::hex << byte;
+  EXPECT_NE(atlas.glyphs[0xC9], atlas.glyphs[0xDA]);  // the double corner is not the single one
 }
 
-TEST(GlyphAtlas, OurGlyphsAreForCodePage437CharactersEachOnce) {
-  std::set<char32_t> seen;
-  for (const DrawnGlyph& glyph : DrawnGlyphs()) {
-    EXPECT_GE(toolkit::UnicodeToCp437(glyph.character), 1) << std::hex << static_cast<unsigned>(glyph.character);
-    EXPECT_TRUE(seen.insert(glyph.character).second) << std::hex << static_cast<unsigned>(glyph.character);
-  }
-}
-
-TEST(GlyphAtlas, FontGlyphComesBeforeOursAndLackingCharactersAreNamed) {
-  // A font with the smiling face takes it from us; one with only a few letters lacks far too much.
+TEST(GlyphAtlas, LackingCharactersAreNamed) {
+  // A font with the smiling face and a few letters lacks far too much.
   PsfFont smiling = EmptyFont();
   AddGlyph(smiling, {0x263A}, 0x5A);
   const AtlasBuilding partial = BuildAtlas(smiling);
   EXPECT_FALSE(partial.atlas);
-  EXPECT_NE(partial.fault.find("no glyph for code page 437 character 00 (U+0020) 04 (U+2666)"), std::string::npos)
+  EXPECT_NE(partial.fault.find("no glyph for code page 437 character 00 (U+0020) 02 (U+263B)"), std::string::npos)
       << partial.fault;
   EXPECT_NE(partial.fault.find(" 41 (U+0041)"), std::string::npos);
   EXPECT_EQ(partial.fault.find("(U+263A)"), std::string::npos);  // the font's own
-  EXPECT_EQ(partial.fault.find("(U+2584)"), std::string::npos);  // ours
 
-  // Every character the font does not show and our table does: a whole atlas.
-  const AtlasBuilding building = BuildAtlas(FontWithout({0x2584}));
+  // One character missing is named alone.
+  const AtlasBuilding one_short = BuildAtlas(FontWithout({0x2584}));
+  EXPECT_FALSE(one_short.atlas);
+  EXPECT_EQ(one_short.fault, "no glyph for code page 437 character DC (U+2584)");
+
+  // Every character: a whole atlas of the font's glyphs.
+  const AtlasBuilding building = BuildAtlas(FontWithout({}));
   ASSERT_TRUE(building.atlas) << building.fault;
-  EXPECT_EQ(building.atlas->drawn_by_us, std::vector<int>{0xDC});
-  EXPECT_EQ(building.atlas->glyphs[0x01][0], 0x01);  // the font's face, not ours
+  EXPECT_EQ(building.atlas->glyphs[0x01][0], 0x01);
+  EXPECT_EQ(building.atlas->glyphs[0xDC][0], 0xDC);
   EXPECT_EQ(building.atlas->glyphs[0x00][0], 0x20);  // NUL shows the blank
 }
 
 TEST(GlyphAtlas, GlyphOfAnotherCodePageCharacterIsOnlyAStandIn) {
-  // The font shows the double corner by the single one, and the micro sign by the Greek mu.
-  PsfFont font = FontWithout({0x250C, 0x2554, 0x00B5});
-  AddGlyph(font, {0x250C, 0x2554}, 0x11);
-  AddGlyph(font, {0x03BC, 0x00B5}, 0x22);
-  const AtlasBuilding building = BuildAtlas(font);
+  // A font that shows the double corner by the single one makes no atlas; one that shows the micro
+  // sign by the Greek mu, which is not in the code page, does.
+  PsfFont by_single_corner = FontWithout({0x250C, 0x2554});
+  AddGlyph(by_single_corner, {0x250C, 0x2554}, 0x11);
+  const AtlasBuilding refused = BuildAtlas(by_single_corner);
+  EXPECT_FALSE(refused.atlas);
+  EXPECT_EQ(refused.fault, "no glyph for code page 437 character C9 (U+2554)");
+
+  PsfFont by_mu = FontWithout({0x00B5});
+  AddGlyph(by_mu, {0x03BC, 0x00B5}, 0x22);
+  const AtlasBuilding building = BuildAtlas(by_mu);
   ASSERT_TRUE(building.atlas) << building.fault;
-  EXPECT_EQ(building.atlas->drawn_by_us, std::vector<int>{0xC9});
-  EXPECT_EQ(building.atlas->glyphs[0xDA][0], 0x11);  // the single corner's own glyph
-  EXPECT_EQ(building.atlas->glyphs[0xC9][5], 0x3F);  // ours
-  EXPECT_EQ(building.atlas->glyphs[0xE6][0], 0x22);  // mu is not in the code page: the glyph is µ's too
+  EXPECT_EQ(building.atlas->glyphs[0xE6][0], 0x22);
 }
 
 TEST(GlyphAtlas, RefusesAFontOfAnotherSize) {

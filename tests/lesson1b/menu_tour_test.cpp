@@ -28,13 +28,10 @@ using toolkit::keys::kRight;
 
 const std::string kBoxBottomWithTourLine = "         ╚═════════Press any other key when you've finished.═══════╝";
 
-// Keys that take the Document Directory tour to its end: Space for its pauses, x for its waits.
-const std::string kThroughDirectoryTour = "  x   xx x";
-
 struct MenuRun : SceneLesson<> {
   Stop stop;
   MenuRun(bool color, const testing::KeyList& keys) : SceneLesson(SceneState(color)) {
-    device.Type(kThroughDirectoryTour);
+    device.TypeAhead(scripted::WalkUntil("LSN1B", "Main Menu"));  // the Document Directory tour
     stop = Play(keys, [](Lesson& l) {
       DocumentDirectoryTour(l);
       MainMenuTour(l);

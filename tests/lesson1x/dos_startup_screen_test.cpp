@@ -70,7 +70,7 @@ std::vector<std::string> RowsAt(const Wait& wait) {
 
 struct AtTheDosPrompt : Lsn1xRun {
   explicit AtTheDosPrompt(const Display& display = kColorDisplay) : Lsn1xRun(display) {
-    device.Type(kThroughTheOpeningScreens);
+    device.TypeAhead(ThroughTheOpeningScreens());
   }
 };
 

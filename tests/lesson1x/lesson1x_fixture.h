@@ -64,7 +64,9 @@ struct Lsn1xRun {
 };
 
 // The title and the recap passed at once: a key, five Spaces for the pauses, a key.
-inline constexpr const char* kThroughTheOpeningScreens = "x     x";
+inline std::span<const scripted::WalkStep> ThroughTheOpeningScreens() {
+  return scripted::WalkUntil("LSN1X", "1. Type cd\\zewp");
+}
 
 // A run of cells in one colour, by the letter of a legend.
 struct ColorRun {

@@ -10,8 +10,6 @@ namespace {
 using toolkit::keys::kEscape;
 using toolkit::keys::kReturn;
 
-constexpr const char* kWholeLesson = "x     xcd\\zewp\rze c c\r";
-
 TEST(Lsn1x, HandsLogoTheBlockWithItsStartUpValues) {
   const struct {
     const char* name;
@@ -39,7 +37,7 @@ TEST(Lsn1x, HandsLogoTheBlockWithItsStartUpValues) {
 
     const Display display{c.name, c.monochrome, 1, false};
     Lsn1xRun run(display, arriving);
-    run.device.Type(kWholeLesson);
+    run.device.TypeAhead(scripted::WalkOf("LSN1X"));
     ASSERT_EQ(run.Play(), Stop::kHandedOver);
     ASSERT_EQ(run.device.hand_over()->program, "logo");
 
@@ -84,7 +82,7 @@ TEST(Lsn1x, YesInTheEndLessonPromptClearsTheScreenAndEndsWithoutHandOver) {
 
 TEST(Lsn1x, EscapeOnTheDosPromptScreenIsOnlyAWrongKey) {
   Lsn1xRun run;
-  run.device.Type("x     x");
+  run.device.TypeAhead(ThroughTheOpeningScreens());
   run.device.Press(kEscape).Type("cd\\zewp").Press(kEscape).Press(kEscape).Type("\rze c c").Press(kEscape).Type("\r");
   ASSERT_EQ(run.Play(), Stop::kHandedOver);
   EXPECT_EQ(run.device.hand_over()->program, "logo");

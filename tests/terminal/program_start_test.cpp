@@ -60,9 +60,10 @@ TEST(CheckArguments, HelpAndVersionTexts) {
   EXPECT_TRUE(help.starts_with("Usage: zewp-tutorial [--help | --version]\nThe start program of the tutorial.\n"))
       << help;
   EXPECT_EQ(CheckArguments(kTutor, "zewp-tutorial", {"-h"}).output, help);
-  for (const char* part : {"no arguments", "-h, --help", "ZEWP_TUTORIAL_STATE", "ZEWP_TUTORIAL_SCREEN",
-                           "ZEWP_TUTORIAL_MODES", "not to be set by hand", "ZEWP_TUTORIAL_SOUND",
-                           "speaker, bell or off", "NO_COLOR", "COLORTERM", "ESCDELAY", "TERM"}) {
+  for (const char* part :
+       {"no arguments", "-h, --help", "ZEWP_TUTORIAL_STATE", "ZEWP_TUTORIAL_SCREEN", "ZEWP_TUTORIAL_MODES",
+        "not to be set by hand", "ZEWP_TUTORIAL_SOUND", "speaker, bell or off", "NO_COLOR", "COLORTERM",
+        "ZEWP_TUTORIAL_COLORS", "ESCDELAY", "TERM"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }
@@ -112,6 +113,18 @@ TEST(SoundSettingWarning, OneLineForAnUnknownSettingNoneForTheKnownOnes) {
   EXPECT_EQ(
       SoundSettingWarning(kTutor, "Off\n\x1b[1m"),
       "tutor: ZEWP_TUTORIAL_SOUND is 'Off\\n\\x1b[1m', not speaker, bell or off; the default, speaker, is used\n");
+}
+
+TEST(ColorsSettingWarning, OneLineForAnUnknownSettingNoneForTheThreeModes) {
+  for (const char* known : {static_cast<const char*>(nullptr), "", "16", "256", "24bit"}) {
+    EXPECT_EQ(ColorsSettingWarning(kTutor, known), "") << (known ? known : "(unset)");
+  }
+  EXPECT_EQ(ColorsSettingWarning(kTutor, "truecolor"),
+            "tutor: ZEWP_TUTORIAL_COLORS is 'truecolor', not 16, 256 or 24bit; the terminal's own colour mode is "
+            "used\n");
+  EXPECT_EQ(ColorsSettingWarning(kTutor, "8\x1b[1m"),
+            "tutor: ZEWP_TUTORIAL_COLORS is '8\\x1b[1m', not 16, 256 or 24bit; the terminal's own colour mode is "
+            "used\n");
 }
 
 TEST(WriteAndClose, AFullDeviceIsReportedAndAFileGetsTheWholeText) {

@@ -270,20 +270,29 @@ TEST(ScreenWriter, WithAutomaticMarginsARowDrawnToItsEndGoesOnToTheNextRow) {
   EXPECT_NE(plain.Draw(screen).find("xy<5,1>ab"), std::string::npos);
 }
 
-TEST(ScreenWriter, CursorStyleFollowsTheShapeWhereTheTerminalCanSetIt) {
+TEST(ScreenWriter, CursorStyleFollowsTheShapeAfterEveryShowWhereTheTerminalCanSetIt) {
   TerminalCapabilities capabilities = Terminal();
   capabilities.set_cursor_style = [](int style) { return "<style " + std::to_string(style) + ">"; };
   TextScreen screen;
   Shown terminal(capabilities, screen);
+  // After the show, which may stop the blink (xterm's cnorm does).
   screen.set_cursor_shape(toolkit::kTypingCursor);  // lines 5-6: an underline
-  EXPECT_EQ(terminal.Draw(screen), "<style 3><show>");
+  EXPECT_EQ(terminal.Draw(screen), "<show><style 3>");
   screen.set_cursor_shape(toolkit::CursorShape{0, 7});  // the whole cell: a block
   EXPECT_EQ(terminal.Draw(screen), "<style 1>");
   EXPECT_EQ(terminal.Draw(screen), "");
+  // A cell drawn away from the cursor hides it; shown again, it gets its style again.
+  screen.MoveCursor(10, 1);
+  screen.Print("x");
+  screen.MoveCursor(1, 1);
+  EXPECT_EQ(terminal.Draw(screen), "<hide><10,1>x<1,1><show><style 1>");
   // A hidden cursor needs no style.
   screen.set_cursor_shape(toolkit::kHiddenCursor);
   EXPECT_EQ(terminal.Draw(screen), "<hide>");
+  screen.set_cursor_shape(toolkit::CursorShape{0, 7});
+  EXPECT_EQ(terminal.Draw(screen), "<show><style 1>");
   // Without Ss the terminal's own cursor look stays.
+  screen.set_cursor_shape(toolkit::kHiddenCursor);
   Shown plain(Terminal(), screen);
   screen.set_cursor_shape(toolkit::kTypingCursor);
   EXPECT_EQ(plain.Draw(screen), "<show>");

@@ -41,37 +41,159 @@ TerminalEnvironment Utf8Locale() {
   return environment;
 }
 
-TEST(SettingsFor, ColorsFollowTheDatabaseColortermAndNoColor) {
+TEST(SettingsFor, TheColorModeFromNoColorTheForcedModeTheEntryAndColorterm) {
+  const std::optional<std::string> unset;
   struct Case {
     std::optional<std::string> no_color;
     std::optional<std::string> colorterm;
+    std::optional<std::string> forced;
     int colors;
+    bool direct_color;  // the entry's RGB or Tc
+    std::string term;
     ColorMode mode;
+    std::string xterm_version = {};
+    bool screen_session = false;
   } cases[] = {
-      {std::nullopt, std::nullopt, 256, ColorMode::kSixteen},
-      {std::nullopt, std::nullopt, 16, ColorMode::kSixteen},
-      {std::nullopt, std::nullopt, 8, ColorMode::kEight},
-      {std::nullopt, std::nullopt, 2, ColorMode::kMonochrome},
-      {std::nullopt, std::nullopt, -1, ColorMode::kMonochrome},
-      {"1", std::nullopt, 256, ColorMode::kMonochrome},
-      {"", std::nullopt, 256, ColorMode::kSixteen},  // set but empty asks for nothing
-      {std::nullopt, "truecolor", 256, ColorMode::kTrueColor},
-      {std::nullopt, "24bit", 8, ColorMode::kTrueColor},
-      {std::nullopt, "yes", 256, ColorMode::kSixteen},
-      {"1", "truecolor", 256, ColorMode::kMonochrome},  // NO_COLOR wins
+      // As the entry has it: 256 colours or more from the palette's fixed part.
+      {unset, unset, unset, 256, false, "xterm-256color", ColorMode::kFixed256},
+      {unset, unset, unset, 88, false, "rxvt-88color", ColorMode::kSixteen},
+      {unset, unset, unset, 16, false, "rxvt", ColorMode::kSixteen},
+      {unset, unset, unset, 8, false, "xterm", ColorMode::kEight},
+      {unset, unset, unset, 2, false, "vt100", ColorMode::kMonochrome},
+      {unset, unset, unset, -1, false, "vt100", ColorMode::kMonochrome},
+      // xterm itself shows 256 colours whatever its TERM's entry says; its name alone is no proof.
+      {unset, unset, unset, 8, false, "xterm", ColorMode::kFixed256, "XTerm(379)"},
+      {unset, unset, unset, 8, false, "xterm-color", ColorMode::kFixed256, "XTerm(379)"},
+      {unset, unset, unset, -1, false, "xterm-mono", ColorMode::kMonochrome, "XTerm(379)"},
+      // 24-bit where the terminal says so: COLORTERM, the entry, a -direct TERM.
+      {unset, "truecolor", unset, 256, false, "xterm-256color", ColorMode::kTrueColor},
+      {unset, "24bit", unset, 8, false, "xterm", ColorMode::kTrueColor},
+      {unset, "yes", unset, 256, false, "xterm-256color", ColorMode::kFixed256},
+      {unset, "TrueColor", unset, 16, false, "rxvt", ColorMode::kSixteen},
+      {unset, unset, unset, 0x1000000, true, "xterm-direct", ColorMode::kTrueColor},
+      {unset, unset, unset, 256, true, "tmux-256color", ColorMode::kTrueColor},
+      {unset, unset, unset, 256, false, "zewp-direct", ColorMode::kTrueColor},
+      {unset, unset, unset, 256, false, "xterm-direct256", ColorMode::kFixed256},
+      // Never in GNU screen, whose entry then says how many; tmux stays trusted.
+      {unset, "truecolor", unset, 8, false, "screen", ColorMode::kEight, "", true},
+      {unset, "truecolor", unset, 256, false, "screen.xterm-256color", ColorMode::kFixed256, "", true},
+      {unset, "truecolor", unset, 256, true, "screen-256color", ColorMode::kFixed256, "", true},
+      {unset, "truecolor", unset, 256, false, "screen-256color", ColorMode::kTrueColor},
+      {unset, "truecolor", unset, 256, false, "tmux-256color", ColorMode::kTrueColor, "", true},
+      // A forced mode over the terminal's; anything else forces nothing.
+      {unset, unset, "16", 256, false, "xterm-256color", ColorMode::kSixteen},
+      {unset, "truecolor", "256", 8, false, "xterm", ColorMode::kFixed256},
+      {unset, unset, "24bit", 8, false, "screen", ColorMode::kTrueColor, "", true},
+      {unset, unset, "24bit", -1, false, "vt100", ColorMode::kTrueColor},
+      {unset, unset, "8", 256, false, "xterm-256color", ColorMode::kFixed256},
+      {unset, unset, "", 256, false, "xterm-256color", ColorMode::kFixed256},
+      // NO_COLOR set to anything at all wins over all; set but empty asks for nothing.
+      {"1", unset, unset, 256, false, "xterm-256color", ColorMode::kMonochrome},
+      {"0", "truecolor", "24bit", 0x1000000, true, "xterm-direct", ColorMode::kMonochrome},
+      {"", unset, unset, 256, false, "xterm-256color", ColorMode::kFixed256},
   };
   for (const Case& c : cases) {
     TerminalEnvironment environment = Utf8Locale();
     environment.no_color = c.no_color;
     environment.colorterm = c.colorterm;
+    environment.forced_colors = c.forced;
+    environment.terminal.term = c.term;
+    environment.terminal.xterm_version = c.xterm_version;
+    environment.terminal.screen_session = c.screen_session;
     DatabaseAnswers answers = Xterm();
     answers.colors = c.colors;
+    answers.direct_color = c.direct_color;
     const TerminalSettings settings = SettingsFor(environment, answers);
-    SCOPED_TRACE("NO_COLOR " + c.no_color.value_or("(unset)") + ", COLORTERM " + c.colorterm.value_or("(unset)") +
-                 ", colors " + std::to_string(c.colors));
+    SCOPED_TRACE("TERM " + c.term + (c.screen_session ? " with STY" : "") + ", NO_COLOR " +
+                 c.no_color.value_or("(unset)") + ", COLORTERM " + c.colorterm.value_or("(unset)") + ", forced " +
+                 c.forced.value_or("(unset)") + ", colors " + std::to_string(c.colors) +
+                 (c.direct_color ? ", RGB" : "") + (c.xterm_version.empty() ? "" : ", XTERM_VERSION"));
     EXPECT_EQ(settings.writer.color_mode, c.mode);
     EXPECT_EQ(settings.monochrome, c.mode == ColorMode::kMonochrome);
   }
+}
+
+TEST(ForcedColorMode, OnlyTheThreeSpellings) {
+  EXPECT_EQ(ForcedColorMode("16"), ColorMode::kSixteen);
+  EXPECT_EQ(ForcedColorMode("256"), ColorMode::kFixed256);
+  EXPECT_EQ(ForcedColorMode("24bit"), ColorMode::kTrueColor);
+  for (const char* other : {"", "8", "truecolor", "24BIT", "256 ", "0256"})
+    EXPECT_EQ(ForcedColorMode(other), std::nullopt) << other;
+}
+
+// What a terminal is told of its cursor's shape: the entry's Ss and Se where it has them, DECSCUSR
+// for a known terminal whose entry lacks them, and nothing elsewhere.
+TEST(SettingsFor, TheCursorStyleFromTheEntryOrTheTableOfKnownTerminals) {
+  struct Case {
+    std::string term;
+    std::string term_program;
+    std::string vte_version;
+    std::string konsole_version;
+    bool screen_session;
+    bool entry_has_style;  // Ss and Se as xterm's
+    std::string style_3;   // what sets a blinking underline; empty: no style is sent
+    std::string reset;
+  } cases[] = {
+      // The entry wins, whatever the terminal.
+      {"xterm-256color", "", "", "", false, true, "\x1b[3 q", "\x1b[2 q"},
+      {"konsole-256color", "", "", "221203", false, true, "\x1b[3 q", "\x1b[2 q"},
+      // Known by TERM.
+      {"xterm-kitty", "", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},
+      {"rxvt-unicode-256color", "", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},
+      {"st-256color", "", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},
+      {"foot", "", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},
+      {"alacritty", "", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},
+      {"wezterm", "", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},
+      {"tmux-256color", "", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},
+      // Known by the variables the terminal sets, whatever TERM says.
+      {"screen-256color", "tmux", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},
+      {"xterm-256color", "WezTerm", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},
+      {"xterm-256color", "", "7006", "", false, false, "\x1b[3 q", "\x1b[0 q"},
+      {"xterm-256color", "", "3803", "", false, false, "", ""},  // a VTE before 0.39
+      {"konsole-256color", "", "", "221203", false, false, "\x1b[3 q", "\x1b[0 q"},
+      {"konsole-256color", "", "", "170400", false, false, "", ""},
+      {"xterm-256color", "", "", "", false, false, "", ""},
+      {"mlterm-256color", "", "", "", false, false, "", ""},
+      // Never the Linux console, nor GNU screen, whatever they inherited.
+      {"linux", "", "7006", "", false, false, "", ""},
+      {"screen", "", "7006", "", true, false, "", ""},
+      {"screen.xterm-256color", "tmux", "", "", true, false, "", ""},
+      {"screen", "tmux", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},  // tmux's own TERM
+  };
+  for (const Case& c : cases) {
+    TerminalEnvironment environment = Utf8Locale();
+    environment.terminal = {.term = c.term,
+                            .term_program = c.term_program,
+                            .vte_version = c.vte_version,
+                            .konsole_version = c.konsole_version,
+                            .screen_session = c.screen_session};
+    DatabaseAnswers answers = Xterm();
+    if (!c.entry_has_style) {
+      answers.set_cursor_style.clear();
+      answers.reset_cursor_style.clear();
+    }
+    const TerminalSettings settings = SettingsFor(environment, answers);
+    SCOPED_TRACE("TERM " + c.term + ", TERM_PROGRAM " + c.term_program + ", VTE_VERSION " + c.vte_version +
+                 ", KONSOLE_VERSION " + c.konsole_version + (c.screen_session ? ", STY" : "") +
+                 (c.entry_has_style ? ", the entry's Ss" : ""));
+    EXPECT_EQ(settings.writer.set_cursor_style ? settings.writer.set_cursor_style(3) : "", c.style_3);
+    EXPECT_EQ(settings.reset_cursor_style, c.reset);
+  }
+}
+
+TEST(SettingsFor, AnEntrysOwnSsIsUsedAsItIsAndAKnownTerminalCompletesSe) {
+  TerminalEnvironment environment = Utf8Locale();
+  environment.terminal.term = "st-256color";
+  DatabaseAnswers answers = Xterm();
+  answers.set_cursor_style = "\x1b]50;CursorShape=%p1%d\x07";  // not DECSCUSR: still the entry's
+  answers.reset_cursor_style.clear();
+  const TerminalSettings settings = SettingsFor(environment, answers);
+  ASSERT_TRUE(settings.writer.set_cursor_style);
+  EXPECT_EQ(settings.writer.set_cursor_style(1), "\x1b]50;CursorShape=1\x07");
+  EXPECT_EQ(settings.reset_cursor_style, "\x1b[0 q");
+  // An unknown terminal with Ss alone gets no style: nothing would give the cursor back.
+  environment.terminal.term = "zewp-unknown";
+  EXPECT_FALSE(SettingsFor(environment, answers).writer.set_cursor_style);
 }
 
 TEST(SettingsFor, EscapeDelayFromEscdelay) {

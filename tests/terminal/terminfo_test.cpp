@@ -99,6 +99,10 @@ class CompiledEntry {
     extended_flags_.push_back(name);
     return *this;
   }
+  CompiledEntry& ExtendedNumber(const std::string& name, int value) {
+    extended_numbers_.emplace_back(name, value);
+    return *this;
+  }
   CompiledEntry& ExtendedString(const std::string& name, const std::string& value) {
     extended_strings_.emplace_back(name, value);
     return *this;
@@ -128,7 +132,7 @@ class CompiledEntry {
     for (int number : numbers_) wide_ ? Int32(out, number) : Short(out, number);
     for (int offset : offsets) Short(out, offset);
     out += table;
-    if (extended_flags_.empty() && extended_strings_.empty()) return out;
+    if (extended_flags_.empty() && extended_numbers_.empty() && extended_strings_.empty()) return out;
 
     if (out.size() % 2) out += '\0';
     std::string values;
@@ -143,18 +147,23 @@ class CompiledEntry {
       name_offsets.push_back(static_cast<int>(name_table.size()));
       name_table += name + '\0';
     }
+    for (const auto& [name, value] : extended_numbers_) {
+      name_offsets.push_back(static_cast<int>(name_table.size()));
+      name_table += name + '\0';
+    }
     for (const auto& [name, value] : extended_strings_) {
       name_offsets.push_back(static_cast<int>(name_table.size()));
       name_table += name + '\0';
     }
     const auto string_count = static_cast<int>(extended_strings_.size());
     for (int value :
-         {static_cast<int>(extended_flags_.size()), 0, string_count,
+         {static_cast<int>(extended_flags_.size()), static_cast<int>(extended_numbers_.size()), string_count,
           string_count + static_cast<int>(name_offsets.size()), static_cast<int>(values.size() + name_table.size())}) {
       Short(out, value);
     }
     for (std::size_t i = 0; i < extended_flags_.size(); ++i) out += '\1';
     if (out.size() % 2) out += '\0';
+    for (const auto& [name, value] : extended_numbers_) wide_ ? Int32(out, value) : Short(out, value);
     for (int offset : value_offsets) Short(out, offset);
     for (int offset : name_offsets) Short(out, offset);
     return out + values + name_table;
@@ -179,6 +188,7 @@ class CompiledEntry {
   std::vector<int> numbers_;
   std::vector<std::string> strings_;
   std::vector<std::string> extended_flags_;
+  std::vector<std::pair<std::string, int>> extended_numbers_;
   std::vector<std::pair<std::string, std::string>> extended_strings_;
 };
 
@@ -215,6 +225,26 @@ TEST(TerminfoEntry, ReadsTheCapabilitiesOfBothLayouts) {
                                                                                {"kf1", "\x1bOP"},
                                                                                {"rmcup", "\x1b[?1049l"},
                                                                                {"smcup", "\x1b[?1049h"}}));
+  }
+}
+
+// 24-bit colour as the entries say it: RGB as a flag, a number or a string, or Tc; among the
+// other extended capabilities, in both layouts.
+TEST(TerminfoEntry, ReadsTheExtendedCapabilitiesOfDirectColor) {
+  for (const bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "32-bit numbers" : "16-bit numbers");
+    CompiledEntry entry = ATerminal(wide);
+    entry.ExtendedFlag("RGB").ExtendedFlag("Tc").ExtendedNumber("U8", 1).ExtendedNumber("RGB", 8);
+    entry.ExtendedString("XM", "\x1b[?1006;1000%?%p1%{1}%=%th%el%;");
+    const std::optional<terminfo::Entry> parsed = terminfo::ParseEntry(entry.Bytes());
+    ASSERT_TRUE(parsed);
+    EXPECT_TRUE(parsed->flags.contains("RGB"));
+    EXPECT_TRUE(parsed->flags.contains("Tc"));
+    EXPECT_EQ(parsed->numbers.at("RGB"), 8);
+    EXPECT_EQ(parsed->numbers.at("U8"), 1);
+    EXPECT_EQ(parsed->numbers.at("colors"), wide ? 256 : 8);
+    EXPECT_EQ(parsed->strings.at("Ss"), "\x1b[%p1%d q");
+    EXPECT_EQ(parsed->strings.at("XM"), "\x1b[?1006;1000%?%p1%{1}%=%th%el%;");
   }
 }
 
@@ -340,6 +370,12 @@ TEST(TerminfoSystem, ReadsXterm256Color) {
   EXPECT_TRUE(terminfo::Flag("am"));
   EXPECT_TRUE(terminfo::Flag("xenl"));
   EXPECT_TRUE(terminfo::Flag("bce"));
+  EXPECT_FALSE(terminfo::Flag("RGB"));
+  // The 24-bit entry of the same terminal says so by RGB.
+  setenv("TERM", "xterm-direct", 1);
+  ASSERT_EQ(terminfo::Load(1), terminfo::LoadResult::kLoaded);
+  EXPECT_TRUE(terminfo::Flag("RGB"));
+  EXPECT_EQ(terminfo::Number("colors"), 0x1000000);
   saved ? setenv("TERM", term.c_str(), 1) : unsetenv("TERM");
 }
 

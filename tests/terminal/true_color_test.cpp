@@ -1,9 +1,12 @@
-// The colour mode chosen from the terminal and the environment, and the PC's own colours sent as
-// 24-bit SGR where the terminal says it can show them.
+// The PC's own colours, sent as 24-bit SGR where the terminal shows them, and as the nearest
+// entries of the 256-colour palette's fixed part where it has 256 colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "terminal/screen_writer.h"
 
@@ -12,36 +15,6 @@ namespace {
 
 using toolkit::Attribute;
 using toolkit::TextScreen;
-
-TEST(ChooseColorMode, NoColorWinsThenTheTerminalTypeThenColorterm) {
-  const struct {
-    int colors;
-    const char* no_color;
-    const char* colorterm;
-    ColorMode mode;
-  } cases[] = {
-      {256, "", "", ColorMode::kSixteen},
-      {16, "", "", ColorMode::kSixteen},
-      {8, "", "", ColorMode::kEight},
-      {-1, "", "", ColorMode::kMonochrome},
-      {2, "", "", ColorMode::kMonochrome},
-      {256, "", "truecolor", ColorMode::kTrueColor},
-      {256, "", "24bit", ColorMode::kTrueColor},
-      {8, "", "truecolor", ColorMode::kTrueColor},
-      // Only the two spellings that promise 24-bit colour count.
-      {256, "", "yes", ColorMode::kSixteen},
-      {256, "", "TrueColor", ColorMode::kSixteen},
-      {8, "", "256", ColorMode::kEight},
-      // NO_COLOR set to anything at all; a terminal type without colours.
-      {256, "1", "truecolor", ColorMode::kMonochrome},
-      {256, "0", "", ColorMode::kMonochrome},
-      {-1, "", "truecolor", ColorMode::kMonochrome},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ChooseColorMode(c.colors, c.no_color, c.colorterm), c.mode)
-        << c.colors << " colours, NO_COLOR '" << c.no_color << "', COLORTERM '" << c.colorterm << "'";
-  }
-}
 
 // The palette as the PC's colour adapter showed it, written out once more by PC colour number.
 constexpr const char* kCgaHex[16] = {"000000", "0000AA", "00AA00", "00AAAA", "AA0000", "AA00AA", "AA5500", "AAAAAA",
@@ -56,10 +29,12 @@ std::string Rgb(const char* hex, const char* layer) {
 TEST(TrueColor, EveryPcColorGoesOutAsItsCgaColor) {
   for (int color = 0; color < 16; ++color) {
     const Rendition on_black = RenditionOf(Attribute::From(color, 0), ColorMode::kTrueColor);
-    EXPECT_EQ(SgrChange(std::nullopt, on_black), "\x1b[0;" + Rgb(kCgaHex[color], "38") + ";48;2;0;0;0m") << color;
+    // Eleven parameters in one sequence would be too many: the background comes in its own.
+    EXPECT_EQ(SgrChange(std::nullopt, on_black), "\x1b[0;" + Rgb(kCgaHex[color], "38") + "m\x1b[48;2;0;0;0m") << color;
     if (color < 8) {
       const Rendition on_it = RenditionOf(Attribute::From(15, color), ColorMode::kTrueColor);
-      EXPECT_EQ(SgrChange(std::nullopt, on_it), "\x1b[0;38;2;255;255;255;" + Rgb(kCgaHex[color], "48") + "m") << color;
+      EXPECT_EQ(SgrChange(std::nullopt, on_it), "\x1b[0;38;2;255;255;255m\x1b[" + Rgb(kCgaHex[color], "48") + "m")
+          << color;
     }
   }
 }
@@ -87,6 +62,84 @@ TEST(TrueColor, ChangesSendOnlyWhatDiffers) {
   // After a reset the terminal shows its own colours: both are set again.
   EXPECT_EQ(SgrChange(Rendition{}, RenditionOf(Attribute::From(7, 0), ColorMode::kTrueColor)),
             "\x1b[38;2;170;170;170;48;2;0;0;0m");
+}
+
+// The fixed part of the 256-colour palette as xterm defines it: the 6x6x6 cube from 16, each
+// level 0 or 55 + 40n, and the grey ramp from 232, 8 + 10n.
+std::array<std::uint32_t, 256> FixedPalette() {
+  std::array<std::uint32_t, 256> palette{};
+  const auto level = [](int n) { return static_cast<std::uint32_t>(n == 0 ? 0 : 55 + 40 * n); };
+  for (int i = 0; i < 216; ++i) palette[16 + i] = level(i / 36) << 16 | level(i / 6 % 6) << 8 | level(i % 6);
+  for (int i = 0; i < 24; ++i) palette[232 + i] = static_cast<std::uint32_t>(8 + 10 * i) * 0x010101;
+  return palette;
+}
+
+int Distance(std::uint32_t a, std::uint32_t b) {
+  int sum = 0;
+  for (int shift : {16, 8, 0}) {
+    const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+    sum += d * d;
+  }
+  return sum;
+}
+
+TEST(Fixed256, EachPcColorIsItsNearestEntryOfTheCubeOrTheGreyRamp) {
+  const std::array<std::uint32_t, 256> palette = FixedPalette();
+  for (int color = 0; color < 16; ++color) {
+    int nearest = 16;
+    for (int entry = 16; entry < 256; ++entry) {
+      if (Distance(palette[entry], kCgaPalette[color]) < Distance(palette[nearest], kCgaPalette[color]))
+        nearest = entry;
+    }
+    EXPECT_EQ(kFixed256OfPc[color], nearest) << "PC colour " << color;
+  }
+  EXPECT_EQ(kFixed256OfPc[6], 130);  // brown, AA5500, as AF5F00
+  EXPECT_EQ(palette[130], 0xAF5F00u);
+  EXPECT_EQ(kFixed256OfPc[7], 248);  // light grey, AAAAAA, as A8A8A8
+}
+
+TEST(Fixed256, ColorsGoOutAsTheirEntriesAndChangesOnlyWhatDiffers) {
+  const auto in_256 = [](int foreground, int background) {
+    return RenditionOf(Attribute::From(foreground, background), ColorMode::kFixed256);
+  };
+  EXPECT_EQ(SgrChange(std::nullopt, in_256(6, 0)), "\x1b[0;38;5;130;48;5;16m");
+  EXPECT_EQ(SgrChange(std::nullopt, in_256(30, 1)), "\x1b[0;5;38;5;227;48;5;19m");
+  EXPECT_EQ(SgrChange(in_256(7, 1), in_256(6, 1)), "\x1b[38;5;130m");
+  EXPECT_EQ(SgrChange(in_256(7, 1), in_256(7, 7)), "\x1b[48;5;248m");
+  EXPECT_EQ(SgrChange(in_256(15, 3), in_256(31, 3)), "\x1b[5m");
+  // After a reset both colours are set again.
+  EXPECT_EQ(SgrChange(Rendition{}, in_256(7, 0)), "\x1b[38;5;248;48;5;16m");
+}
+
+// The parameters of each SGR sequence in the bytes.
+std::vector<int> ParameterCounts(const std::string& bytes) {
+  std::vector<int> counts;
+  for (std::size_t at = bytes.find("\x1b["); at != std::string::npos; at = bytes.find("\x1b[", at + 1)) {
+    const std::size_t end = bytes.find('m', at);
+    counts.push_back(1 + static_cast<int>(std::count(bytes.begin() + static_cast<long>(at),
+                                                     bytes.begin() + static_cast<long>(end), ';')));
+  }
+  return counts;
+}
+
+TEST(SgrChange, NoSequenceHasMoreThanTenParametersInAnyMode) {
+  for (const ColorMode mode :
+       {ColorMode::kTrueColor, ColorMode::kFixed256, ColorMode::kSixteen, ColorMode::kEight, ColorMode::kMonochrome}) {
+    int longest = 0;
+    for (int to = 0; to < 256; ++to) {
+      const Rendition target = RenditionOf(Attribute{static_cast<std::uint8_t>(to)}, mode);
+      std::vector<std::optional<Rendition>> starts = {std::nullopt, Rendition{}};
+      for (int from = 0; from < 256; ++from)
+        starts.push_back(RenditionOf(Attribute{static_cast<std::uint8_t>(from)}, mode));
+      for (const std::optional<Rendition>& start : starts) {
+        for (const int count : ParameterCounts(SgrChange(start, target))) longest = std::max(longest, count);
+      }
+    }
+    EXPECT_LE(longest, 10) << static_cast<int>(mode);
+  }
+  // Blinking yellow on brown from nothing known: the reset, the blink and the foreground, then the background.
+  EXPECT_EQ(SgrChange(std::nullopt, RenditionOf(Attribute::From(30, 6), ColorMode::kTrueColor)),
+            "\x1b[0;5;38;2;255;255;85m\x1b[48;2;170;85;0m");
 }
 
 TEST(TrueColor, TheWriterDrawsAChangedCellInThePcsColors) {

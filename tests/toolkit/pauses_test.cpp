@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "programs/program_table.h"
 #include "scripted/scripted_device.h"
 #include "support/screen_expect.h"
 #include "support/test_keys.h"
@@ -18,8 +17,6 @@ using toolkit::keys::kReturn;
 using toolkit::keys::kRight;
 using testing::operator""_key;
 
-const Program& kLsn1x = programs::ProgramNamed("LSN1X");
-const Program& kLsn1b = programs::ProgramNamed("LSN1B");
 const Program& kAnyLesson = testing::AnyLessonProgram();
 
 SharedState Paced(int factor) {
@@ -70,7 +67,7 @@ TEST(TimedPause, SpaceEndsItAndOtherKeysAreSwallowed) {
 TEST(TimedPause, EscapeThenNoGoesOnWithTheSameStartTime) {
   ScriptedDevice device(ClockTime::At(10, 15, 10));
   device.PressAt(1, kEscape).PressAt(2, kEscape);
-  Lesson lesson(device, Paced(1), kLsn1b);
+  Lesson lesson(device, Paced(1), testing::kHandingOverLesson);
   lesson.Locate(1, 1);
   lesson.Print(std::string(80, '#'));
   RunScript(lesson, [](Lesson& l) { l.TimedPause(5); });
@@ -90,16 +87,16 @@ TEST(TimedPause, EscapeThenYesEndsTheLessonPerProgram) {
   {
     ScriptedDevice device(ClockTime::At(10, 15, 10));
     device.PressAt(1, kEscape).Press(kReturn);
-    Lesson lesson(device, Paced(1), kLsn1b);
+    Lesson lesson(device, Paced(1), testing::kHandingOverLesson);
     lesson.Print("something");
     EXPECT_EQ(RunScript(lesson, [](Lesson& l) { l.TimedPause(5); }), Stop::kHandedOver);
-    EXPECT_EQ(device.hand_over()->program, "menu");
+    EXPECT_EQ(device.hand_over()->program, "directory");
     ExpectRow(device.hand_over()->screen, 1, "");
   }
   {
     ScriptedDevice device(ClockTime::At(10, 15, 10));
     device.PressAt(1, kEscape).Type("+");
-    Lesson lesson(device, Paced(1), kLsn1x);
+    Lesson lesson(device, Paced(1), testing::kEndingLesson);
     lesson.Print("something");
     EXPECT_EQ(RunScript(lesson, [](Lesson& l) { l.TimedPause(5); }), Stop::kEnded);
     ExpectRow(device.hand_over()->screen, 1, "");
@@ -109,7 +106,7 @@ TEST(TimedPause, EscapeThenYesEndsTheLessonPerProgram) {
 TEST(ConfirmEndLesson, WrongKeyShowsTheHintAndBeepsThenNoBlanksBoth) {
   ScriptedDevice device;
   device.Type("x");
-  Lesson lesson(device, Paced(1), kLsn1x);
+  Lesson lesson(device, Paced(1), testing::kEndingLesson);
   EXPECT_EQ(RunScript(lesson, [](Lesson& l) { l.ConfirmEndLesson(); }), Stop::kWaitingForKey);
   ExpectRow(lesson.screen(), 1,
             "Return or Execute = Yes, Escape = No" + std::string(13, ' ') + "Do you want to end this lesson?");
@@ -128,7 +125,7 @@ TEST(ConfirmEndLesson, NoBlanksAsManyCellsAsTheProgramSays) {
   const struct {
     const Program& program;
     int blanks;
-  } cases[] = {{kLsn1x, 39}, {kLsn1b, 37}};
+  } cases[] = {{testing::kEndingLesson, 39}, {testing::kHandingOverLesson, 37}};
   for (const auto& c : cases) {
     ScriptedDevice device;
     device.Press(kEscape);

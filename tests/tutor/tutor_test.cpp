@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "programs/program_table.h"
 #include "scripted/scripted_device.h"
 #include "support/screen_expect.h"
 #include "support/test_program.h"

@@ -59,6 +59,32 @@ describe('the address', { concurrency: true }, () => {
     });
   }
 
+  // From the file system only: a web server refuses a request line this long before the page loads.
+  it('refuses a program name or block over 4 KiB with the one line, whatever its length (file)', async () => {
+    const cases = [
+      { what: 'a block of 300,000 characters', search: `?program=LSN1X&state=${'0'.repeat(300_000)}`, names: 'state block' },
+      { what: 'a block of 4 KiB and one', search: `?state=${'a'.repeat(4097)}`, names: 'state block' },
+      { what: 'a name of 300,000 characters', search: `?program=${'x'.repeat(300_000)}`, names: 'program name' },
+    ];
+    for (const { what, search, names } of cases) {
+      const { page, errors } = await openPage(session.browser, session.address('file', search));
+      const faults = [];
+      page.on('console', message => {
+        if (/RuntimeError|out of bounds/.test(message.text())) faults.push(message.text());
+      });
+      await page.waitForFunction(() => document.getElementById('error')?.textContent.trim() !== '', { timeout: 5_000 })
+        .catch(() => assert.fail(`${what}: #error stays empty`));
+      const line = await errorLine(page);
+      assert.ok(line.shown, `${what}: #error is not shown`);
+      assert.equal(line.text.trim(), `The address is too long: its ${names} is over 4 KiB.`, what);
+      await page.keyboard.type('y ');
+      await pause(300);
+      assert.equal((await page.$eval('#screen-text', element => element.textContent)).trim(), '', `${what}: something ran`);
+      assert.deepEqual([errors, faults], [[], []], `${what}: faults`);
+      await page.close();
+    }
+  });
+
   it('takes the block in upper-case hexadecimal too, as the terminal programs do', async () => {
     const { page, errors } = await openPage(session.browser, session.address('file', `?program=LSN1X&state=${kValid.toUpperCase()}`));
     await waitForRows(page, [[3, 'L E S S O N   O N E']]);

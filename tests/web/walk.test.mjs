@@ -6,10 +6,10 @@ import assert from 'node:assert/strict';
 import { openPage, screenLines, waitForRows } from './support/screen.mjs';
 import { encodeState, zeroBlock } from './support/state_block.mjs';
 import { playWalk, waitForTitleEnding } from './support/walk_player.mjs';
-import { openBrowserAndServer, sharedLessonWalk } from './support/web_page.mjs';
+import { openBrowserAndServer, walkOfTheSet } from './support/web_page.mjs';
 
-const walk = JSON.parse(readFileSync(new URL('./lesson_one_walk.json', import.meta.url), 'utf8'));
-const sharedWalk = sharedLessonWalk();
+const checks = JSON.parse(readFileSync(new URL('./checks_along_the_walk.json', import.meta.url), 'utf8'));
+const walk = walkOfTheSet();
 
 // Values in fields no program writes, and a pacing factor that Lesson One must set back to 1.
 function givenBlock() {
@@ -27,7 +27,7 @@ describe('Lesson One in the browser', () => {
 
   it('plays the whole set from the file system, from tutor to the end, and starts again', async () => {
     const { page, errors } = await openPage(session.browser, session.address('file'));
-    await playWalk(page, walk, sharedWalk, zeroBlock());
+    await playWalk(page, walk, checks, zeroBlock());
     // The end leaves the screen as menu left it; restart starts tutor with an all-zero block.
     assert.ok((await screenLines(page)).every(line => line.trim() === ''), 'the screen after the end');
     await page.click('#restart');
@@ -43,7 +43,7 @@ describe('Lesson One in the browser', () => {
 
   it('plays the whole set from a web server with the block given in the address', async () => {
     const { page, errors } = await openPage(session.browser, session.address('http', `?program=tutor&state=${encodeState(givenBlock())}`));
-    await playWalk(page, walk, sharedWalk, givenBlock());
+    await playWalk(page, walk, checks, givenBlock());
     assert.deepEqual(errors, []);
   });
 });

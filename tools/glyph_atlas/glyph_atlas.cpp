@@ -7,20 +7,6 @@
 namespace zewp::glyph_atlas {
 namespace {
 
-std::optional<Glyph> FromOurTable(char32_t character) {
-  for (const DrawnGlyph& drawn : DrawnGlyphs()) {
-    if (drawn.character != character) continue;
-    Glyph glyph{};
-    for (int row = 0; row < kGlyphHeight; ++row) {
-      for (int column = 0; column < kGlyphWidth; ++column) {
-        if (drawn.rows[row][column] == '#') glyph[row] |= static_cast<std::uint8_t>(0x80 >> column);
-      }
-    }
-    return glyph;
-  }
-  return std::nullopt;
-}
-
 // The font's glyph for the character, unless that glyph is another code page 437 character's own
 // (listed first for it) and only stands in for this one.
 const std::vector<std::uint8_t>* OwnGlyph(const PsfFont& font, char32_t character) {
@@ -50,9 +36,6 @@ AtlasBuilding BuildAtlas(const PsfFont& font) {
     const char32_t character = toolkit::kCp437ToUnicode[byte];
     if (const std::vector<std::uint8_t>* glyph = OwnGlyph(font, character)) {
       for (int row = 0; row < kGlyphHeight; ++row) atlas.glyphs[byte][row] = (*glyph)[row];
-    } else if (const std::optional<Glyph> drawn = FromOurTable(character)) {
-      atlas.glyphs[byte] = *drawn;
-      atlas.drawn_by_us.push_back(byte);
     } else {
       lacking += " " + Hex(static_cast<unsigned>(byte), 2) + " (U+" + Hex(static_cast<unsigned>(character), 4) + ")";
     }
@@ -63,8 +46,7 @@ AtlasBuilding BuildAtlas(const PsfFont& font) {
 
 std::string AtlasScript(const Atlas& atlas, const std::string& font_name) {
   std::string script = "// The 8x16 glyph of each code page 437 character, 16 bytes a glyph (a byte a pixel row, ";
-  script +=
-      "the high\n// bit leftmost), from " + font_name + " and our drawn glyphs. Written by the glyph atlas tool.\n";
+  script += "the high\n// bit leftmost), from " + font_name + ". Written by the glyph atlas tool.\n";
   script += "const kGlyphAtlas = Uint8Array.from((\n";
   for (int byte = 0; byte < 256; ++byte) {
     script += "  \"";

@@ -1,7 +1,7 @@
 // The glyph atlas of the page: an 8x16 glyph for each of the 256 code page 437 characters, taken
-// from a console font by the character's Unicode value, or from our drawn glyphs where the font
-// has none of its own: none at all, or only the glyph of another code page 437 character (as a
-// font shows the double box lines by the single ones).
+// from a console font by the character's Unicode value. A font that lacks one, or shows it only by
+// the glyph of another code page 437 character (as some fonts show the double box lines by the
+// single ones), makes no atlas.
 #pragma once
 
 #include <array>
@@ -10,17 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "drawn_glyphs.h"
 #include "psf_font.h"
 
 namespace zewp::glyph_atlas {
+
+inline constexpr int kGlyphWidth = 8;
+inline constexpr int kGlyphHeight = 16;
 
 // One byte a pixel row, the high bit leftmost.
 using Glyph = std::array<std::uint8_t, kGlyphHeight>;
 
 struct Atlas {
   std::array<Glyph, 256> glyphs{};
-  std::vector<int> drawn_by_us;  // the code page 437 bytes whose glyph came from our table
 };
 
 struct AtlasBuilding {

@@ -1,16 +1,39 @@
-// glyph_atlas FONT OUTPUT: reads a console font (gzip-compressed or not) and writes the page's
-// glyph atlas script; names the characters whose glyph came from our own table.
+// glyph_atlas FONT OUTPUT.js ICON_FOLDER: reads a console font (gzip-compressed or not) and writes
+// the page's glyph atlas script, and the page's icons drawn from its glyphs into the folder; a font
+// without a glyph of its own for each of the 256 characters is refused, naming the characters it
+// lacks.
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "font_file.h"
 #include "glyph_atlas.h"
+#include "page_icons.h"
+
+namespace {
+
+// The favicon at the PC's own size, and the two sizes an installed web app asks for.
+struct IconFile {
+  const char* name;
+  int size;
+};
+constexpr IconFile kIconFiles[] = {{"favicon.png", 48}, {"icon-192.png", 192}, {"icon-512.png", 512}};
+
+bool WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  if (!out) std::fprintf(stderr, "glyph_atlas: cannot write %s\n", path.c_str());
+  return static_cast<bool>(out);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace zewp::glyph_atlas;
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: glyph_atlas FONT.psf[.gz] OUTPUT.js\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: glyph_atlas FONT.psf[.gz] OUTPUT.js ICON_FOLDER\n");
     return 2;
   }
   const auto bytes = ReadFontFile(argv[1]);
@@ -30,20 +53,11 @@ int main(int argc, char** argv) {
   }
   std::string font_name = argv[1];
   font_name = font_name.substr(font_name.find_last_of('/') + 1);
-  std::ofstream out(argv[2], std::ios::binary);
-  out << AtlasScript(*building.atlas, font_name);
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "glyph_atlas: cannot write %s\n", argv[2]);
-    return 1;
+  if (!WriteFile(argv[2], AtlasScript(*building.atlas, font_name))) return 1;
+  for (const IconFile& icon : kIconFiles) {
+    const std::vector<std::uint8_t> png = PngOf(IconPicture(*building.atlas, icon.size));
+    if (!WriteFile(std::string(argv[3]) + "/" + icon.name, std::string(png.begin(), png.end()))) return 1;
   }
-  std::string drawn;
-  for (int byte : building.atlas->drawn_by_us) {
-    char text[8];
-    std::snprintf(text, sizeof text, " %02X", byte);
-    drawn += text;
-  }
-  std::printf("glyph_atlas: 256 glyphs, %zu of them drawn by us:%s\n", building.atlas->drawn_by_us.size(),
-              drawn.c_str());
+  std::printf("glyph_atlas: 256 glyphs from %s, and the icons\n", font_name.c_str());
   return 0;
 }

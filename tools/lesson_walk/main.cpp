@@ -1,5 +1,10 @@
-// Writes the walk of Lesson One as JSON, for the tests that are not written in C++ (the browser
-// tests): [{"program": "LSN1X", "steps": [{"character": 120, "scan": 0, "row": 9, "shows": "..."}]}].
+// Writes the walk of Lesson One through the whole set as JSON, for the tests that are not written
+// in C++ (the browser tests): one entry a part, in order,
+//   {"program": "LSN1X", "arrival": {"row": 23, "shows": "..."},
+//    "steps": [{"character": 120, "scan": 0, "row": 9, "shows": "..."}, ...],
+//    "handsOverTo": "logo", "sets": {"ProgramName": "LSN1X", "LessonFlag": 1, ...}}
+// where handsOverTo is empty for the part that ends the tutorial, and sets holds the fields the
+// hand-over leaves in the block.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -31,7 +36,9 @@ int main() {
   std::string json = "[";
   const char* walk_separator = "";
   for (const zewp::scripted::Walk& walk : zewp::scripted::LessonOneWalks()) {
-    json += walk_separator + std::string("\n  {\"program\": ") + JsonString(walk.program) + ", \"steps\": [";
+    json += walk_separator + std::string("\n  {\"program\": ") + JsonString(walk.program) +
+            ", \"arrival\": {\"row\": " + std::to_string(walk.arrival.row) +
+            ", \"shows\": " + JsonString(walk.arrival.shows) + "}, \"steps\": [";
     const char* step_separator = "";
     for (const zewp::scripted::WalkStep& step : walk.steps) {
       json += step_separator + std::string("\n    {\"character\": ") + std::to_string(step.key.character) +
@@ -39,7 +46,14 @@ int main() {
               ", \"shows\": " + JsonString(step.shows) + "}";
       step_separator = ",";
     }
-    json += "\n  ]}";
+    json += "\n  ], \"handsOverTo\": " + JsonString(walk.hands_over_to) + ", \"sets\": {";
+    if (!walk.hands_over_to.empty()) {
+      json += "\"ProgramName\": " + JsonString(walk.program);
+      for (const zewp::scripted::BlockField& set : walk.sets) {
+        json += ", " + JsonString(zewp::scripted::BlockFieldName(set.field)) + ": " + std::to_string(set.value);
+      }
+    }
+    json += "}}";
     walk_separator = ",";
   }
   json += "\n]\n";

@@ -1,24 +1,23 @@
-// Plays the walk of Lesson One on a built program in a pseudo-terminal, as the end-to-end tests
+// Plays the walk of Lesson One on the built programs in a pseudo-terminal, as the end-to-end tests
 // and the bench do: each key pressed on the terminal's keyboard, then the whole answer awaited and
 // checked.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 
 #include "pty_session.h"
+#include "scratch_bin.h"
 #include "scripted/lesson_one_walk.h"
 #include "toolkit/key.h"
 
 namespace zewp::e2e {
 
+using scripted::Walk;
+using scripted::WalkOf;
 using scripted::WalkStep;
-
-// The walk's steps for the program of that name (LSN1X or LSN1B).
-std::span<const WalkStep> WalkOf(std::string_view program);
-// The program's walk up to and including the step whose answer shows that text: the keys that
-// take a learner there.
-std::span<const WalkStep> WalkUntil(std::string_view program, std::string_view shows);
+using scripted::WalkUntil;
 
 // Plays the steps one at a time: sends the key, waits for the whole answer (output that then
 // stops for a moment) and checks that it shows what the step says; a step of row 0 waits for the
@@ -26,6 +25,22 @@ std::span<const WalkStep> WalkUntil(std::string_view program, std::string_view s
 // is not the step's. `after` runs after each step.
 void PlayWalkSteps(PtySession& session, std::span<const WalkStep> steps,
                    const std::function<void(const WalkStep&)>& after = {});
+
+// Plays the parts one after the other in the one terminal where the first part's program runs:
+// each part's first screen awaited, then its steps as PlayWalkSteps plays them, but a hand-over
+// is awaited as the next part's first screen and the last part's end as the end of the process.
+// `at` runs at each part's first screen (no step) and after each of its steps.
+void PlayWalk(PtySession& session, std::span<const Walk> parts,
+              const std::function<void(const Walk&, const WalkStep*)>& at = {});
+
+// The steps' keys pressed one after the other, without waiting for their answers: what a learner
+// who knows the way types ahead.
+void TypeAhead(PtySession& session, std::span<const WalkStep> steps);
+
+// Starts the walk's program at its first screen, as logo hands it over on a colour monitor, with
+// a stand-in in `bin` for the program it hands over to; the variables are added to the
+// environment. Throws std::runtime_error when the first screen does not come.
+std::unique_ptr<PtySession> StartWalk(ScratchBin& bin, const scripted::Walk& walk, const Environment& variables = {});
 
 // Waits for output that then stops for a moment: the whole of one screen's answer. False when
 // nothing came within the timeout.

@@ -1,5 +1,6 @@
-// Plays the walk of lesson_one_walk.json on a loaded page with real key presses, checking at each
-// step what the screen text, the canvas, the sounds and the address show.
+// Plays the walk of Lesson One through the whole set (as lesson_walk writes it) on a loaded page
+// with real key presses, checking at each step what the screen text, the canvas, the sounds and
+// the address show: the walk's own rows and hand-overs, and what checks_along_the_walk.json adds.
 import assert from 'node:assert/strict';
 import {
   cellFaults, cursor, kColumns, kPalette, kRows, median, nextFrame, paletteFaults, pause, phaseLengths, recorded,
@@ -154,7 +155,7 @@ async function checkScreen(page, check, where) {
   if (check.cursorLines) await checkCursorLines(page, check.cursorLines, where);
 }
 
-// The shared walk's keys as the keyboard has them.
+// The walk's keys as the keyboard has them.
 const kScanKeys = {
   72: 'ArrowUp', 75: 'ArrowLeft', 77: 'ArrowRight', 80: 'ArrowDown', 71: 'Home', 79: 'End',
   73: 'PageUp', 81: 'PageDown', 82: 'Insert', 83: 'Delete',
@@ -175,17 +176,17 @@ async function screenState(page) {
   return page.$eval('#screen-text', element => JSON.stringify([element.textContent, element.dataset]));
 }
 
-// One program's part of the shared walk, key by key: after each key the screen must change and
-// its row show the step's text; the checks of `part` apply where it names them. The last key
-// hands over.
-async function playSharedWalk(page, part, sharedWalk, where) {
+// One program's part of the walk, key by key: after each key the screen must change and its row
+// show the step's text; the checks of `part` apply where it names them. The last key hands over
+// or ends the tutorial.
+async function playPartSteps(page, part, steps, where) {
   const used = new Set();
-  for (const [index, step] of sharedWalk.entries()) {
-    const stepWhere = `${where}, shared step ${index + 1} (${step.row} "${step.shows}")`;
+  for (const [index, step] of steps.entries()) {
+    const stepWhere = `${where}, walk step ${index + 1} (${step.row} "${step.shows}")`;
     const before = await screenState(page);
     await pressKeys(page, [keyOfWalkStep(step)]);
     if (step.row === 0) {
-      assert.equal(index, sharedWalk.length - 1, `${stepWhere}: a hand-over before the walk's end`);
+      assert.equal(index, steps.length - 1, `${stepWhere}: a hand-over before the part's end`);
       break;
     }
     await waitForRows(page, [[step.row, step.shows]]);
@@ -202,39 +203,39 @@ async function playSharedWalk(page, part, sharedWalk, where) {
     }
   }
   const unused = Object.keys(part.after ?? {}).filter(shows => !used.has(shows));
-  assert.deepEqual(unused, [], `${where}: checks for steps the shared walk does not have`);
+  assert.deepEqual(unused, [], `${where}: checks for steps the walk does not have`);
 }
 
-// Plays the set's walk from a page showing its first program, with the shared walk's parts for
-// the lessons; returns the block handed over last.
-export async function playWalk(page, walk, sharedWalks, startingBlock) {
+// Plays the walk of the set from a page showing its first program, with the checks of each part
+// beside it; returns the block handed over last.
+export async function playWalk(page, walk, checks, startingBlock) {
+  assert.deepEqual(checks.parts.map(part => part.program), walk.map(part => part.program), 'the checks are for the parts of the walk');
   let block = structuredClone(startingBlock);
   let oscillators = (await recorded(page)).oscillators.length;
   let handOvers = 0;
   const historyLength = await page.evaluate(() => history.length);
-  for (const [index, step] of walk.steps.entries()) {
-    const wait = step.wait ?? step.first?.wait ?? [];
-    const where = `step ${index + 1} (${step.program}: ${wait.map(([row, text]) => `${row} "${text}"`).join(', ')})`;
+  for (const [index, part] of walk.entries()) {
+    const check = checks.parts[index];
+    const first = check.first ?? {};
+    const wait = [[part.arrival.row, part.arrival.shows], ...(first.wait ?? [])];
+    const where = `part ${index + 1} (${part.program}: ${wait.map(([row, text]) => `${row} "${text}"`).join(', ')})`;
     try {
       await waitForRows(page, wait);
-      await waitForTitleEnding(page, step.program);
+      await waitForTitleEnding(page, part.program);
       const made = (await recorded(page)).oscillators;
       assert.equal(made.length, oscillators, `${where}: sounds for keys that are right: ${JSON.stringify(made.slice(oscillators))}`);
-      await checkScreen(page, step.first ?? step, where);
-      if (step.walk) {
-        const shared = sharedWalks.find(part => part.program === step.walk);
-        assert.ok(shared, `${where}: no shared walk for ${step.walk}`);
-        await playSharedWalk(page, step, shared.steps, where);
-      } else {
-        await pressKeys(page, step.keys);
-      }
-      if (step.sounds) oscillators = await checkSounds(page, oscillators, step.sounds, where);
-      if (step.handOver) {
-        block = { ...block, ...step.handOver.sets };
-        await checkHandOver(page, step.handOver, block, handOvers, where);
+      await checkScreen(page, { ...first, wait }, where);
+      // Keys of our own before the walk's, and the sounds they make.
+      await pressKeys(page, first.keys);
+      if (first.sounds) oscillators = await checkSounds(page, oscillators, first.sounds, where);
+      await playPartSteps(page, check, part.steps, where);
+      if (part.handsOverTo) {
+        block = { ...block, ...part.sets };
+        await checkHandOver(page, { to: part.handsOverTo, ...check.handOver }, block, handOvers, where);
         handOvers += 1;
+      } else {
+        await checkEnd(page, where);
       }
-      if (step.ends) await checkEnd(page, where);
     } catch (error) {
       if (!error.message.startsWith(where)) error.message = `${where}: ${error.message}`;
       throw error;

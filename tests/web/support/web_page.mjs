@@ -9,9 +9,10 @@ import { serveFolder } from './static_server.mjs';
 const kRepository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 export const kWebFolder = path.resolve(process.env.ZEWP_WEB_DIR ?? path.join(kRepository, 'build/web'));
 
-// The shared walk of Lesson One as lesson_walk writes it (make test-web writes it to the build).
-export function sharedLessonWalk() {
-  const file = path.resolve(process.env.ZEWP_LESSON_WALK ?? path.join(kRepository, 'build/lesson_one_walk.json'));
+// The walk of Lesson One through the whole set as lesson_walk writes it (make test-web writes it
+// to the build).
+export function walkOfTheSet() {
+  const file = path.resolve(process.env.ZEWP_SET_WALK ?? path.join(kRepository, 'build/walk_of_the_set.json'));
   if (!existsSync(file)) throw new Error(`${file} is missing: make test-web writes it with build/bin/lesson_walk`);
   return JSON.parse(readFileSync(file, 'utf8'));
 }

@@ -1,0 +1,21 @@
+# cmake -DWEB_DIR=... -DTEMPLATE=service_worker.js.in -P write_service_worker.cmake: writes
+# WEB_DIR/service_worker.js with the list of every other file in WEB_DIR, whatever they are, and
+# a version made of their contents. The file is rewritten only when that changes.
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${WEB_DIR} ${WEB_DIR}/*)
+list(REMOVE_ITEM files service_worker.js)
+list(FILTER files EXCLUDE REGEX "\\.part$")
+list(SORT files)
+set(contents "")
+set(listed "")
+foreach(file ${files})
+  file(SHA256 ${WEB_DIR}/${file} hash)
+  string(APPEND contents "${file} ${hash}\n")
+  if(listed)
+    string(APPEND listed ", ")
+  endif()
+  string(APPEND listed "'${file}'")
+endforeach()
+string(SHA256 version "${contents}")
+string(SUBSTRING ${version} 0 16 PAGE_VERSION)
+set(PAGE_FILES ${listed})
+configure_file(${TEMPLATE} ${WEB_DIR}/service_worker.js @ONLY)

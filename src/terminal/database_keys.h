@@ -1,0 +1,21 @@
+// The keys the terminal database can name, each capability with the PC key it stands for. The
+// database is asked for these names; the terminal's settings turn their answers into key sequences.
+#pragma once
+
+#include <span>
+
+#include "toolkit/key.h"
+
+namespace zewp::terminal {
+
+struct DatabaseKey {
+  const char* capability;
+  toolkit::Key key;
+};
+
+std::span<const DatabaseKey> DatabaseKeys();
+
+// The capability names alone, in the same order.
+std::span<const char* const> KeyCapabilities();
+
+}  // namespace zewp::terminal
