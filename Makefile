@@ -10,21 +10,26 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # No "Entering directory" lines from the build's own makes.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all packages build run web test test-unit test-e2e test-sanitize fuzz fuzz-smoke pictures deb clean
+.PHONY: all packages build programs run web test test-unit test-e2e test-sanitize fuzz fuzz-smoke pictures deb clean
 
 all: build
 
 packages:
 	@tools/ensure-packages
 
+# Ninja: a build with nothing to do takes a few milliseconds, so `make run` starts at once.
 $(BUILD_DIR)/CMakeCache.txt: | packages
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 # Silent when nothing is to be rebuilt, so that `make run` shows nothing before the tutorial.
 build: $(BUILD_DIR)/CMakeCache.txt
 	@tools/build-quietly $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The five programs alone: the tests and the bench are built by make test.
+programs: $(BUILD_DIR)/CMakeCache.txt
+	@tools/build-quietly $(BUILD_DIR) -j $(JOBS) --target zewp_set
+
+run: programs
 	@$(BUILD_DIR)/bin/tutor
 
 # The page: the five programs in one WebAssembly module, and index.html with its few files, in

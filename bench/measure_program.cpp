@@ -18,6 +18,10 @@
 //   zewp_bench memory PROGRAM                    peak KiB, resident KiB by mapping
 //   zewp_bench tone-memory menu|LSN1X            peak KiB before the first tone, after it, and the
 //                                                resident KiB by mapping after it
+//   zewp_bench make-run [--starts N] [--tree DIR]
+//                                                median, fastest, slowest ms to tutor's first full screen
+//                                                by `make run` in the built tree (or in DIR, built in
+//                                                DIR/build), then the same for its tutor started directly
 //   zewp_bench peer-startup PEER [--starts N]    as startup, for gtypist, plain-shared or plain-static
 //   zewp_bench peer-memory PEER                  as memory, at the peer's first key wait
 //   zewp_bench peers                             the peers: name, executable ("-" if absent), what
@@ -61,6 +65,7 @@ struct Command {
                "       zewp_bench bytes [--screens yes] [--colors 16|256|24bit]\n"
                "       zewp_bench memory PROGRAM\n"
                "       zewp_bench tone-memory menu|LSN1X\n"
+               "       zewp_bench make-run [--starts N] [--tree DIR]\n"
                "       zewp_bench peer-startup gtypist|plain-shared|plain-static [--starts N]\n"
                "       zewp_bench peer-memory gtypist|plain-shared|plain-static\n"
                "       zewp_bench peers\n"
@@ -73,7 +78,8 @@ Command ParseCommand(int argc, char** argv) {
   if (argc < 2) Usage();
   Command command{.name = argv[1]};
   int at = 2;
-  const bool needs_subject = command.name != "bytes" && command.name != "places" && command.name != "peers";
+  const bool needs_subject =
+      command.name != "bytes" && command.name != "places" && command.name != "peers" && command.name != "make-run";
   if (needs_subject) {
     if (argc < 3) Usage();
     command.subject = argv[at++];
@@ -158,6 +164,14 @@ void Run(const Command& command) {
     const FirstToneMemory use = MeasureMemoryAroundTheFirstTone(command.subject, sound);
     std::printf("%ld\t", use.before.peak_kib);
     PrintMemory(use.after);
+  } else if (command.name == "make-run") {
+    const auto tree = command.options.find("--tree");
+    const MakeRunTimes times =
+        MeasureMakeRun(command.Number("--starts", 10), tree == command.options.end() ? "" : tree->second);
+    for (const std::vector<double>* series : {&times.make_run, &times.direct}) {
+      std::printf("%.2f\t%.2f\t%.2f\t", Median(*series), Percentile(*series, 0), Percentile(*series, 1));
+    }
+    std::printf("\n");
   } else if (command.name == "peer-startup") {
     const std::vector<double> times = PeerStartUpTimes(FindPeer(command.subject), command.Number("--starts", 9));
     std::printf("%.2f\t%.2f\t%.2f\n", Median(times), Percentile(times, 0), Percentile(times, 1));

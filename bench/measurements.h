@@ -23,6 +23,15 @@ using SoundSetting = std::optional<std::string>;
 std::vector<double> StartUpTimes(std::string_view program, int starts, const SoundSetting& sound);
 std::vector<double> PeerStartUpTimes(const Peer& peer, int starts);
 
+// Milliseconds to tutor's first full screen, typed as `make run` in the built source tree (this
+// build's, or another tree built in its build/) and started as build/bin/tutor directly, one
+// figure per start.
+struct MakeRunTimes {
+  std::vector<double> make_run;
+  std::vector<double> direct;
+};
+MakeRunTimes MeasureMakeRun(int starts, const std::string& tree = "");
+
 struct WaitingCost {
   double seconds = 0;  // measured, over all windows
   double cpu_ms = 0;

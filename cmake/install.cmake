@@ -9,8 +9,9 @@ set(ZEWP_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/zewp-tutorial)
 
 install(TARGETS ${ZEWP_PROGRAMS} RUNTIME DESTINATION ${ZEWP_PROGRAM_DIR})
 foreach(program ${ZEWP_PROGRAMS})
-  # Without the compilers' names and versions, which nothing reads, as Debian installs programs.
-  install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+  # Stripped, and without the compilers' names and versions, which nothing reads, as Debian
+  # installs programs: the same files as the package's, whether installed by hand or by it.
+  install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --strip-all --remove-section=.comment
                                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZEWP_PROGRAM_DIR}/${program}\")")
 endforeach()
 # The command starts the first program of the table, the start program.

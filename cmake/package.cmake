@@ -6,7 +6,12 @@ set(CPACK_PACKAGE_NAME zewp-tutorial)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_CONTACT "ZEWP tutorial team <tutorial@zewp.example.org>")
+# Whoever builds the package names themselves as its maintainer, as "Name <address>":
+#   cmake -B build -DZEWP_PACKAGE_MAINTAINER="Jo Builder <jo@example.net>"
+set(ZEWP_PACKAGE_MAINTAINER "ZEWP tutorial developers <zewp-tutorial@example.org>"
+    CACHE STRING "The Debian package's maintainer, as Name <address>")
+set(CPACK_PACKAGE_CONTACT "${ZEWP_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZEWP_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard-driven tutorial for the ZEWP word processor")
 # The long description, below the summary (CPack indents its lines for the control file).
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "The tutorial teaches the ZEWP word processor by simulation on an 80 by 25

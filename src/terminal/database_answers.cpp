@@ -16,6 +16,7 @@ DatabaseAnswers AskDatabase() {
   answers.show_cursor = terminfo::String("cnorm");
   answers.set_cursor_style = terminfo::String("Ss");
   answers.reset_cursor_style = terminfo::String("Se");
+  answers.flash = terminfo::StringWithDelays("flash");
   answers.colors = terminfo::Number("colors");
   answers.direct_color =
       terminfo::Flag("RGB") || terminfo::Number("RGB") > 0 || !terminfo::String("RGB").empty() || terminfo::Flag("Tc");

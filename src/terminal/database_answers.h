@@ -20,6 +20,7 @@ struct DatabaseAnswers {
   std::string show_cursor;         // cnorm
   std::string set_cursor_style;    // Ss
   std::string reset_cursor_style;  // Se
+  std::string flash;               // flash, its delays kept: "\x1b[?5h$<100/>\x1b[?5l"
   int colors = -1;                 // colors; -1 where the entry has none
   bool direct_color = false;       // the extended RGB (a flag, number or string) or Tc: 24-bit colour
   int lines = -1;

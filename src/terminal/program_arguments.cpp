@@ -19,7 +19,8 @@ std::string HelpText(const toolkit::Program& info, const std::string& command) {
   help += "  -h, --help  show this text and exit\n";
   help += "  --version   show the version and exit\n\n";
   help += "Environment:\n";
-  help += std::string("  ") + kSoundVariable + "  speaker, bell or off (default: speaker)\n";
+  help += std::string("  ") + kSoundVariable + "  " + kSoundSettings + " (default: speaker);\n";
+  help += "                       flash and off flash the screen where a tone would sound\n";
   help += "  NO_COLOR             when set and not empty, the screen is shown without colours\n";
   help += "  COLORTERM            truecolor or 24bit: the PC's own colours, exactly\n";
   help += std::string("  ") + kColorsVariable + " 16, 256 or 24bit: that colour mode, whatever the terminal says\n";
@@ -64,8 +65,8 @@ StartState StateFromEnvironment(const toolkit::Program& info, const char* value)
 
 std::string SoundSettingWarning(const toolkit::Program& info, const char* setting) {
   if (IsKnownSoundSetting(setting)) return {};
-  return std::string(info.name) + ": " + kSoundVariable + " is '" + EscapedText(setting) +
-         "', not speaker, bell or off; the default, speaker, is used\n";
+  return std::string(info.name) + ": " + kSoundVariable + " is '" + EscapedText(setting) + "', not " + kSoundSettings +
+         "; the default, speaker, is used\n";
 }
 
 std::string ColorsSettingWarning(const toolkit::Program& info, const char* setting) {

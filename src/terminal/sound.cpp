@@ -54,17 +54,34 @@ class Speaker : public Sound {
 
 std::unique_ptr<TonePlayer> OpenDefaultSoundCard() { return OpenAlsaSpeaker().speaker; }
 
-std::unique_ptr<Sound> MakeSound(const char* setting, std::function<void(std::string_view)> write_to_terminal,
-                                 SoundCardOpener open_card) {
+SoundChoice SoundChoiceOf(const char* setting) {
   const std::string_view choice = setting ? setting : "";
-  if (choice == "off") return std::make_unique<Silence>();
-  if (choice == "bell") return std::make_unique<TerminalBell>(std::move(write_to_terminal));
+  if (choice == "bell") return SoundChoice::kBell;
+  // Off is a flash too: a wrong key that nobody hears must still be seen.
+  if (choice == "flash" || choice == "off") return SoundChoice::kFlash;
+  if (choice == "silent") return SoundChoice::kSilent;
+  return SoundChoice::kSpeaker;
+}
+
+std::unique_ptr<Sound> MakeSound(SoundChoice choice, std::function<void(std::string_view)> write_to_terminal,
+                                 std::function<void()> flash_screen, SoundCardOpener open_card) {
+  switch (choice) {
+    case SoundChoice::kBell:
+      return std::make_unique<TerminalBell>(std::move(write_to_terminal));
+    case SoundChoice::kFlash:
+      return std::make_unique<ScreenFlash>(std::move(flash_screen));
+    case SoundChoice::kSilent:
+      return std::make_unique<Silence>();
+    case SoundChoice::kSpeaker:
+      break;
+  }
   return std::make_unique<Speaker>(std::move(write_to_terminal), std::move(open_card));
 }
 
 bool IsKnownSoundSetting(const char* setting) {
   const std::string_view choice = setting ? setting : "";
-  return choice.empty() || choice == "speaker" || choice == "bell" || choice == "off";
+  return choice.empty() || choice == "speaker" || choice == "bell" || choice == "flash" || choice == "off" ||
+         choice == "silent";
 }
 
 }  // namespace zewp::terminal

@@ -1,5 +1,6 @@
 // The sound of the tutorial: the wrong-key tone and the console's beep, on the sound card where
-// there is one, otherwise as the terminal's bell.
+// there is one, otherwise as the terminal's bell; or, where nothing is to be heard, as a flash of
+// the screen, so that a wrong key is always seen or heard.
 #pragma once
 
 #include <functional>
@@ -33,6 +34,18 @@ class TerminalBell : public Sound {
   std::function<void(std::string_view)> write_;
 };
 
+// Flashes the screen for a tone and for a beep alike: the lessons tell a learner by the tone that a
+// key was wrong.
+class ScreenFlash : public Sound {
+ public:
+  explicit ScreenFlash(std::function<void()> flash) : flash_(std::move(flash)) {}
+  void Tone(int, int) override { flash_(); }
+  void Beep() override { flash_(); }
+
+ private:
+  std::function<void()> flash_;
+};
+
 class Silence : public Sound {
  public:
   void Tone(int, int) override {}
@@ -44,12 +57,22 @@ using SoundCardOpener = std::function<std::unique_ptr<TonePlayer>()>;
 // ALSA's default device.
 std::unique_ptr<TonePlayer> OpenDefaultSoundCard();
 
-// The sound for a ZEWP_TUTORIAL_SOUND setting: "off" is silence, "bell" the terminal bell;
-// "speaker", no setting and anything else the sound card, or the bell when there is none.
-std::unique_ptr<Sound> MakeSound(const char* setting, std::function<void(std::string_view)> write_to_terminal,
-                                 SoundCardOpener open_card = OpenDefaultSoundCard);
-// Whether a setting is one of speaker, bell and off, or none at all (unset or empty); any other
-// is worth a warning before MakeSound takes the default for it.
+// What a ZEWP_TUTORIAL_SOUND setting asks for.
+enum class SoundChoice {
+  kSpeaker,  // "speaker", no setting and anything else: the sound card, or the bell without one
+  kBell,     // "bell": the terminal's bell
+  kFlash,    // "flash" and "off": the screen flashes, nothing sounds
+  kSilent,   // "silent": neither sound nor flash
+};
+SoundChoice SoundChoiceOf(const char* setting);
+
+// The sound of a choice; flash_screen flashes the screen once.
+std::unique_ptr<Sound> MakeSound(SoundChoice choice, std::function<void(std::string_view)> write_to_terminal,
+                                 std::function<void()> flash_screen, SoundCardOpener open_card = OpenDefaultSoundCard);
+// Whether a setting is one of speaker, bell, flash, off and silent, or none at all (unset or
+// empty); any other is worth a warning before the default is taken for it.
 bool IsKnownSoundSetting(const char* setting);
+// The known settings, as the help text and the warning name them.
+inline constexpr const char* kSoundSettings = "speaker, bell, flash, off or silent";
 
 }  // namespace zewp::terminal

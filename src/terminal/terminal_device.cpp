@@ -14,6 +14,7 @@
 #include "database_answers.h"
 #include "escaped_text.h"
 #include "hand_over.h"
+#include "reverse_video.h"
 #include "sibling_program.h"
 #include "terminal_restore.h"
 #include "terminal_signals.h"
@@ -70,7 +71,8 @@ std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
 TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0, std::span<const toolkit::Program> set,
                                TerminalSettings settings)
     : program_name_(program_name), argv0_(argv0 ? argv0 : ""), set_(set), settings_(std::move(settings)) {
-  sound_ = MakeSound(std::getenv(kSoundVariable), [](std::string_view bytes) { WriteAll(kOutputFd, bytes); });
+  sound_ = MakeSound(
+      settings_.sound, [](std::string_view bytes) { WriteAll(kOutputFd, bytes); }, [this] { Flash(); });
 
   ReadTerminalSize();
   UpdateRestoreBytes();
@@ -105,6 +107,8 @@ void TerminalDevice::ReadTerminalSize() {
 void TerminalDevice::UpdateRestoreBytes() {
   const TerminalCapabilities& writer = settings_.writer;
   std::string bytes = settings_.reset_attributes + settings_.reset_cursor_style + writer.show_cursor;
+  // A terminal flashed by its own string is reversed until told otherwise.
+  if (flash_ends_) bytes = settings_.flash_off + bytes;
   if (settings_.alternate_screen) {
     bytes += settings_.leave_alternate;
   } else {
@@ -120,8 +124,8 @@ bool TerminalDevice::TooSmall() const {
   return settings_.writer.rows < rows_needed || settings_.writer.columns < toolkit::kScreenColumns;
 }
 
-bool TerminalDevice::HoldingKeys() {
-  // Keys typed while the window is too small are held until the screen can be seen.
+bool TerminalDevice::DroppingKeys() {
+  // Keys typed while the window is too small would answer a screen the learner cannot see.
   return wanted_ && TooSmall();
 }
 
@@ -138,8 +142,12 @@ void TerminalDevice::Draw() {
   } else if (showing_too_small_note_) {
     Redraw();
   } else {
-    Write(DrawScreen(picture_, *wanted_, settings_.writer));
+    Write(DrawScreen(picture_, ScreenToDraw(), settings_.writer));
   }
+}
+
+toolkit::TextScreen TerminalDevice::ScreenToDraw() const {
+  return flash_ends_ && settings_.flash_on.empty() ? InReverseVideo(*wanted_) : *wanted_;
 }
 
 void TerminalDevice::Redraw() {
@@ -155,7 +163,7 @@ void TerminalDevice::Redraw() {
   picture_.rendition = Rendition{};
   picture_.cursor_row = 1;
   picture_.cursor_column = 1;
-  Write(DrawScreen(picture_, *wanted_, settings_.writer));
+  Write(DrawScreen(picture_, ScreenToDraw(), settings_.writer));
 }
 
 void TerminalDevice::DrawTooSmallNote(int rows_needed) {
@@ -176,6 +184,30 @@ void TerminalDevice::DrawTooSmallNote(int rows_needed) {
   Write(bytes);
   // What the terminal shows is no longer the picture.
   picture_ = TerminalPicture{};
+}
+
+void TerminalDevice::Flash() {
+  if (!wanted_ || showing_too_small_note_) return;
+  const bool flashing = flash_ends_.has_value();
+  flash_ends_ = MonotonicNow() + settings_.flash_time;
+  if (settings_.flash_on.empty()) {
+    Write(DrawScreen(picture_, ScreenToDraw(), settings_.writer));
+  } else if (!flashing) {
+    Write(settings_.flash_on);
+  }
+  UpdateRestoreBytes();
+}
+
+void TerminalDevice::EndFlash() {
+  if (!flash_ends_) return;
+  flash_ends_.reset();
+  if (!settings_.flash_on.empty()) {
+    Write(settings_.flash_off);
+  } else if (!showing_too_small_note_ && !TooSmall()) {
+    // Only the cells of the picture differ from the screen: all of them go out again.
+    Write(DrawScreen(picture_, *wanted_, settings_.writer));
+  }
+  UpdateRestoreBytes();
 }
 
 void TerminalDevice::CheckSignals() {
@@ -207,6 +239,7 @@ bool TerminalDevice::WaitForForeground() {
 }
 
 void TerminalDevice::Stop(bool whole_job) {
+  EndFlash();
   sound_->Close();
   if (!restore::GivenBack()) restore::GiveBack();
   signals::Stop(whole_job);
@@ -228,6 +261,12 @@ void TerminalDevice::CtrlC() {
 }
 
 std::optional<toolkit::Key> TerminalDevice::ReadKey(std::optional<Milliseconds> deadline) {
+  while (flash_ends_) {
+    const Milliseconds until = deadline ? std::min(*deadline, *flash_ends_) : *flash_ends_;
+    if (std::optional<toolkit::Key> key = input_->ReadKey(until)) return key;
+    if (MonotonicNow() >= *flash_ends_) EndFlash();
+    if (deadline && MonotonicNow() >= *deadline) return std::nullopt;
+  }
   return input_->ReadKey(deadline);
 }
 
@@ -253,6 +292,7 @@ void TerminalDevice::HandOver(std::string_view program, const toolkit::SharedSta
   std::optional<std::string> path;
   if (const auto own = OwnExecutablePath(argv0_.c_str()); own && in_set) path = SiblingProgramPath(*own, name);
   int fault = ENOENT;
+  EndFlash();
   if (path) {
     sound_->Close();
     fault = StartInPlace(*path, name, HandedOn{state, settings_.alternate_screen, restore::SavedModes()});
@@ -269,6 +309,7 @@ void TerminalDevice::EndProgram() { Finish(0); }
 void TerminalDevice::TerminalGone() { Finish(kHangUpStatus); }
 
 void TerminalDevice::Finish(int status) {
+  EndFlash();
   restore::GiveBack();
   finished_ = true;
   std::exit(status);

@@ -52,7 +52,7 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   [[noreturn]] void CtrlC() override;
   void CtrlZ() override { Stop(true); }
   [[noreturn]] void TerminalGone() override;
-  bool HoldingKeys() override;
+  bool DroppingKeys() override;
 
   void Write(std::string_view bytes);
   void ReadTerminalSize();
@@ -60,8 +60,14 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   // The whole screen once more, from a cleared terminal: after a resize or a resume.
   void Redraw();
   void Draw();
+  // The screen as the terminal is to show it: the lesson's, or in reverse video during a flash.
+  toolkit::TextScreen ScreenToDraw() const;
   void DrawTooSmallNote(int rows_needed);
   bool TooSmall() const;
+  // The screen flashed for a wrong key where no sound is heard; put back at flash_ends_, when the
+  // wait for the next key reaches it, or before the terminal is left.
+  void Flash();
+  void EndFlash();
   // The terminal given back, the process (or its whole job) stopped; on resume, taken again.
   void Stop(bool whole_job);
   // Stopped while the job is in the background; false when it cannot be continued.
@@ -81,6 +87,7 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   int note_rows_ = 0;
   int note_columns_ = 0;
   int note_rows_needed_ = 0;
+  std::optional<Milliseconds> flash_ends_;
   bool finished_ = false;
 };
 

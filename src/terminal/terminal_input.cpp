@@ -24,11 +24,11 @@ TerminalInput::TerminalInput(int input_fd, int wake_fd, KeyDecoder decoder, List
     : input_fd_(input_fd), wake_fd_(wake_fd), decoder_(std::move(decoder)), listener_(listener) {}
 
 std::optional<Key> TerminalInput::TakeKey() {
-  if (listener_.HoldingKeys()) return std::nullopt;
+  const bool dropping = listener_.DroppingKeys();
   for (;;) {
     std::optional<Key> key = decoder_.Next(MonotonicNow());
     if (!key) return std::nullopt;
-    if (*key != Key::Char(kCtrlC) && *key != Key::Char(kCtrlZ)) return key;
+    if (!dropping && *key != Key::Char(kCtrlC) && *key != Key::Char(kCtrlZ)) return key;
   }
 }
 
@@ -38,8 +38,8 @@ std::optional<Key> TerminalInput::ReadKey(std::optional<Milliseconds> deadline) 
     if (auto key = TakeKey()) return key;
 
     std::optional<Milliseconds> wake_at = deadline;
-    // The lone Escape is decided by the time alone; while keys are held it does not count.
-    if (const auto escape = decoder_.Deadline(); escape && !listener_.HoldingKeys()) {
+    // The lone Escape is decided by the time alone.
+    if (const auto escape = decoder_.Deadline()) {
       // One millisecond more, so that the clock has surely passed the deadline on waking.
       wake_at = wake_at ? std::min(*wake_at, *escape + 1) : *escape + 1;
     }

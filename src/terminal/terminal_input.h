@@ -27,8 +27,8 @@ class TerminalInput {
     virtual void CtrlZ() = 0;
     // End of file or an error on the terminal: nobody is left to read from.
     [[noreturn]] virtual void TerminalGone() = 0;
-    // While true, keys wait (the learner cannot see the screen they would answer).
-    virtual bool HoldingKeys() = 0;
+    // While true, keys typed are dropped: the learner cannot see the screen they would answer.
+    virtual bool DroppingKeys() = 0;
   };
 
   // wake_fd: readable when a signal has come; -1 for none.

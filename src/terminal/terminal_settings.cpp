@@ -9,6 +9,7 @@
 #include "database_keys.h"
 #include "hand_over.h"
 #include "locale_codeset.h"
+#include "terminfo.h"
 
 namespace zewp::terminal {
 namespace {
@@ -23,6 +24,29 @@ toolkit::Milliseconds EscapeDelayOf(const std::optional<std::string>& value) {
   const long delay = std::strtol(value->c_str(), &end, 10);
   if (errno != 0 || *end != '\0' || delay < 0) return kDefaultEscapeDelay;
   return std::min<toolkit::Milliseconds>(delay, kLongestEscapeDelay);
+}
+
+constexpr toolkit::Milliseconds kLongestFlash = 500;
+
+// The entry's flash as the screen reversed, its delay and the screen put back. Only a flash of
+// that form can be timed here; one without a delay (a multiplexer's "visual bell") may show
+// nothing at all, and is left for the writer's own reverse video.
+void TakeFlash(std::string_view flash, TerminalSettings& settings) {
+  const std::size_t open = flash.find("$<");
+  const std::size_t close = open == std::string_view::npos ? open : flash.find('>', open);
+  if (close == std::string_view::npos) return;
+  // The delay's whole milliseconds: "100/" (mandatory) and "5.5*" (per line) alike.
+  toolkit::Milliseconds time = 0;
+  for (const char digit : flash.substr(open + 2, close - open - 2)) {
+    if (digit < '0' || digit > '9') break;
+    time = std::min(time * 10 + (digit - '0'), kLongestFlash);
+  }
+  std::string on = terminfo::StripPadding(flash.substr(0, open));
+  std::string off = terminfo::StripPadding(flash.substr(close + 1));
+  if (time <= 0 || on.empty() || off.empty()) return;
+  settings.flash_on = std::move(on);
+  settings.flash_off = std::move(off);
+  settings.flash_time = time;
 }
 
 std::optional<std::string> Variable(const char* name) {
@@ -113,6 +137,9 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
   const std::string handed = environment.handed_screen.value_or("");
   settings.screen_inherited = handed == "alternate" || handed == "normal";
   settings.alternate_screen = settings.screen_inherited ? handed == "alternate" : !settings.enter_alternate.empty();
+
+  settings.sound = SoundChoiceOf(environment.sound ? environment.sound->c_str() : nullptr);
+  if (settings.sound == SoundChoice::kFlash) TakeFlash(answers.flash, settings);
   return settings;
 }
 
@@ -131,6 +158,7 @@ TerminalEnvironment TakeTerminalEnvironment() {
   environment.escape_delay = Variable("ESCDELAY");
   environment.locale_is_utf8 = LocaleIsUtf8();
   environment.handed_screen = Variable(kScreenVariable);
+  environment.sound = Variable(kSoundVariable);
   unsetenv(kScreenVariable);
   return environment;
 }

@@ -12,6 +12,7 @@
 #include "database_answers.h"
 #include "known_terminals.h"
 #include "screen_writer.h"
+#include "sound.h"
 #include "toolkit/clock.h"
 #include "toolkit/key.h"
 
@@ -29,6 +30,7 @@ struct TerminalEnvironment {
   std::optional<std::string> escape_delay;   // ESCDELAY, in milliseconds
   bool locale_is_utf8 = false;               // the locale's character set
   std::optional<std::string> handed_screen;  // kScreenVariable of a hand-over
+  std::optional<std::string> sound;          // kSoundVariable
 };
 
 struct KeySequence {
@@ -55,6 +57,13 @@ struct TerminalSettings {
   bool screen_inherited = false;
   // The alternate screen is in use, by this program or the one before.
   bool alternate_screen = false;
+  SoundChoice sound = SoundChoice::kSpeaker;
+  // The flash of a wrong key: the entry's own, cut at its delay into what reverses the screen and
+  // what puts it back, shown for the delay; where the entry has no timed flash both are empty, and
+  // the writer draws the screen in reverse video for the default time.
+  std::string flash_on;
+  std::string flash_off;
+  toolkit::Milliseconds flash_time = 100;
 };
 
 TerminalSettings SettingsFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers);

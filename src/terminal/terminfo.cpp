@@ -122,6 +122,12 @@ std::string String(const char* capability) {
   return found == loaded->strings.end() ? std::string() : StripPadding(found->second);
 }
 
+std::string StringWithDelays(const char* capability) {
+  if (!loaded) return {};
+  const auto found = loaded->strings.find(capability);
+  return found == loaded->strings.end() ? std::string() : found->second;
+}
+
 int Number(const char* capability) {
   if (!loaded) return -1;
   const auto found = loaded->numbers.find(capability);

@@ -17,6 +17,8 @@ enum class LoadResult { kLoaded, kNoDatabase, kUnknownTerminal, kDamagedEntry, k
 LoadResult Load(int fd);
 // A string capability with its padding removed; empty when the entry lacks it.
 std::string String(const char* capability);
+// A string capability as the entry has it, delays and all (the flash's delay is its length).
+std::string StringWithDelays(const char* capability);
 // A numeric capability; -1 when the entry lacks it.
 int Number(const char* capability);
 bool Flag(const char* capability);

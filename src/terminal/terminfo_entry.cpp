@@ -27,7 +27,7 @@ constexpr StandardCapability kStandardStrings[] = {
     {"kf4", 70},   {"kf5", 71},   {"kf6", 72},   {"kf7", 73},   {"kf8", 74},   {"kf9", 75},   {"khome", 76},
     {"kich1", 77}, {"kcub1", 79}, {"knp", 81},   {"kpp", 82},   {"kcuf1", 83}, {"kcuu1", 87}, {"rmkx", 88},
     {"smkx", 89},  {"ka1", 139},  {"ka3", 140},  {"kb2", 141},  {"kc1", 142},  {"kc3", 143},  {"kcbt", 148},
-    {"kend", 164}, {"kent", 165},
+    {"kend", 164}, {"kent", 165}, {"flash", 45},
 };
 
 // Reads the file front to back; any read past the end makes the whole entry malformed.

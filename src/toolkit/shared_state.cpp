@@ -67,7 +67,7 @@ std::string EncodeState(const SharedState& state) {
 }
 
 StateDecoding DecodeState(std::string_view hex) {
-  if (hex.size() % 2 != 0) return {std::nullopt, "odd length"};
+  if (hex.size() % 2 != 0) return {std::nullopt, "an odd number of digits"};
   std::string bytes(hex.size() / 2, '\0');
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     int high = HexDigit(hex[2 * i]);

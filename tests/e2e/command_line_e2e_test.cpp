@@ -59,7 +59,7 @@ TEST(CommandLineE2e, AnUnknownSoundSettingIsOneWarningLineAndTheDefault) {
   PtySession tutor({.program = BuiltProgram("tutor"), .environment = environment});
   ASSERT_TRUE(tutor.WaitForRow(14, "Are you using a color monitor?"));
   const std::string warning =
-      "tutor: ZEWP_TUTORIAL_SOUND is 'loud', not speaker, bell or off; the default, speaker, is used\r\n";
+      "tutor: ZEWP_TUTORIAL_SOUND is 'loud', not speaker, bell, flash, off or silent; the default, speaker, is used\r\n";
   EXPECT_EQ(tutor.Output().substr(0, warning.size()), warning);
   EXPECT_EQ(tutor.Output().at(warning.size()), '\x1b');
 

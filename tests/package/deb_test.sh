@@ -61,3 +61,17 @@ version=$("$root/usr/bin/zewp-tutorial" --version)
 gzip -t "$root/usr/share/man/man1/zewp-tutorial.1.gz" "$root/usr/share/doc/zewp-tutorial/changelog.gz" ||
   fail "a compressed document is broken"
 "$player" "$root" --gtest_brief=1 || fail "the hand-over in the unpacked set failed"
+
+# The copyright file in the machine-readable form, its MIT licence the very text of LICENSE.
+copyright=$root/usr/share/doc/zewp-tutorial/copyright
+[[ "$(head -1 "$copyright")" == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+  fail "the copyright file is not in the machine-readable format"
+grep -qx "License: MIT" "$copyright" || fail "the copyright file names no MIT licence"
+packaged_licence=$(awk '/^License: MIT$/ { n++; next } n == 2 && /^ / { sub(/^ /, ""); print ($0 == "." ? "" : $0) }' "$copyright")
+source_licence=$(sed -n '/^Permission/,$p' "$(dirname "$0")/../../LICENSE")
+[[ "$packaged_licence" == "$source_licence" ]] || fail "the copyright file's MIT licence is not the text of LICENSE"
+
+# Debian's own checks, the informational and pedantic ones too: not one tag.
+tags=$(lintian --info --display-experimental --pedantic "$deb" 2>/dev/null) || fail "lintian failed: $tags"
+[[ -z "$tags" ]] || fail "lintian tags:
+$tags"

@@ -15,6 +15,11 @@ fail() { echo "install_test: $*" >&2; exit 1; }
 
 for program in "${programs[@]}"; do
   [[ -x "$prefix/libexec/zewp-tutorial/$program" ]] || fail "no program $program in libexec/zewp-tutorial"
+  # Stripped as the package's programs are: no symbol table, no debugging data, no compiler notes.
+  sections=$(readelf -S -W "$prefix/libexec/zewp-tutorial/$program")
+  for section in .symtab .debug_info .comment; do
+    [[ "$sections" != *" $section "* ]] || fail "$program is installed with its $section section"
+  done
 done
 [[ -L "$prefix/bin/zewp-tutorial" ]] || fail "bin/zewp-tutorial is not a link"
 target=$(readlink "$prefix/bin/zewp-tutorial")

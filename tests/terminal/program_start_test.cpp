@@ -62,7 +62,7 @@ TEST(CheckArguments, HelpAndVersionTexts) {
   EXPECT_EQ(CheckArguments(kTutor, "zewp-tutorial", {"-h"}).output, help);
   for (const char* part :
        {"no arguments", "-h, --help", "ZEWP_TUTORIAL_STATE", "ZEWP_TUTORIAL_SCREEN", "ZEWP_TUTORIAL_MODES",
-        "not to be set by hand", "ZEWP_TUTORIAL_SOUND", "speaker, bell or off", "NO_COLOR", "COLORTERM",
+        "not to be set by hand", "ZEWP_TUTORIAL_SOUND", "speaker, bell, flash, off or silent", "NO_COLOR", "COLORTERM",
         "ZEWP_TUTORIAL_COLORS", "ESCDELAY", "TERM"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
@@ -105,14 +105,14 @@ TEST(TerminalCheck, SaysWhichOfInputAndOutputIsNoTerminal) {
 }
 
 TEST(SoundSettingWarning, OneLineForAnUnknownSettingNoneForTheKnownOnes) {
-  for (const char* known : {static_cast<const char*>(nullptr), "", "speaker", "bell", "off"}) {
+  for (const char* known : {static_cast<const char*>(nullptr), "", "speaker", "bell", "flash", "off", "silent"}) {
     EXPECT_EQ(SoundSettingWarning(kTutor, known), "") << (known ? known : "(unset)");
   }
   EXPECT_EQ(SoundSettingWarning(kTutor, "loud"),
-            "tutor: ZEWP_TUTORIAL_SOUND is 'loud', not speaker, bell or off; the default, speaker, is used\n");
+            "tutor: ZEWP_TUTORIAL_SOUND is 'loud', not speaker, bell, flash, off or silent; the default, speaker, is used\n");
   EXPECT_EQ(
       SoundSettingWarning(kTutor, "Off\n\x1b[1m"),
-      "tutor: ZEWP_TUTORIAL_SOUND is 'Off\\n\\x1b[1m', not speaker, bell or off; the default, speaker, is used\n");
+      "tutor: ZEWP_TUTORIAL_SOUND is 'Off\\n\\x1b[1m', not speaker, bell, flash, off or silent; the default, speaker, is used\n");
 }
 
 TEST(ColorsSettingWarning, OneLineForAnUnknownSettingNoneForTheThreeModes) {
@@ -156,7 +156,7 @@ TEST(StateFromEnvironment, AbsentWellFormedAndMalformed) {
 
   const StartState odd = StateFromEnvironment(kTutor, "abc");
   EXPECT_FALSE(odd.state);
-  EXPECT_EQ(odd.error, "tutor: ZEWP_TUTORIAL_STATE is malformed: odd length\n");
+  EXPECT_EQ(odd.error, "tutor: ZEWP_TUTORIAL_STATE is malformed: an odd number of digits\n");
 }
 
 TEST(SiblingProgramPath, BesideTheExecutableAndOnlyForPlainNames) {

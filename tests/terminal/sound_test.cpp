@@ -22,23 +22,27 @@ class QuietSink : public SampleSink {
   void Drop() override {}
 };
 
-TEST(Sound, SettingChoosesTheCardTheBellOrSilence) {
+TEST(Sound, SettingChoosesTheCardTheBellTheFlashOrSilence) {
   const struct {
     const char* setting;
     bool card_there;
     const char* written;  // by one tone and one beep
-    int card_opened;      // times the card was asked for
+    int flashes;
+    int card_opened;  // times the card was asked for
   } cases[] = {
-      {nullptr, true, "", 1},      {"speaker", true, "", 1},      {"", true, "", 1},         {"loud", true, "", 1},
-      {nullptr, false, "\a\a", 1}, {"speaker", false, "\a\a", 1}, {"bell", true, "\a\a", 0}, {"off", true, "", 0},
+      {nullptr, true, "", 0, 1},    {"speaker", true, "", 0, 1},    {"", true, "", 0, 1},
+      {"loud", true, "", 0, 1},     {nullptr, false, "\a\a", 0, 1}, {"speaker", false, "\a\a", 0, 1},
+      {"bell", true, "\a\a", 0, 0}, {"flash", true, "", 2, 0},      {"off", true, "", 2, 0},
+      {"silent", true, "", 0, 0},   {"Off", true, "", 0, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.setting ? c.setting : "(not set)") + (c.card_there ? ", a card" : ", no card"));
     int opened = 0;
+    int flashes = 0;
     std::string written;
     {
       auto sound = MakeSound(
-          c.setting, [&written](std::string_view bytes) { written += bytes; },
+          SoundChoiceOf(c.setting), [&written](std::string_view bytes) { written += bytes; }, [&] { ++flashes; },
           [&]() -> std::unique_ptr<TonePlayer> {
             ++opened;
             if (!c.card_there) return nullptr;
@@ -49,6 +53,7 @@ TEST(Sound, SettingChoosesTheCardTheBellOrSilence) {
       sound->Close();
     }
     EXPECT_EQ(written, c.written);
+    EXPECT_EQ(flashes, c.flashes);
     EXPECT_EQ(opened, c.card_opened);
   }
 }

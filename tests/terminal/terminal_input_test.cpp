@@ -49,7 +49,7 @@ class TerminalInputTest : public ::testing::Test, public TerminalInput::Listener
   void CtrlC() override { throw Interrupted{}; }
   void CtrlZ() override { ++suspends_; }
   void TerminalGone() override { throw Gone{}; }
-  bool HoldingKeys() override { return holding_; }
+  bool DroppingKeys() override { return dropping_; }
 
   static std::array<int, 2> Pipe(int flags) {
     std::array<int, 2> ends{-1, -1};
@@ -62,7 +62,7 @@ class TerminalInputTest : public ::testing::Test, public TerminalInput::Listener
   TerminalInput input_{terminal_[0], wake_[0], KeyDecoder(KeyDecoder::Options{kEscapeDelay}), *this};
   int signals_ = 0;
   int suspends_ = 0;
-  bool holding_ = false;
+  bool dropping_ = false;
 };
 
 Milliseconds ThreadCpuMilliseconds() {
@@ -122,13 +122,17 @@ TEST_F(TerminalInputTest, ASignalWakesAWaitAtOnce) {
   EXPECT_EQ(signals_, 1);
 }
 
-TEST_F(TerminalInputTest, KeysWaitWhileTheyAreHeld) {
-  holding_ = true;
-  Type("h\x1b");
-  EXPECT_EQ(input_.ReadKey(MonotonicNow() + 2 * kEscapeDelay), std::nullopt);
-  holding_ = false;
-  EXPECT_EQ(input_.ReadKey(std::nullopt), Key::Char('h'));
-  EXPECT_EQ(input_.ReadKey(std::nullopt), keys::kEscape);
+TEST_F(TerminalInputTest, KeysTypedWhileDroppingAreLostAndTheNextKeysCount) {
+  dropping_ = true;
+  Type("h\x1b[C\x1b");
+  EXPECT_EQ(input_.ReadKey(MonotonicNow() + 3 * kEscapeDelay), std::nullopt);
+  dropping_ = false;
+  Type("k");
+  EXPECT_EQ(input_.ReadKey(std::nullopt), Key::Char('k'));
+  // Ctrl-C still leaves while keys are dropped.
+  dropping_ = true;
+  Type("\x03");
+  EXPECT_THROW(input_.ReadKey(std::nullopt), Interrupted);
 }
 
 TEST_F(TerminalInputTest, TheEndOfTheTerminalIsToldNotWaitedOn) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "terminal/escaped_text.h"
 #include "terminal/terminfo.h"
 
 namespace zewp::terminal {
@@ -30,6 +31,7 @@ DatabaseAnswers Xterm() {
   answers.auto_margins = true;
   answers.deferred_wrap = true;
   answers.erase_in_background = true;
+  answers.flash = "\x1b[?5h$<100/>\x1b[?5l";
   answers.keys = {{"kcuf1", "\x1bOC"}, {"kf1", "\x1bOP"}, {"kent", "\x1bOM"}};
   answers.format = terminfo::Format;
   return answers;
@@ -308,6 +310,45 @@ TEST(SettingsFor, KeySequencesFromTheDatabaseInTheTablesOrder) {
   EXPECT_EQ(settings.key_sequences[1].key, keys::FunctionKey(1));
   EXPECT_EQ(settings.key_sequences[2].bytes, "\x1bOM");
   EXPECT_EQ(settings.key_sequences[2].key, keys::kReturn);
+}
+
+// ZEWP_TUTORIAL_SOUND, and where it asks for a flash, the entry's flash cut at its delay; a flash
+// that cannot be timed so leaves both strings empty, for the writer's own reverse video.
+TEST(SettingsFor, TheSoundSettingAndTheEntrysFlash) {
+  const struct {
+    std::optional<std::string> sound;
+    const char* flash;
+    SoundChoice choice;
+    const char* on;
+    const char* off;
+    toolkit::Milliseconds time;
+  } cases[] = {
+      {std::nullopt, "\x1b[?5h$<100/>\x1b[?5l", SoundChoice::kSpeaker, "", "", 100},
+      {"bell", "\x1b[?5h$<100/>\x1b[?5l", SoundChoice::kBell, "", "", 100},
+      {"silent", "\x1b[?5h$<100/>\x1b[?5l", SoundChoice::kSilent, "", "", 100},
+      {"off", "\x1b[?5h$<100/>\x1b[?5l", SoundChoice::kFlash, "\x1b[?5h", "\x1b[?5l", 100},      // xterm
+      {"flash", "\x1b[?5h$<200/>\x1b[?5l", SoundChoice::kFlash, "\x1b[?5h", "\x1b[?5l", 200},    // linux
+      {"flash", "\x1b[?5h$<5.5*>\x1b[?5l$<2>", SoundChoice::kFlash, "\x1b[?5h", "\x1b[?5l", 5},  // padded
+      {"flash", "\x1b[?5h$<99999>\x1b[?5l", SoundChoice::kFlash, "\x1b[?5h", "\x1b[?5l", 500},   // bounded
+      {"flash", "\x1bg", SoundChoice::kFlash, "", "", 100},  // a multiplexer's visual bell
+      {"flash", "", SoundChoice::kFlash, "", "", 100},       // no flash at all
+      {"flash", "$<100>\x1b[?5l", SoundChoice::kFlash, "", "", 100},
+      {"flash", "\x1b[?5h$<100>", SoundChoice::kFlash, "", "", 100},
+      {"flash", "\x1b[?5h$<0>\x1b[?5l", SoundChoice::kFlash, "", "", 100},
+      {"flash", "\x1b[?5h$<100\x1b[?5l", SoundChoice::kFlash, "", "", 100},  // no end to the delay
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sound.value_or("(unset)") + ", flash " + EscapedText(c.flash));
+    TerminalEnvironment environment = Utf8Locale();
+    environment.sound = c.sound;
+    DatabaseAnswers answers = Xterm();
+    answers.flash = c.flash;
+    const TerminalSettings settings = SettingsFor(environment, answers);
+    EXPECT_EQ(settings.sound, c.choice);
+    EXPECT_EQ(settings.flash_on, c.on);
+    EXPECT_EQ(settings.flash_off, c.off);
+    EXPECT_EQ(settings.flash_time, c.time);
+  }
 }
 
 }  // namespace

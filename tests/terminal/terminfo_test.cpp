@@ -365,6 +365,8 @@ TEST(TerminfoSystem, ReadsXterm256Color) {
   EXPECT_EQ(terminfo::String("smcup"), "\x1b[?1049h\x1b[22;0;0t");
   EXPECT_EQ(terminfo::String("kf10"), "\x1b[21~");
   EXPECT_EQ(terminfo::String("kcbt"), "\x1b[Z");
+  EXPECT_EQ(terminfo::StringWithDelays("flash"), "\x1b[?5h$<100/>\x1b[?5l");
+  EXPECT_EQ(terminfo::String("flash"), "\x1b[?5h\x1b[?5l");
   EXPECT_EQ(terminfo::Format(terminfo::String("Ss"), 2, 0), "\x1b[2 q");
   EXPECT_EQ(terminfo::Number("colors"), 256);
   EXPECT_TRUE(terminfo::Flag("am"));

@@ -74,7 +74,7 @@ TEST(SharedState, MalformedTextsAreReportedNotRead) {
     std::string text;
     std::string fault;
   } cases[] = {
-      {zero_block + "0", "odd length"},
+      {zero_block + "0", "an odd number of digits"},
       {std::string(46, '0') + "zz", "not hexadecimal"},
       {std::string(46, '0'), "shorter than 24 bytes"},
       {"", "shorter than 24 bytes"},

@@ -30,6 +30,10 @@ struct TerminalCallbacks {
     auto* session = static_cast<PtySession*>(user);
     if (property == VTERM_PROP_CURSORVISIBLE) session->cursor_visible_ = value->boolean;
     if (property == VTERM_PROP_ALTSCREEN) session->alternate_screen_ = value->boolean;
+    if (property == VTERM_PROP_REVERSE) {
+      if (value->boolean && !session->screen_reversed_) ++session->screen_flashes_;
+      session->screen_reversed_ = value->boolean;
+    }
     return 1;
   }
   static int Bell(void* user) {

@@ -149,6 +149,10 @@ class PtySession {
   // Whether the program has switched the terminal to its alternate screen.
   bool AlternateScreen() const { return alternate_screen_; }
   int BellCount() const { return bells_; }
+  // Whether the whole screen is in reverse video (DECSCNM, the terminal's own flash), and how
+  // often it has been put there.
+  bool ScreenReversed() const { return screen_reversed_; }
+  int ScreenFlashCount() const { return screen_flashes_; }
 
   // --- The terminal and the process ----------------------------------------------------------
   // Everything the program has written so far, as it came.
@@ -192,6 +196,8 @@ class PtySession {
   bool cursor_visible_ = true;
   bool alternate_screen_ = false;
   int bells_ = 0;
+  bool screen_reversed_ = false;
+  int screen_flashes_ = 0;
   ExitStatus status_ = ExitStatus::Running();
   bool core_dumped_ = false;
   termios initial_modes_{};

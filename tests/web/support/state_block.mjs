@@ -38,7 +38,7 @@ export function encodeState(block) {
 
 // The block, or a few words on what is wrong with the text.
 export function decodeState(hex) {
-  if (hex.length % 2 !== 0) return { fault: 'odd length' };
+  if (hex.length % 2 !== 0) return { fault: 'an odd number of digits' };
   if (!/^[0-9a-fA-F]*$/.test(hex)) return { fault: 'not hexadecimal' };
   const bytes = Buffer.from(hex, 'hex');
   if (bytes.length < kBlockBytes) return { fault: 'shorter than 24 bytes' };
