@@ -78,7 +78,7 @@ ensure || fail "ensure-packages failed on its second run"
 # The bench's list is another list; so is the stamp of a list from before a package was added.
 ensure --bench >/dev/null 2>&1 || true
 [[ $(called dpkg-query) -gt 10 ]] || fail "a longer list was not checked"
-echo "${stamp% chromium}" >"$tree/build/.packages-checked"
+echo "${stamp/ chromium/}" >"$tree/build/.packages-checked"
 : >"$log"
 ensure || fail "ensure-packages failed after the list changed"
 [[ $(called dpkg-query) -eq $asked ]] || fail "a changed list was not checked again"
