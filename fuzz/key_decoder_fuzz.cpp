@@ -1,9 +1,10 @@
 // The terminal key decoder with any byte stream, fed in chunks of any size at any times, with a
 // few sequences of a terminal's own entry added. Invariants: every key is one byte or NUL and a
 // scan code; no key is invented (never more keys than bytes); Next makes nothing new before the
-// Deadline and has decided every held Escape once it has passed; the keys do not depend on how
-// bytes that arrive together are split into reads; and whatever came before, a Return and
-// two letters typed after a quiet moment arrive as exactly those keys.
+// Deadline, there is a Deadline whenever bytes are held, and every held byte is decided once it
+// has passed; the keys do not depend on how bytes that arrive together are split into reads; and
+// whatever came before, two letters and a Return typed after a quiet moment arrive as exactly
+// those keys.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -110,6 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     chunk_ends.push_back(all.size());
     decoder.Feed(chunk, now);
     Drain(decoder, now, all.size(), keys);
+    // Held bytes without a deadline would wait for more bytes, which may never come.
+    FUZZ_CHECK(!decoder.holding() || decoder.Deadline());
 
     if (const std::optional<Milliseconds> deadline = decoder.Deadline(); deadline && *deadline > now) {
       FUZZ_CHECK(!decoder.Next(*deadline - 1));
@@ -146,10 +149,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Drain(split, together.escape_delay, all.size(), split_keys);
   FUZZ_CHECK(whole_keys == split_keys);
 
-  // No garbage swallows what the learner types next: a control byte ends any unfinished sequence.
+  // No garbage swallows what the learner types next: a quiet moment ends any unfinished sequence.
   now += 1000;
-  decoder.Feed("\rzq", now);
-  constexpr Key kTyped[] = {keys::kReturn, Key::Char('z'), Key::Char('q')};
+  decoder.Feed("zq\r", now);
+  constexpr Key kTyped[] = {Key::Char('z'), Key::Char('q'), keys::kReturn};
   std::vector<Key> after;
   after.reserve(std::size(kTyped));
   Drain(decoder, now, 3, after);

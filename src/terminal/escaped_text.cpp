@@ -1,5 +1,6 @@
 #include "escaped_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -86,6 +87,18 @@ std::string EscapedText(std::string_view text) {
     text.remove_prefix(1);
   }
   return out;
+}
+
+std::string ShortenedText(std::string_view text, std::size_t most) {
+  std::size_t characters = 0;
+  std::size_t cut = text.size();
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = std::max<std::size_t>(Utf8Length(text.substr(at)), 1);
+    if (characters + 1 == most) cut = at;
+    if (++characters > most) return std::string(text.substr(0, cut)) + "…";
+    at += length;
+  }
+  return std::string(text);
 }
 
 }  // namespace zewp::terminal

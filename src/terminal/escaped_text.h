@@ -15,4 +15,8 @@ namespace zewp::terminal {
 // they are.
 std::string EscapedText(std::string_view text);
 
+// The text cut to at most `most` characters (of UTF-8; a byte that is not part of a character
+// counts as one), the last of them "…" where it was cut, so that a message stays one short line.
+std::string ShortenedText(std::string_view text, std::size_t most);
+
 }  // namespace zewp::terminal

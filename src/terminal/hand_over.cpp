@@ -5,9 +5,12 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
 
 #include "modes_text.h"
+#include "terminal_restore.h"
 #include "terminal_signals.h"
+#include "terminfo.h"
 
 namespace zewp::terminal {
 
@@ -25,11 +28,40 @@ int StartInPlace(const std::string& path, const std::string& name, const HandedO
   return fault;
 }
 
-std::optional<termios> TakeHandedModes(const termios& now) {
-  const char* text = std::getenv(kModesVariable);
-  std::optional<termios> modes = text ? ModesFromText(text, now) : std::nullopt;
+std::optional<HandedTerminal> HandOverFound(const char* screen, const char* modes, const std::optional<termios>& now) {
+  if (!screen || !modes || !now) return std::nullopt;
+  const std::string_view screen_value = screen;
+  if (screen_value != "alternate" && screen_value != "normal") return std::nullopt;
+  // As the program before left it: no line editing, no echo, no signals from keys.
+  if ((now->c_lflag & (ICANON | ECHO | ISIG)) != 0) return std::nullopt;
+  const std::optional<termios> original = ModesFromText(modes, *now);
+  if (!original) return std::nullopt;
+  return HandedTerminal{screen_value == "alternate", *original};
+}
+
+std::optional<HandedTerminal> TakeHandOver(int fd) {
+  termios now{};
+  const bool readable = tcgetattr(fd, &now) == 0;
+  std::optional<HandedTerminal> handed = HandOverFound(std::getenv(kScreenVariable), std::getenv(kModesVariable),
+                                                       readable ? std::optional(now) : std::nullopt);
+  unsetenv(kScreenVariable);
   unsetenv(kModesVariable);
-  return modes;
+  return handed;
+}
+
+void GiveBackHandedTerminal(const HandedTerminal& handed, int input_fd, int output_fd) {
+  const bool known = terminfo::Load(output_fd) == terminfo::LoadResult::kLoaded;
+  const std::string show_cursor = known ? terminfo::String("cnorm") : "";
+  const std::string leave_alternate = known ? terminfo::String("rmcup") : "";
+  std::string bytes = "\x1b[0m" + (show_cursor.empty() ? std::string("\x1b[?25h") : show_cursor);
+  if (handed.alternate_screen) {
+    bytes += leave_alternate.empty() ? "\x1b[?1049l" : leave_alternate;
+  } else {
+    bytes += "\r\n";
+  }
+  restore::SaveModes(input_fd, output_fd, handed.original_modes);
+  restore::SetRestoreBytes(bytes);
+  restore::GiveBack();
 }
 
 }  // namespace zewp::terminal

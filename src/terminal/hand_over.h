@@ -31,8 +31,27 @@ struct HandedOn {
 // started, with the reason (an errno value); the caught signals are then still held back.
 int StartInPlace(const std::string& path, const std::string& name, const HandedOn& handed);
 
-// The original modes the program before handed on, taken out of the environment, over the modes
-// now for what the text does not carry; none without them, or when the text is malformed.
-std::optional<termios> TakeHandedModes(const termios& now);
+// What a program started by a hand-over takes over: the screen of the program before, and the
+// modes the terminal had before the set started, which it gives back.
+struct HandedTerminal {
+  bool alternate_screen = false;
+  termios original_modes{};
+};
+
+// The hand-over the two variables tell of (their values, none where unset), read over the modes
+// the terminal has now (`now`, none where they cannot be read). Only a terminal found as a
+// hand-over leaves it, raw and without echo, was handed over: variables set from outside for a
+// terminal in its own modes are ignored, so that they cannot choose the modes it is left in.
+// Both must be well-formed, or neither is taken.
+std::optional<HandedTerminal> HandOverFound(const char* screen, const char* modes, const std::optional<termios>& now);
+
+// The hand-over of the terminal on fd this program was started by, if any; the variables are
+// taken out of the environment either way, so that they reach no program the lessons do not start.
+std::optional<HandedTerminal> TakeHandOver(int fd);
+
+// For a program started by a hand-over that ends before it opens its device (a malformed state
+// block, an unusable TERM): the terminal given back as the device would, in ANSI forms where the
+// terminal database cannot tell.
+void GiveBackHandedTerminal(const HandedTerminal& handed, int input_fd, int output_fd);
 
 }  // namespace zewp::terminal

@@ -131,6 +131,15 @@ void KeyDecoder::AddSequence(std::string_view bytes, Key key) {
 
 void KeyDecoder::Feed(std::string_view bytes, Milliseconds now) {
   if (bytes.empty()) return;
+  // Bytes held across a quiet moment are decided as they stood then: what comes after it is no
+  // part of them, however late they are looked at (a wait that holds keys looks late).
+  if (now - last_byte_at_ >= options_.escape_delay) {
+    if (holding()) {
+      quiet_ends_.push_back(pending_.size());
+    } else {
+      skipping_ = false;
+    }
+  }
   pending_.append(bytes);
   last_byte_at_ = now;
 }
@@ -139,7 +148,14 @@ std::optional<Key> KeyDecoder::Next(Milliseconds now) {
   const bool quiet = now - last_byte_at_ >= options_.escape_delay;
   std::optional<Key> key;
   while (!key && position_ < pending_.size()) {
-    const std::string_view rest = std::string_view(pending_).substr(position_);
+    while (!quiet_ends_.empty() && quiet_ends_.front() <= position_) {
+      // The rest of an overlong sequence does not come after a quiet moment.
+      skipping_ = false;
+      quiet_ends_.erase(quiet_ends_.begin());
+    }
+    const bool before_quiet = !quiet_ends_.empty();
+    const std::size_t end = before_quiet ? quiet_ends_.front() : pending_.size();
+    const std::string_view rest = std::string_view(pending_).substr(position_, end - position_);
     if (skipping_) {
       const auto byte = static_cast<unsigned char>(rest[0]);
       if (IsParameterOrIntermediate(byte)) {
@@ -150,7 +166,7 @@ std::optional<Key> KeyDecoder::Next(Milliseconds now) {
       if (IsFinalByte(byte)) ++position_;
       continue;
     }
-    const Step step = Decode(rest, quiet);
+    const Step step = Decode(rest, quiet || before_quiet);
     if (step.length == 0) break;
     position_ += step.length;
     skipping_ = step.skip_rest;
@@ -163,7 +179,9 @@ std::optional<Key> KeyDecoder::Next(Milliseconds now) {
 }
 
 std::optional<Milliseconds> KeyDecoder::Deadline() const {
-  if (skipping_ || position_ >= pending_.size()) return std::nullopt;
+  if (position_ >= pending_.size()) return std::nullopt;
+  // Decided by the bytes alone, with no wait.
+  if (skipping_ || !quiet_ends_.empty()) return last_byte_at_;
   const std::string_view rest = std::string_view(pending_).substr(position_);
   if (Decode(rest, false).length != 0) return last_byte_at_;
   if (Decode(rest, true).length != 0) return last_byte_at_ + options_.escape_delay;
@@ -175,8 +193,10 @@ void KeyDecoder::Compact() {
   if (position_ == pending_.size()) {
     pending_.clear();
     position_ = 0;
+    quiet_ends_.clear();
   } else if (position_ > 4096) {
     pending_.erase(0, position_);
+    for (std::size_t& quiet_end : quiet_ends_) quiet_end -= std::min(quiet_end, position_);
     position_ = 0;
   }
 }
@@ -184,7 +204,7 @@ void KeyDecoder::Compact() {
 KeyDecoder::Step KeyDecoder::Decode(std::string_view bytes, bool quiet) const {
   const auto byte = static_cast<unsigned char>(bytes[0]);
   if (byte == kEscapeByte) return DecodeEscape(bytes, quiet);
-  if (byte >= 0x80) return DecodeUtf8(bytes);
+  if (byte >= 0x80) return DecodeUtf8(bytes, quiet);
   return DecodeAscii(bytes);
 }
 
@@ -238,9 +258,7 @@ KeyDecoder::Step KeyDecoder::DecodeControlSequence(std::string_view bytes, bool 
     if (!IsParameterOrIntermediate(byte)) return {i, std::nullopt};
     if (i - 1 > kLongestParameters) return {i + 1, std::nullopt, true};
   }
-  // Escape and "[" alone after the delay were typed as keys.
-  if (quiet && bytes.size() == 2) return {1, kEscape};
-  return {};
+  return Unfinished(bytes, quiet);
 }
 
 KeyDecoder::Step KeyDecoder::DecodeSs3(std::string_view bytes, bool quiet) const {
@@ -254,11 +272,19 @@ KeyDecoder::Step KeyDecoder::DecodeSs3(std::string_view bytes, bool quiet) const
     if (IsFinalByte(static_cast<unsigned char>(ch))) return {i + 1, KeyOfSs3(ch)};
     return {i, std::nullopt};
   }
-  if (quiet && bytes.size() == 2) return {1, kEscape};
-  return {};
+  return Unfinished(bytes, quiet);
 }
 
-KeyDecoder::Step KeyDecoder::DecodeUtf8(std::string_view bytes) const {
+KeyDecoder::Step KeyDecoder::Unfinished(std::string_view bytes, bool quiet) {
+  if (!quiet) return {};
+  // Escape and "[" (or "O") alone after the delay were typed as keys. More of a sequence that
+  // stays unfinished is dropped, as one broken off by a byte is: what comes after the delay is
+  // keys of its own.
+  if (bytes.size() == 2) return {1, kEscape};
+  return {bytes.size(), std::nullopt};
+}
+
+KeyDecoder::Step KeyDecoder::DecodeUtf8(std::string_view bytes, bool quiet) const {
   const auto lead = static_cast<unsigned char>(bytes[0]);
   std::size_t extra = 0;
   char32_t ch = 0;
@@ -282,7 +308,8 @@ KeyDecoder::Step KeyDecoder::DecodeUtf8(std::string_view bytes) const {
     return {1, std::nullopt};
   }
   for (std::size_t k = 1; k <= extra; ++k) {
-    if (k >= bytes.size()) return {};
+    // A character cut short by a quiet moment is dropped like a malformed one.
+    if (k >= bytes.size()) return quiet ? Step{k, std::nullopt} : Step{};
     const auto byte = static_cast<unsigned char>(bytes[k]);
     const bool fits = k == 1 ? byte >= low && byte <= high : (byte & 0xC0) == 0x80;
     // A malformed character is dropped; the byte that broke it is decoded on its own.

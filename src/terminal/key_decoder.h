@@ -40,8 +40,9 @@ class KeyDecoder {
   void Feed(std::string_view bytes, Milliseconds now);
   // The next whole key, if the bytes so far make one; bytes that make no key are dropped.
   std::optional<Key> Next(Milliseconds now);
-  // When the bytes still held will be decided by the escape delay alone (a lone Escape), if
-  // they will; without more bytes Next gives nothing new before that time.
+  // When the bytes still held will be decided by the escape delay alone (a lone Escape, or a
+  // sequence that stays unfinished): there is such a time whenever bytes are held, and without
+  // more bytes Next gives nothing new before it.
   std::optional<Milliseconds> Deadline() const;
   // Whether bytes are held that make no key yet.
   bool holding() const { return position_ < pending_.size(); }
@@ -57,7 +58,9 @@ class KeyDecoder {
   Step DecodeEscape(std::string_view bytes, bool quiet) const;
   Step DecodeControlSequence(std::string_view bytes, bool quiet) const;
   Step DecodeSs3(std::string_view bytes, bool quiet) const;
-  Step DecodeUtf8(std::string_view bytes) const;
+  Step DecodeUtf8(std::string_view bytes, bool quiet) const;
+  // A sequence that needs more bytes: it waits for them until the bytes have gone quiet.
+  static Step Unfinished(std::string_view bytes, bool quiet);
   Step DecodeAscii(std::string_view bytes) const;
   void Compact();
 
@@ -73,6 +76,8 @@ class KeyDecoder {
   Milliseconds last_byte_at_ = 0;
   bool after_return_ = false;  // the last key was a CR, so a LF right after it belongs to it
   bool skipping_ = false;
+  // Where a quiet moment came between the bytes held: each a place in pending_, ascending.
+  std::vector<std::size_t> quiet_ends_;
 };
 
 }  // namespace zewp::terminal

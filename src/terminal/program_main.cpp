@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "escaped_text.h"
+#include "hand_over.h"
 #include "program_arguments.h"
 #include "sound.h"
 #include "standard_output.h"
@@ -28,7 +30,11 @@ int RunProgram(const toolkit::Program& info, std::span<const toolkit::Program> s
   const ArgumentCheck check = CheckArguments(info, InvokedName(argc > 0 ? argv[0] : nullptr, info.name), arguments);
   if (!check.run) {
     if (!check.output.empty()) {
-      if (const int fault = WriteAndClose(stdout, check.output)) {
+      // A reader that has gone is a failure to write, told in one line, not a death by SIGPIPE.
+      const auto found = std::signal(SIGPIPE, SIG_IGN);
+      const int fault = WriteAndClose(stdout, check.output);
+      std::signal(SIGPIPE, found);
+      if (fault != 0) {
         std::fprintf(stderr, "%s: cannot write to standard output: %s\n", name.c_str(), std::strerror(fault));
         return 1;
       }
@@ -37,28 +43,30 @@ int RunProgram(const toolkit::Program& info, std::span<const toolkit::Program> s
     return check.exit_status;
   }
 
-  StartState start = StateFromEnvironment(info, std::getenv(toolkit::kStateVariable));
-  if (!start.state) {
-    std::fputs(start.error.c_str(), stderr);
+  // Started by a hand-over, the program has the terminal raw on the screen of the one before:
+  // every way out gives it back first, so that the line is read on the terminal's own screen.
+  const std::optional<HandedTerminal> handed = TakeHandOver(STDIN_FILENO);
+  const auto refuse = [&](const std::string& line) {
+    if (handed) GiveBackHandedTerminal(*handed, STDIN_FILENO, STDOUT_FILENO);
+    std::fputs(line.c_str(), stderr);
     return 2;
-  }
+  };
+
+  StartState start = StateFromEnvironment(info, std::getenv(toolkit::kStateVariable));
+  if (!start.state) return refuse(start.error);
 
   if (const std::string refusal = TerminalCheck(info, isatty(STDIN_FILENO), isatty(STDOUT_FILENO)); !refusal.empty()) {
-    std::fputs(refusal.c_str(), stderr);
-    return 2;
+    return refuse(refusal);
   }
   // Said once, by the program started from outside, and only when it is about to run; one started
   // by a hand-over would write it over the screen it takes over.
-  if (!std::getenv(kScreenVariable)) {
+  if (!handed) {
     std::fputs(SoundSettingWarning(info, std::getenv(kSoundVariable)).c_str(), stderr);
     std::fputs(ColorsSettingWarning(info, std::getenv(kColorsVariable)).c_str(), stderr);
   }
-  auto opened = TerminalDevice::Open(info.name, argc > 0 ? argv[0] : nullptr, set);
-  if (auto* error = std::get_if<std::string>(&opened)) {
-    // The reason may repeat TERM's value, which is anybody's text.
-    std::fprintf(stderr, "%s\n", EscapedText(*error).c_str());
-    return 2;
-  }
+  auto opened = TerminalDevice::Open(info.name, argc > 0 ? argv[0] : nullptr, set, handed);
+  // The reason may repeat TERM's value, which is anybody's text.
+  if (auto* error = std::get_if<std::string>(&opened)) return refuse(EscapedText(*error) + "\n");
   {
     TerminalDevice& device = *std::get<std::unique_ptr<TerminalDevice>>(opened);
     std::string failure;

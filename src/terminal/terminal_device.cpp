@@ -28,15 +28,18 @@ namespace {
 constexpr int kInputFd = STDIN_FILENO;
 constexpr int kOutputFd = STDOUT_FILENO;
 constexpr int kHangUpStatus = 129;
+// TERM's value in a message, in characters: enough to tell any real terminal type.
+constexpr std::size_t kLongestTermShown = 64;
 
 }  // namespace
 
-std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(std::string_view program_name,
-                                                                                const char* argv0,
-                                                                                std::span<const toolkit::Program> set) {
+std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
+    std::string_view program_name, const char* argv0, std::span<const toolkit::Program> set,
+    const std::optional<HandedTerminal>& handed) {
   const std::string name(program_name);
-  const char* term = std::getenv("TERM");
-  if (!term || !*term) return name + ": TERM is not set, so the terminal type is unknown";
+  const char* term_value = std::getenv("TERM");
+  if (!term_value || !*term_value) return name + ": TERM is not set, so the terminal type is unknown";
+  const std::string term = ShortenedText(term_value, kLongestTermShown);
   switch (terminfo::Load(kOutputFd)) {
     case terminfo::LoadResult::kLoaded:
       break;
@@ -44,6 +47,10 @@ std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
       return name + ": no terminal database found for terminal type '" + term + "'";
     case terminfo::LoadResult::kUnknownTerminal:
       return name + ": unknown terminal type '" + term + "'";
+    case terminfo::LoadResult::kDamagedEntry:
+      return name + ": the terminal database's entry for terminal type '" + term + "' is damaged";
+    case terminfo::LoadResult::kEntryNotAFile:
+      return name + ": the terminal database's entry for terminal type '" + term + "' is not a file";
   }
   const DatabaseAnswers answers = AskDatabase();
   if (answers.cursor_address.empty()) {
@@ -51,11 +58,13 @@ std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
   }
   termios modes_now{};
   if (tcgetattr(kInputFd, &modes_now) != 0) return name + ": cannot read the terminal's modes";
-  TerminalSettings settings = SettingsFor(TakeTerminalEnvironment(), answers);
-  // After a hand-over the terminal is raw already; the modes to give back came with it. Modes
-  // found without a hand-over are not the terminal's.
-  const std::optional<termios> handed_modes = TakeHandedModes(modes_now);
-  restore::SaveModes(kInputFd, kOutputFd, settings.screen_inherited && handed_modes ? *handed_modes : modes_now);
+  TerminalEnvironment environment = TakeTerminalEnvironment();
+  // Only a terminal found as a hand-over leaves it was handed over.
+  environment.handed_screen =
+      handed ? std::optional<std::string>(handed->alternate_screen ? "alternate" : "normal") : std::nullopt;
+  TerminalSettings settings = SettingsFor(environment, answers);
+  // After a hand-over the terminal is raw already; the modes to give back came with it.
+  restore::SaveModes(kInputFd, kOutputFd, handed ? handed->original_modes : modes_now);
   return std::unique_ptr<TerminalDevice>(new TerminalDevice(program_name, argv0, set, std::move(settings)));
 }
 
@@ -71,20 +80,22 @@ TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0,
   KeyDecoder decoder(KeyDecoder::Options{settings_.escape_delay});
   for (const KeySequence& sequence : settings_.key_sequences) decoder.AddSequence(sequence.bytes, sequence.key);
   input_.emplace(kInputFd, signals::WakeFd(), std::move(decoder), static_cast<TerminalInput::Listener&>(*this));
+  // What the program before held back across its exec comes now that the handlers are in.
+  if (settings_.screen_inherited) signals::UnblockCaught();
+  // Started in the background (tutor &): stopped until it has the terminal, as SIGTTOU would.
+  if (!WaitForForeground()) TerminalGone();
   restore::EnterRawMode();
-  if (settings_.screen_inherited) {
-    // What the program before held back across its exec comes now that the handlers are in.
-    signals::UnblockCaught();
-  } else {
-    Write(settings_.enter_alternate + settings_.reset_attributes + settings_.clear);
-  }
+  if (!settings_.screen_inherited) Write(settings_.enter_alternate + settings_.reset_attributes + settings_.clear);
 }
 
 TerminalDevice::~TerminalDevice() {
   if (!finished_) restore::GiveBack();
 }
 
-void TerminalDevice::Write(std::string_view bytes) { WriteAll(kOutputFd, bytes); }
+void TerminalDevice::Write(std::string_view bytes) {
+  // WriteAll waits for a terminal that is slow to read; one that fails a write has gone away.
+  if (!WriteAll(kOutputFd, bytes)) TerminalGone();
+}
 
 void TerminalDevice::ReadTerminalSize() {
   winsize size{};
@@ -201,7 +212,9 @@ void TerminalDevice::EndFlash() {
 
 void TerminalDevice::CheckSignals() {
   const signals::Arrived arrived = signals::TakeArrived();
-  if (arrived.stop) {
+  // Continued in the background (bg) after a stop from outside: stopped again, as the terminal's
+  // own SIGTTOU would stop it, but with the terminal given back.
+  if (arrived.stop || (arrived.resumed && restore::InBackground())) {
     Stop(false);
     return;
   }
@@ -216,12 +229,22 @@ void TerminalDevice::CheckSignals() {
   }
 }
 
+bool TerminalDevice::WaitForForeground() {
+  while (restore::InBackground()) {
+    signals::Stop(false);
+    // An orphaned job is never stopped, nor continued: nobody is left to give it the terminal.
+    if (!signals::TakeArrived().resumed) return false;
+  }
+  return true;
+}
+
 void TerminalDevice::Stop(bool whole_job) {
   EndFlash();
   sound_->Close();
-  restore::GiveBack();
+  if (!restore::GivenBack()) restore::GiveBack();
   signals::Stop(whole_job);
-  // Here again after SIGCONT.
+  // Here again after SIGCONT; continued by bg, it waits stopped until fg.
+  if (!WaitForForeground()) TerminalGone();
   restore::EnterRawMode();
   if (settings_.alternate_screen) Write(settings_.enter_alternate);
   // The SIGCONT of this resume is answered by the redraw below.

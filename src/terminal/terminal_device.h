@@ -25,10 +25,12 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
  public:
   // Takes over the terminal on stdin and stdout (both must be terminals), or says in one line
   // why it cannot: no TERM, a terminal type the database does not know, no cursor addressing.
-  // Only the programs of the set can be handed over to.
+  // Only the programs of the set can be handed over to. `handed`: the hand-over this program
+  // was started by, if any.
   static std::variant<std::unique_ptr<TerminalDevice>, std::string> Open(std::string_view program_name,
                                                                          const char* argv0,
-                                                                         std::span<const toolkit::Program> set);
+                                                                         std::span<const toolkit::Program> set,
+                                                                         const std::optional<HandedTerminal>& handed);
   ~TerminalDevice() override;
 
   void Show(const toolkit::TextScreen& screen) override;
@@ -68,6 +70,8 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   void EndFlash();
   // The terminal given back, the process (or its whole job) stopped; on resume, taken again.
   void Stop(bool whole_job);
+  // Stopped while the job is in the background; false when it cannot be continued.
+  bool WaitForForeground();
   [[noreturn]] void Finish(int status);
 
   std::string program_name_;

@@ -70,11 +70,10 @@ void TerminalInput::ReadByte() {
   // One byte at a time: what is not read yet stays in the terminal's queue, so keys typed ahead
   // of a hand-over reach the next program instead of being lost with this one.
   char byte = 0;
-  ssize_t count;
-  do {
-    count = read(input_fd_, &byte, 1);
-  } while (count < 0 && errno == EINTR);
-  if (count < 0 && errno == EAGAIN) return;
+  const ssize_t count = read(input_fd_, &byte, 1);
+  // A signal first: the wait looks at it before reading again (a read from the background would
+  // only call SIGTTIN again).
+  if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
   // End of file or a read error: the terminal has gone away; reading again would only spin.
   if (count <= 0) listener_.TerminalGone();
   if (byte == kCtrlC) listener_.CtrlC();

@@ -1,5 +1,6 @@
 #include "terminal_restore.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -24,6 +25,10 @@ char g_restore_bytes[2][kRestoreBytesMax];
 volatile sig_atomic_t g_restore_length[2] = {0, 0};
 volatile sig_atomic_t g_restore_current = 0;
 
+// How long a terminal that has stopped reading may keep an ending program waiting, in
+// milliseconds: a terminal that reads at all takes the few restore bytes far sooner.
+constexpr int kRestorePatience = 1000;
+
 }  // namespace
 
 void SaveModes(int input_fd, int output_fd, const termios& original) {
@@ -35,8 +40,14 @@ void SaveModes(int input_fd, int output_fd, const termios& original) {
 
 const termios& SavedModes() { return g_saved_modes; }
 
+bool InBackground() {
+  // A terminal that is not this process's controlling one has no foreground to be out of.
+  const pid_t foreground = tcgetpgrp(g_input_fd);
+  return foreground > 0 && foreground != getpgrp();
+}
+
 bool EnterRawMode() {
-  if (!g_have_modes) return false;
+  if (!g_have_modes || InBackground()) return false;
   termios raw = g_saved_modes;
   raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
@@ -48,7 +59,8 @@ bool EnterRawMode() {
   // TCSANOW keeps the typed-ahead input for whoever reads next, and never waits on a terminal
   // that has stopped reading.
   while (tcsetattr(g_input_fd, TCSANOW, &raw) != 0) {
-    if (errno != EINTR) return false;
+    // Put in the background meanwhile: trying again would only call SIGTTOU again.
+    if (errno != EINTR || InBackground()) return false;
   }
   g_given_back = 0;
   return true;
@@ -63,16 +75,24 @@ void SetRestoreBytes(std::string_view bytes) {
 }
 
 void GiveBack() {
+  // From the background too (a job stopped from outside, then continued by bg): with SIGTTOU held
+  // back, the terminal takes the bytes and the modes instead of stopping the program again.
+  sigset_t hold_back, before;
+  sigemptyset(&hold_back);
+  sigaddset(&hold_back, SIGTTOU);
+  pthread_sigmask(SIG_BLOCK, &hold_back, &before);
   const int current = g_restore_current;
   if (g_output_fd >= 0) {
-    WriteAll(g_output_fd,
-             std::string_view(g_restore_bytes[current], static_cast<std::size_t>(g_restore_length[current])));
+    WriteAllWithin(g_output_fd,
+                   std::string_view(g_restore_bytes[current], static_cast<std::size_t>(g_restore_length[current])),
+                   kRestorePatience);
   }
   if (g_have_modes) {
     while (tcsetattr(g_input_fd, TCSANOW, &g_saved_modes) != 0 && errno == EINTR) {
     }
   }
   g_given_back = 1;
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 bool GivenBack() { return g_given_back != 0; }

@@ -14,8 +14,10 @@ namespace zewp::terminal::restore {
 void SaveModes(int input_fd, int output_fd, const termios& original);
 // The modes that will be given back.
 const termios& SavedModes();
-// The saved modes with the terminal in raw mode: no echo, no line editing, no signals from
-// keys (Ctrl-C and Ctrl-Z arrive as bytes), no output processing, reads of one byte or more.
+// Whether this process's job is in the background of the terminal (continued by bg).
+bool InBackground();
+// The saved modes with the terminal in raw mode (false in the background, where it is not ours): no echo, no line
+// editing, no signals from keys (Ctrl-C and Ctrl-Z arrive as bytes), no output processing, reads of one byte or more.
 bool EnterRawMode();
 // The bytes that give the screen back: cursor shown, attributes reset, the terminal's own screen.
 void SetRestoreBytes(std::string_view bytes);

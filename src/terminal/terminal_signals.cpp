@@ -25,7 +25,9 @@ constexpr int kEndingSignals[] = {
     SIGPWR,
 #endif
 };
-constexpr int kWakingSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
+// SIGTTIN and SIGTTOU stop a program as SIGTSTP does, and are answered as it is: the terminal is
+// given back first.
+constexpr int kWakingSignals[] = {SIGWINCH, SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT};
 
 // The signals of a crash: a leak check would only hide the fault's own report.
 bool IsCrash(int signal_number) {
@@ -169,7 +171,7 @@ Arrived TakeArrived() {
     }
     for (ssize_t i = 0; i < count; ++i) {
       if (signals[i] == SIGWINCH) arrived.resized = true;
-      if (signals[i] == SIGTSTP) arrived.stop = true;
+      if (signals[i] == SIGTSTP || signals[i] == SIGTTIN || signals[i] == SIGTTOU) arrived.stop = true;
       if (signals[i] == SIGCONT) arrived.resumed = true;
     }
   }

@@ -1,7 +1,8 @@
 // The signals of a program of the set on a terminal. Every signal whose default action ends the
 // process, a crash included, gives the terminal back first and then ends the process by that
 // same signal, so that the parent sees what happened (the shell's 130 for SIGINT, a core dump for
-// a crash). A resize, a stop and a resume only wake the key wait, through a pipe. Ctrl-C and
+// a crash). A resize, a stop (SIGTSTP, SIGTTIN, SIGTTOU) and a resume only wake the key wait,
+// through a pipe. Ctrl-C and
 // Ctrl-Z, which raw mode turns into bytes, do to the job what the terminal would have done.
 #pragma once
 

@@ -43,36 +43,53 @@ bool IsDirectory(const std::string& path) {
   return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// What a file of the database held: none for a file that is not there.
+struct EntryFile {
+  LoadResult fault = LoadResult::kLoaded;  // kEntryNotAFile or kDamagedEntry when not read
+  std::string bytes;
+};
+
+std::optional<EntryFile> ReadFile(const std::string& path) {
+  // Never waiting: a FIFO or a device in the database's place must not hold the program, nor
+  // become its controlling terminal.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return std::nullopt;
   struct stat status {};
-  const bool sized = fstat(fd, &status) == 0 && status.st_size > 0;
-  // One byte more than the file, so that a file growing meanwhile is not cut short unseen.
-  std::string bytes(
-      sized ? std::min<std::size_t>(static_cast<std::size_t>(status.st_size) + 1, kLargestEntry) : kLargestEntry, '\0');
-  std::size_t size = 0;
-  while (size < bytes.size()) {
-    const ssize_t got = read(fd, bytes.data() + size, bytes.size() - size);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    size += static_cast<std::size_t>(got);
+  EntryFile file;
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    file.fault = LoadResult::kEntryNotAFile;
+  } else if (status.st_size <= 0 || static_cast<std::size_t>(status.st_size) > kLargestEntry) {
+    file.fault = LoadResult::kDamagedEntry;
+  } else {
+    // One byte more than the file, so that a file grown meanwhile is seen to be too large.
+    file.bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
+    std::size_t size = 0;
+    while (size < file.bytes.size()) {
+      const ssize_t got = read(fd, file.bytes.data() + size, file.bytes.size() - size);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      size += static_cast<std::size_t>(got);
+    }
+    file.bytes.resize(size);
+    if (size > kLargestEntry) file.fault = LoadResult::kDamagedEntry;
   }
   close(fd);
-  bytes.resize(size);
-  return bytes;
+  return file;
 }
 
 // The entry's file in a directory: under the name's first letter, or under that letter's code in
-// hexadecimal, as some systems file them.
-std::optional<Entry> ReadEntry(const std::string& directory, std::string_view name) {
+// hexadecimal, as some systems file them. None when neither is there; kDamagedEntry or
+// kEntryNotAFile for one that is there but cannot be used.
+std::optional<LoadResult> ReadEntry(const std::string& directory, std::string_view name) {
   constexpr char kHex[] = "0123456789abcdef";
   const auto first = static_cast<unsigned char>(name.front());
   for (const std::string& subdirectory :
        {std::string(1, name.front()), std::string{kHex[first >> 4], kHex[first & 15]}}) {
-    if (const std::optional<std::string> bytes = ReadFile(directory + "/" + subdirectory + "/" + std::string(name))) {
-      return ParseEntry(*bytes);
-    }
+    const std::optional<EntryFile> file = ReadFile(directory + "/" + subdirectory + "/" + std::string(name));
+    if (!file) continue;
+    if (file->fault != LoadResult::kLoaded) return file->fault;
+    loaded = ParseEntry(file->bytes);
+    return loaded ? LoadResult::kLoaded : LoadResult::kDamagedEntry;
   }
   return std::nullopt;
 }
@@ -84,14 +101,18 @@ LoadResult Load(int) {
   const char* term = std::getenv("TERM");
   const std::string_view name = term ? term : "";
   bool any_database = false;
+  // An entry found but unusable is told when no later directory has a good one.
+  std::optional<LoadResult> unusable;
   for (const std::string& directory : DatabaseDirectories()) {
     if (!IsDirectory(directory)) continue;
     any_database = true;
     // A name that would lead out of the database's directories names no terminal there.
     if (name.empty() || name.find('/') != std::string_view::npos || name == "." || name == "..") continue;
-    loaded = ReadEntry(directory, name);
-    if (loaded) return LoadResult::kLoaded;
+    const std::optional<LoadResult> found = ReadEntry(directory, name);
+    if (found == LoadResult::kLoaded) return LoadResult::kLoaded;
+    if (found && !unusable) unusable = found;
   }
+  if (unusable) return *unusable;
   return any_database ? LoadResult::kUnknownTerminal : LoadResult::kNoDatabase;
 }
 

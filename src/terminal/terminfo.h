@@ -7,10 +7,13 @@
 
 namespace zewp::terminal::terminfo {
 
-enum class LoadResult { kLoaded, kNoDatabase, kUnknownTerminal };
+// kEntryNotAFile: the entry's place holds something other than a regular file (a FIFO, a link to
+// a device); kDamagedEntry: a file too large or not in the compiled form.
+enum class LoadResult { kLoaded, kNoDatabase, kUnknownTerminal, kDamagedEntry, kEntryNotAFile };
 
 // Loads the entry of TERM from the database's directories (TERMINFO, ~/.terminfo, TERMINFO_DIRS,
-// then the system's), for the terminal on fd; nothing is written to the terminal.
+// then the system's), for the terminal on fd; nothing is written to the terminal. The first
+// usable entry is taken; one that is not usable is reported only when no directory has another.
 LoadResult Load(int fd);
 // A string capability with its padding removed; empty when the entry lacks it.
 std::string String(const char* capability);

@@ -39,6 +39,19 @@ TEST(CommandLineE2e, HelpAndVersionThatCannotBeWrittenEndWithStatusOne) {
   }
 }
 
+// A reader that has gone (`tutor --help | head -c0`) is a failure to write, not a death by
+// SIGPIPE: one line and status 1, as for a full disk.
+TEST(CommandLineE2e, HelpAndVersionIntoAClosedPipeEndWithStatusOneAndALine) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    // `true` has ended, and so closed the pipe, long before the program writes.
+    const CapturedRun run = RunWithoutTerminal(
+        "/bin/sh",
+        {"-c", "{ sleep 0.3; \"$0\" \"$1\"; echo \"status $?\" >&2; } | true", BuiltProgram("tutor"), option});
+    EXPECT_EQ(run.err, "tutor: cannot write to standard output: Broken pipe\nstatus 1\n");
+  }
+}
+
 // Said once, before the screen is taken over; a program started by a hand-over says nothing.
 TEST(CommandLineE2e, AnUnknownSoundSettingIsOneWarningLineAndTheDefault) {
   Environment environment = DefaultEnvironment();
@@ -50,8 +63,12 @@ TEST(CommandLineE2e, AnUnknownSoundSettingIsOneWarningLineAndTheDefault) {
   EXPECT_EQ(tutor.Output().substr(0, warning.size()), warning);
   EXPECT_EQ(tutor.Output().at(warning.size()), '\x1b');
 
+  // Handed over: the terminal raw, as the program before left it.
   environment["ZEWP_TUTORIAL_SCREEN"] = "normal";
-  PtySession handed_over({.program = BuiltProgram("tutor"), .environment = environment});
+  PtySession handed_over({.program = "/bin/sh",
+                          .arguments = {"-c", "export ZEWP_TUTORIAL_MODES=\"$(stty -g)\"; stty raw -echo; exec \"$0\"",
+                                        BuiltProgram("tutor")},
+                          .environment = environment});
   ASSERT_TRUE(handed_over.WaitForRow(14, "Are you using a color monitor?"));
   EXPECT_EQ(handed_over.Output().find("ZEWP_TUTORIAL_SOUND"), std::string::npos);
 }

@@ -196,6 +196,11 @@ struct RunOptions {
   // The program under a parent in its own process group, as `make run` starts it: a shell
   // without job control that starts it again should it fail, at most twice.
   bool under_parent = false;
+  // The terminal in non-blocking mode, as some launchers leave it.
+  bool non_blocking = false;
+  // The program started as a hand-over leaves the terminal: raw, on the alternate screen with the
+  // cursor hidden, the modes from before in ZEWP_TUTORIAL_MODES.
+  bool handed_over = false;
 };
 
 class ShellRun {
@@ -212,9 +217,16 @@ class ShellRun {
           << "set -m\n"
           // A program ended by SIGINT does not end this script, so that it notes the modes after.
           << "trap : INT\n"
-          << (options.terminal_settings.empty() ? "" : "stty " + options.terminal_settings + "\n") << "stty -g > "
-          << report << "/modes-before\n"
+          << (options.terminal_settings.empty() ? "" : "stty " + options.terminal_settings + "\n")
+          << (options.non_blocking
+                  ? "perl -MFcntl -e 'fcntl(STDOUT, F_SETFL, fcntl(STDOUT, F_GETFL, 0) | O_NONBLOCK) or die'\n"
+                  : "")
+          << "stty -g > " << report << "/modes-before\n"
           << "echo \"" << kOwnScreenLine << "\"\n"
+          << (options.handed_over ? "export ZEWP_TUTORIAL_MODES=\"$(stty -g)\" ZEWP_TUTORIAL_SCREEN=alternate\n"
+                                    "stty raw -echo\n"
+                                    "printf '\\033[?1049h\\033[?25l'\n"
+                                  : "")
           << (options.under_parent ? "bash -c 'echo $$ > \"$0\"/parent-pid; for run in 1 2; do \"$0\"/" + program.name +
                                          " && break; done' "
                                    : "bash -c 'echo $$ > \"$0\"/pid; exec \"$0\"/" + program.name + "' ")
@@ -389,7 +401,8 @@ TEST(FaultsE2e, SuspendGivesTheTerminalBackAndResumeRedrawsTheScreenAndGoesOn) {
     int signal_number;  // 0: Ctrl-Z typed
   };
   for (const Program& program : BuiltPrograms()) {
-    for (const Way& way : {Way{"Ctrl-Z", 0}, Way{"SIGTSTP", SIGTSTP}}) {
+    for (const Way& way :
+         {Way{"Ctrl-Z", 0}, Way{"SIGTSTP", SIGTSTP}, Way{"SIGTTIN", SIGTTIN}, Way{"SIGTTOU", SIGTTOU}}) {
       SCOPED_TRACE(program.name + ", " + way.what);
       ShellRun run(program);
       PtySession& s = run.terminal();
@@ -624,6 +637,32 @@ TEST(FaultsE2e, SixtyFourKibibytesPastedAtAWaitAreReadAndTheLessonGoesOn) {
   }
 }
 
+// A terminal's key sequence cut short (or bytes that only begin one) ends at the Escape delay:
+// the key typed after it is the learner's own, not the end of the sequence.
+TEST(FaultsE2e, AnUnfinishedKeySequenceSwallowsNoKeyTypedAfterIt) {
+  if (!IsBuilt(Lsn1x())) {
+    ADD_FAILURE() << "LSN1X is not built";
+    return;
+  }
+  ShellRun run(Lsn1x(), {.environment = {{"ZEWP_TUTORIAL_SOUND", "bell"}}});
+  PtySession& s = run.terminal();
+  ASSERT_TRUE(s.WaitForRow(23, "Press any key to continue."));
+  LSN1XToTheDosPrompt(s);
+  ASSERT_TRUE(s.WaitForRow(21, "C>"));
+  ASSERT_TRUE(s.WaitUntilQuiet());
+  const int bells_before = s.BellCount();
+  const char* const prefixes[] = {"\x1b[1", "\x1b[1;", "\x1bO5", "\x1b[?", "\x1b[<", "\x1b[1;5", "\x1b[<0;3"};
+  const std::string command = "cd\\zewp";
+  for (std::size_t i = 0; i < command.size(); ++i) {
+    s.Send(prefixes[i % std::size(prefixes)]);
+    s.ReadFor(Timeout(200));  // far past the Escape delay
+    s.Send(command.substr(i, 1));
+  }
+  ASSERT_TRUE(s.WaitForRow(21, "C>cd\\zewp")) << "a key after an unfinished sequence was lost";
+  // Neither the sequences nor the keys after them were wrong keys.
+  EXPECT_EQ(s.BellCount(), bells_before);
+}
+
 TEST(FaultsE2e, ABurstOfTwoHundredKeysArrivesWholeAndInOrder) {
   {
     // Each letter rubbed out again: a key lost, doubled or put out of order leaves a letter or
@@ -770,6 +809,39 @@ TEST(FaultsE2e, AnUnusableTermSaysWhyAndTouchesNothing) {
   }
 }
 
+// Nothing in the database's place can hold the program: a FIFO would wait in open for ever, a
+// link to the terminal would read the keyboard.
+TEST(FaultsE2e, ADatabaseEntryThatIsNotAFileOrIsDamagedIsNamedAndNothingWaits) {
+  char pattern[] = "/tmp/zewp-faults-terminfo-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const fs::path database = pattern;
+  fs::create_directories(database / "x");
+  ASSERT_EQ(mkfifo((database / "x" / "xfifo").c_str(), 0600), 0);
+  fs::create_symlink("/dev/tty", database / "x" / "xtty");
+  std::ofstream(database / "x" / "xdamaged") << "not a compiled entry";
+  const std::string long_term(100, 'x');
+  std::ofstream(database / "x" / long_term) << "not a compiled entry";
+  struct Case {
+    std::string term;
+    std::string line;  // after "<program>: "
+  };
+  const Case cases[] = {
+      {"xfifo", "the terminal database's entry for terminal type 'xfifo' is not a file"},
+      {"xtty", "the terminal database's entry for terminal type 'xtty' is not a file"},
+      {"xdamaged", "the terminal database's entry for terminal type 'xdamaged' is damaged"},
+      {long_term, "the terminal database's entry for terminal type '" + std::string(63, 'x') + "…' is damaged"},
+  };
+  for (const Program& program : BuiltPrograms()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(program.name + ", TERM=" + c.term);
+      ShellRun run(program, {.environment = {{"TERM", c.term}, {"TERMINFO", database.string()}}});
+      EXPECT_EQ(run.terminal().WaitForExit(kAtOnce), ExitStatus::Exited(2));
+      ExpectOneLineAndNothingElse(run, program.name + ": " + c.line + "\r\n");
+    }
+  }
+  fs::remove_all(database);
+}
+
 TEST(FaultsE2e, AMalformedStateBlockIsNamedAndTouchesNothing) {
   for (Program program : AllPrograms()) {
     if (!IsBuilt(program)) {
@@ -827,6 +899,80 @@ TEST(FaultsE2e, ANextProgramThatCannotBeStartedIsReportedAfterTheTerminalIsGiven
       ASSERT_NE(at, std::string::npos) << written;
       EXPECT_EQ(written.find('\x1b', at), std::string::npos) << "written after the line: " << written.substr(at);
     }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The hand-over's variables
+
+// The modes of a fresh pseudo-terminal with echo off: what someone outside would like the
+// terminal to be left in.
+constexpr const char* kModesWithoutEcho =
+    "4500:5:bf:8a33:3:1c:7f:15:4:0:1:0:11:13:1a:0:12:f:17:16:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0";
+// The alternate screen as xterm-256color's entry enters it.
+constexpr std::string_view kEnterAlternate = "\x1b[?1049h";
+
+TEST(FaultsE2e, HandOverVariablesSetFromOutsideAreIgnoredAndTheModesFoundKept) {
+  struct Case {
+    const char* what;
+    Environment environment;
+  };
+  const Case cases[] = {
+      {"a screen and modes", {{"ZEWP_TUTORIAL_SCREEN", "normal"}, {"ZEWP_TUTORIAL_MODES", kModesWithoutEcho}}},
+      {"the alternate screen and modes",
+       {{"ZEWP_TUTORIAL_SCREEN", "alternate"}, {"ZEWP_TUTORIAL_MODES", kModesWithoutEcho}}},
+      {"the alternate screen alone", {{"ZEWP_TUTORIAL_SCREEN", "alternate"}}},
+      {"modes alone", {{"ZEWP_TUTORIAL_MODES", kModesWithoutEcho}}},
+  };
+  for (const Program& program : BuiltPrograms()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(program.name + ", " + c.what);
+      ShellRun run(program, {.environment = c.environment});
+      PtySession& s = run.terminal();
+      ASSERT_TRUE(program.to_key_wait(s));
+      // Started from outside, it takes the screen over itself.
+      EXPECT_NE(run.ProgramOutput().find(kEnterAlternate), std::string::npos) << "the alternate screen was not entered";
+      s.Send("\x03");
+      EXPECT_EQ(s.WaitForExit(kAtOnce), ExitStatus::Exited(130));
+      EXPECT_TRUE(run.GivenBack());
+    }
+  }
+}
+
+TEST(FaultsE2e, AProgramHandedTheTerminalThatCannotStartGivesItBackFirst) {
+  struct Case {
+    const char* what;
+    Environment environment;
+    std::string line;  // after "<program>: "
+  };
+  const Case cases[] = {
+      {"a malformed block", {{toolkit::kStateVariable, "0g"}}, "ZEWP_TUTORIAL_STATE is malformed: "},
+      {"an unknown TERM", {{"TERM", "zewp-no-such-terminal"}}, "unknown terminal type 'zewp-no-such-terminal'"},
+      {"a TERM that cannot place the cursor", {{"TERM", "dumb"}}, "terminal type 'dumb' cannot place the cursor"},
+  };
+  for (const Program& program : BuiltPrograms()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(program.name + ", " + c.what);
+      ShellRun run(program, {.environment = c.environment, .handed_over = true});
+      PtySession& s = run.terminal();
+      EXPECT_EQ(s.WaitForExit(kAtOnce), ExitStatus::Exited(2));
+      EXPECT_TRUE(run.GivenBack());
+      // The line comes after the terminal's own screen is back, so it stays there to be read.
+      const std::string written = run.ProgramOutput();
+      const std::size_t at = written.find(program.name + ": " + c.line);
+      ASSERT_NE(at, std::string::npos) << written;
+      EXPECT_EQ(written.find('\x1b', at), std::string::npos) << "written after the line: " << written.substr(at);
+    }
+    // A hand-over that can start takes the screen as it is and gives the modes from before back.
+    SCOPED_TRACE(program.name + ", a hand-over that starts");
+    ShellRun run(program, {.handed_over = true});
+    PtySession& s = run.terminal();
+    ASSERT_TRUE(program.to_key_wait(s));
+    EXPECT_EQ(run.ProgramOutput().find(kEnterAlternate, kEnterAlternate.size()), std::string::npos)
+        << "the alternate screen was entered again";
+    s.Send("\x03");
+    EXPECT_EQ(s.WaitForExit(kAtOnce), ExitStatus::Exited(130));
+    EXPECT_TRUE(run.GivenBack());
   }
 }
 
@@ -890,6 +1036,65 @@ TEST(FaultsE2e, KeysTypedDuringAHandOverReachTheNextProgramNoneEchoedNoneLost) {
   s.Press(keys::kEscape);
   EXPECT_EQ(s.WaitForExit(), ExitStatus::Exited(0));
   EXPECT_TRUE(run.GivenBack());
+}
+
+// ---------------------------------------------------------------------------------------------
+// A terminal slow to read or not reading at all
+
+// Resized back and forth, ending at the size it had, with nothing read meanwhile: every redraw
+// piles up in the terminal's queue.
+void ResizeWithoutReading(PtySession& s, int times) {
+  const int rows = s.rows();
+  const int columns = s.columns();
+  for (int i = 0; i < times; ++i) {
+    if (i % 2 == 0) {
+      s.Resize(rows + 5, columns + 20);
+    } else {
+      s.Resize(rows, columns);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  s.Resize(rows, columns);
+}
+
+TEST(FaultsE2e, ANonBlockingTerminalThatStopsReadingLosesNoOutput) {
+  for (const bool end_unread : {false, true}) {
+    SCOPED_TRACE(end_unread ? "SIGTERM while nothing is read" : "SIGTERM once the terminal reads again");
+    ShellRun run(Tutor(), {.non_blocking = true});
+    PtySession& s = run.terminal();
+    ASSERT_TRUE(Tutor().to_key_wait(s));
+    ASSERT_TRUE(s.WaitUntilQuiet());
+    const ScreenShot shot = TakeShot(s);
+    ResizeWithoutReading(s, 200);
+    if (!end_unread) {
+      EXPECT_TRUE(ShowsAgain(s, shot));
+      EXPECT_TRUE(s.WaitUntilQuiet());
+    }
+    run.SignalProgram(SIGTERM);
+    EXPECT_EQ(s.WaitForExit(kAtOnce), ExitStatus::Exited(143));
+    EXPECT_TRUE(run.GivenBack());
+  }
+}
+
+// The restore bytes wait for the terminal only so long.
+TEST(FaultsE2e, ATerminalThatNeverReadsCannotHoldAnEndingProgram) {
+  for (const bool non_blocking : {false, true}) {
+    SCOPED_TRACE(non_blocking ? "non-blocking" : "blocking");
+    ShellRun run(Tutor(), {.non_blocking = non_blocking});
+    PtySession& s = run.terminal();
+    ASSERT_TRUE(Tutor().to_key_wait(s));
+    const pid_t pid = run.ProgramPid();
+    ASSERT_GT(pid, 0);
+    ResizeWithoutReading(s, 400);
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    // Still nothing read: the program ends all the same, and its shell takes its status.
+    const auto start = std::chrono::steady_clock::now();
+    while (ProcessState(pid) && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(ProcessState(pid), std::nullopt) << "the program is still there";
+    s.ReadFor(Timeout(500));
+  }
 }
 
 }  // namespace

@@ -47,6 +47,15 @@ dpkg-deb -c "$deb" | awk '$2 != "root/root" { bad = 1 } END { exit bad }' || fai
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
+
+# Built with the hardening of Debian's own build flags: the stack canary's check and the checked
+# variants of the C library's functions (_FORTIFY_SOURCE) are among what each program imports.
+for program in "${programs[@]}"; do
+  imports=$(objdump -T "$root/usr/libexec/zewp-tutorial/$program")
+  grep -q ' __stack_chk_fail$' <<<"$imports" || fail "$program imports no __stack_chk_fail (-fstack-protector-strong)"
+  grep -qE ' __[a-z]*printf_chk$| __mem[a-z]*_chk$| __read_chk$' <<<"$imports" ||
+    fail "$program imports no checked C library function (_FORTIFY_SOURCE)"
+done
 version=$("$root/usr/bin/zewp-tutorial" --version)
 [[ "$version" == "tutor (ZEWP tutorial) "* ]] || fail "--version through the link printed: $version"
 gzip -t "$root/usr/share/man/man1/zewp-tutorial.1.gz" "$root/usr/share/doc/zewp-tutorial/changelog.gz" ||

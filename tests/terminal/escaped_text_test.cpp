@@ -39,5 +39,24 @@ TEST(EscapedText, ControlCharactersAreEscapedAndEverythingElseStays) {
   for (const auto& c : cases) EXPECT_EQ(EscapedText(c.text), c.shown) << c.shown;
 }
 
+TEST(ShortenedText, ALongTextEndsInAnEllipsisAtTheLengthGiven) {
+  const std::string long_name(100, 'x');
+  const std::string accents = std::string(70, 'a') + "\xc3\xa9";
+  const struct {
+    std::string text;
+    std::string shown;
+  } cases[] = {
+      {"xterm-256color", "xterm-256color"},
+      {std::string(64, 'x'), std::string(64, 'x')},
+      {std::string(65, 'x'), std::string(63, 'x') + "…"},
+      {long_name, std::string(63, 'x') + "…"},
+      // Characters are counted, not bytes, and none is cut in two.
+      {std::string(63, 'a') + "\xc3\xa9", std::string(63, 'a') + "\xc3\xa9"},
+      {std::string(62, 'a') + "\xc3\xa9\xc3\xa9\xc3\xa9", std::string(62, 'a') + "\xc3\xa9…"},
+      {accents, std::string(63, 'a') + "…"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShortenedText(c.text, 64), c.shown) << c.text;
+}
+
 }  // namespace
 }  // namespace zewp::terminal

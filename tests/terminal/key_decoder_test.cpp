@@ -212,9 +212,9 @@ TEST(KeyDecoder, SequenceSplitAcrossReadsWithinTheDelay) {
 
   // A UTF-8 character split between reads.
   decoder.Feed("\xE2\x95", 200);
-  EXPECT_EQ(decoder.Next(500), std::nullopt);
-  decoder.Feed("\x94", 500);
-  EXPECT_EQ(decoder.Next(500), Key::Char('\xC9'));
+  EXPECT_EQ(decoder.Next(240), std::nullopt);
+  decoder.Feed("\x94", 240);
+  EXPECT_EQ(decoder.Next(240), Key::Char('\xC9'));
 }
 
 TEST(KeyDecoder, EscapeAndBracketTypedSlowlyAreTwoKeys) {
@@ -230,15 +230,56 @@ TEST(KeyDecoder, EscapeAndBracketTypedSlowlyAreTwoKeys) {
   EXPECT_EQ(decoder.Next(300), Key::Char('A'));
 }
 
-TEST(KeyDecoder, UnfinishedLongSequenceWaitsWithoutADeadline) {
-  // Only more bytes can finish it, so a wait for keys may block without waking for it.
+TEST(KeyDecoder, AnUnfinishedSequenceEndsAtTheEscapeDelayAndWhatFollowsIsKeysOfItsOwn) {
+  struct Prefix {
+    const char* what;
+    std::string bytes;
+    Keys at_delay;     // what the bytes make once they have stayed quiet for the delay
+    bool held = true;  // held after it was looked at at once (else dropped already)
+  };
+  const Prefix prefixes[] = {
+      {"lone Escape", "\x1b", {"\x1b"}},         {"Escape and [", "\x1b[", {"\x1b", "["}},
+      {"Escape and O", "\x1bO", {"\x1b", "O"}},  {"a parameter", "\x1b[1", {}},
+      {"a parameter and ;", "\x1b[1;", {}},      {"a modifier", "\x1b[1;5", {}},
+      {"SS3 and a modifier", "\x1bO5", {}},      {"a private marker", "\x1b[?", {}},
+      {"a mouse report begun", "\x1b[<", {}},    {"a mouse report half sent", "\x1b[<0;3", {}},
+      {"a character cut short", "\xE2\x95", {}}, {"an overlong sequence", "\x1b[" + std::string(20, '1'), {}, false},
+  };
+  for (const Prefix& prefix : prefixes) {
+    SCOPED_TRACE(prefix.what);
+    {
+      // Looked at in time, as a key wait wakes at the deadline.
+      KeyDecoder decoder;  // 50 ms
+      decoder.Feed(prefix.bytes, 0);
+      EXPECT_EQ(decoder.Next(0), std::nullopt);
+      EXPECT_EQ(decoder.holding(), prefix.held);
+      if (prefix.held) {
+        EXPECT_EQ(decoder.Deadline(), 50);
+      }
+      EXPECT_EQ(decoder.Next(49), std::nullopt);
+      Keys keys;
+      while (auto key = decoder.Next(50)) keys.push_back(*key);
+      EXPECT_EQ(keys, prefix.at_delay);
+      EXPECT_FALSE(decoder.holding());
+      EXPECT_EQ(decoder.Deadline(), std::nullopt);
+      decoder.Feed("d", 1000);
+      EXPECT_EQ(decoder.Next(1000), Key::Char('d'));
+    }
+    {
+      // Looked at only after the next key came (keys held while the window was too small).
+      KeyDecoder decoder;
+      decoder.Feed(prefix.bytes, 0);
+      decoder.Feed("d", 1000);
+      Keys keys = prefix.at_delay;
+      keys.push_back("d");
+      EXPECT_EQ(DecodeAll(decoder, ""), keys);
+    }
+  }
+  // Within the delay the bytes still finish the sequence.
   KeyDecoder decoder;
   decoder.Feed("\x1b[1;", 0);
-  EXPECT_EQ(decoder.Next(5000), std::nullopt);
-  EXPECT_EQ(decoder.Deadline(), std::nullopt);
-  EXPECT_TRUE(decoder.holding());
-  decoder.Feed("5D", 6000);
-  EXPECT_EQ(decoder.Next(6000), keys::kLeft);
+  decoder.Feed("5D", 40);
+  EXPECT_EQ(decoder.Next(40), keys::kLeft);
 }
 
 TEST(KeyDecoder, TerminalDatabaseSequencesComeFirst) {

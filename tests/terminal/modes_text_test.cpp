@@ -5,22 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "support/terminal_modes.h"
+
 namespace zewp::terminal {
 namespace {
 
-// A terminal in its usual cooked modes, as a fresh pseudo-terminal has them.
-termios CookedModes() {
-  termios modes{};
-  modes.c_iflag = ICRNL | IXON | IUTF8;
-  modes.c_oflag = OPOST | ONLCR;
-  modes.c_cflag = B38400 | CS8 | CREAD | HUPCL;
-  modes.c_lflag = ISIG | ICANON | ECHO | ECHOE | ECHOK | IEXTEN | ECHOCTL | ECHOKE;
-  modes.c_cc[VINTR] = 3;
-  modes.c_cc[VERASE] = 0x7f;
-  modes.c_cc[VSUSP] = 26;
-  modes.c_cc[VMIN] = 1;
-  return modes;
-}
+using testing::CookedModes;
 
 bool SameModes(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&

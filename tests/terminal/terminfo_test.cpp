@@ -310,13 +310,48 @@ TEST_F(TerminfoDatabase, FindsTheEntryOfTermAndAnswersFromIt) {
 
 TEST_F(TerminfoDatabase, TellsAnUnknownTerminalFromNoDatabase) {
   File("z", "zewp-letter", ATerminal(false).Bytes());
-  File("z", "zewp-broken", "not an entry");
   setenv("TERMINFO", directory_.c_str(), 1);
-  for (const char* name : {"zewp-no-such-terminal", "zewp-broken", "../z/zewp-letter", ".."}) {
+  for (const char* name : {"zewp-no-such-terminal", "../z/zewp-letter", ".."}) {
     setenv("TERM", name, 1);
     EXPECT_EQ(terminfo::Load(1), terminfo::LoadResult::kUnknownTerminal) << name;
     EXPECT_EQ(terminfo::String("cup"), "") << name;
   }
+}
+
+// Nothing in the database's place may hold the program: a FIFO with no writer, a device.
+TEST_F(TerminfoDatabase, AnEntryThatIsNotARegularFileOrIsDamagedIsToldSoAndNothingWaits) {
+  namespace fs = std::filesystem;
+  fs::create_directories(directory_ / "z");
+  ASSERT_EQ(mkfifo((directory_ / "z" / "zewp-fifo").c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", directory_ / "z" / "zewp-device");
+  fs::create_directories(directory_ / "z" / "zewp-directory");
+  File("z", "zewp-broken", "not an entry");
+  File("z", "zewp-huge", ATerminal(false).Bytes() + std::string(70 * 1024, '\0'));
+  File("z", "zewp-empty", "");
+  // Damaged in the first directory, whole in a later one: the whole one is taken.
+  File("z", "zewp-later", "not an entry");
+  File(".terminfo/z", "zewp-later", ATerminal(false).Bytes());
+  setenv("TERMINFO", directory_.c_str(), 1);
+  const struct {
+    const char* name;
+    terminfo::LoadResult result;
+  } cases[] = {
+      {"zewp-fifo", terminfo::LoadResult::kEntryNotAFile},
+      {"zewp-device", terminfo::LoadResult::kEntryNotAFile},
+      {"zewp-directory", terminfo::LoadResult::kEntryNotAFile},
+      {"zewp-broken", terminfo::LoadResult::kDamagedEntry},
+      {"zewp-huge", terminfo::LoadResult::kDamagedEntry},
+      {"zewp-empty", terminfo::LoadResult::kDamagedEntry},
+      {"zewp-later", terminfo::LoadResult::kLoaded},
+  };
+  // A wait in open or read ends the test here rather than hanging it.
+  alarm(10);
+  for (const auto& c : cases) {
+    setenv("TERM", c.name, 1);
+    EXPECT_EQ(terminfo::Load(1), c.result) << c.name;
+    EXPECT_EQ(terminfo::String("cup").empty(), c.result != terminfo::LoadResult::kLoaded) << c.name;
+  }
+  alarm(0);
 }
 
 // The system's own entry of the terminal the end-to-end tests play in, as the terminal

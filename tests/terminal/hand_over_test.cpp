@@ -1,0 +1,73 @@
+#include "terminal/hand_over.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "support/terminal_modes.h"
+#include "terminal/modes_text.h"
+
+namespace zewp::terminal {
+namespace {
+
+// The learner's terminal before the set started, and as the program before left it.
+using testing::CookedModes;
+
+termios RawModes() {
+  termios modes = CookedModes();
+  modes.c_iflag &= ~static_cast<tcflag_t>(ICRNL | IXON);
+  modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | ISIG | IEXTEN);
+  return modes;
+}
+
+// Raw but for one mode the hand-over turns off.
+termios RawBut(tcflag_t local_flag) {
+  termios modes = RawModes();
+  modes.c_lflag |= local_flag;
+  return modes;
+}
+
+TEST(HandOverFound, OnlyATerminalLeftAsAHandOverLeavesItTakesTheVariables) {
+  termios chosen = CookedModes();
+  chosen.c_lflag &= ~static_cast<tcflag_t>(ECHO);  // what someone outside would like it left in
+  const std::string original = ModesText(CookedModes());
+  const std::string other = ModesText(chosen);
+  struct Case {
+    const char* what;
+    const char* screen;
+    const char* modes;
+    std::optional<termios> now;
+    bool taken;
+    bool alternate = false;
+  };
+  const Case cases[] = {
+      {"a hand-over on the alternate screen", "alternate", original.c_str(), RawModes(), true, true},
+      {"a hand-over on the normal screen", "normal", original.c_str(), RawModes(), true, false},
+      {"set from outside on a cooked terminal", "normal", other.c_str(), CookedModes(), false},
+      {"set from outside, alternate", "alternate", other.c_str(), CookedModes(), false},
+      {"the screen alone", "alternate", nullptr, RawModes(), false},
+      {"the screen alone, cooked", "alternate", nullptr, CookedModes(), false},
+      {"the modes alone", nullptr, original.c_str(), RawModes(), false},
+      {"neither", nullptr, nullptr, RawModes(), false},
+      {"a screen of neither kind", "both", original.c_str(), RawModes(), false},
+      {"malformed modes", "alternate", "4500:5:bf", RawModes(), false},
+      {"empty modes", "normal", "", RawModes(), false},
+      {"echo on", "alternate", original.c_str(), RawBut(ECHO), false},
+      {"line editing on", "alternate", original.c_str(), RawBut(ICANON), false},
+      {"signals from keys on", "alternate", original.c_str(), RawBut(ISIG), false},
+      {"modes that cannot be read", "alternate", original.c_str(), std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<HandedTerminal> found = HandOverFound(c.screen, c.modes, c.now);
+    ASSERT_EQ(found.has_value(), c.taken);
+    if (!found) continue;
+    EXPECT_EQ(found->alternate_screen, c.alternate);
+    EXPECT_EQ(ModesText(found->original_modes), original);
+  }
+}
+
+}  // namespace
+}  // namespace zewp::terminal
