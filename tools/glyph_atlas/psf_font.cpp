@@ -1,5 +1,9 @@
 #include "psf_font.h"
 
+#include <string_view>
+
+#include "toolkit/cp437.h"
+
 namespace zewp::glyph_atlas {
 namespace {
 
@@ -80,31 +84,11 @@ PsfReading ReadPsf1(std::span<const std::uint8_t> bytes) {
 
 // One UTF-8 character at the position, moving past it; nullopt for a malformed one.
 std::optional<char32_t> NextUtf8(std::span<const std::uint8_t> bytes, std::size_t& at, std::size_t end) {
-  const std::uint8_t lead = bytes[at];
-  std::size_t extra = 0;
-  char32_t character = 0;
-  if (lead < 0x80) {
-    character = lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    character = lead & 0x1F;
-    extra = 1;
-  } else if ((lead & 0xF0) == 0xE0) {
-    character = lead & 0x0F;
-    extra = 2;
-  } else if ((lead & 0xF8) == 0xF0) {
-    character = lead & 0x07;
-    extra = 3;
-  } else {
-    return std::nullopt;
-  }
-  if (end - at <= extra) return std::nullopt;
-  for (std::size_t k = 1; k <= extra; ++k) {
-    const std::uint8_t next = bytes[at + k];
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    character = (character << 6) | (next & 0x3F);
-  }
-  at += extra + 1;
-  return character;
+  const toolkit::Utf8Character read =
+      toolkit::ReadUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()) + at, end - at));
+  if (read.length == 0) return std::nullopt;
+  at += read.length;
+  return read.character;
 }
 
 PsfReading ReadPsf2(std::span<const std::uint8_t> bytes) {
