@@ -14,6 +14,9 @@ const kCursorPhaseMs = kBlinkPhaseMs / 2;
 // much as putting all of it.
 const kCellsPutOneByOne = 48;
 const kBlinkAttribute = 0x80;
+// How a cell looks in the screen's image: a blank glyph by its background alone, any other by its
+// character and colours. The image starts as blanks on colour 0.
+const kBlankLook = 0x10000;
 
 class ScreenCanvas {
   // host: requestAnimationFrame, setInterval, clearInterval, and createCanvas(width, height) for
@@ -33,12 +36,19 @@ class ScreenCanvas {
     // desynchronized: the canvas goes to the screen without waiting on the page's compositing.
     this.context = canvas.getContext('2d', {alpha: false, desynchronized: true, willReadFrequently: true});
     // Every glyph shown, blinking ones too: where a blink's shown phase is copied from, which is
-    // cheaper at each change of phase than putting the cells' pixels again.
-    this.shown = host.createCanvas(this.width, this.height).getContext('2d', {alpha: false});
+    // cheaper at each change of phase than putting the cells' pixels again. Made at the first blink.
+    this.shown = null;
     this.image = this.context.createImageData(this.width, this.height);
     this.pixels = new Uint32Array(this.image.data.buffer);
     this.cellImage = this.context.createImageData(this.cellWidth, this.cellHeight);
     this.cellPixels = new Uint32Array(this.cellImage.data.buffer);
+    // Glyphs with no pixel lit, and each cell's look in the image: a cell whose look stays is not
+    // drawn again, so that a first screen costs only the cells that are not blank on black.
+    this.blankGlyphs = new Uint8Array(256).fill(1);
+    for (let at = 0; at < 256 * this.cellHeight; ++at) {
+      if (this.glyphs[at]) this.blankGlyphs[Math.floor(at / this.cellHeight)] = 0;
+    }
+    this.looks = new Int32Array(this.rows * this.columns).fill(kBlankLook);
     // An ImageData's bytes are R, G, B, A: the colours as words of this machine's byte order.
     const littleEndian = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
     this.colors = facts.palette.map((rgb) => {
@@ -203,7 +213,7 @@ class ScreenCanvas {
       const x = left * this.cellWidth, y = top * this.cellHeight;
       const width = (right - left + 1) * this.cellWidth, height = (bottom - top + 1) * this.cellHeight;
       this.context.putImageData(this.image, 0, 0, x, y, width, height);
-      this.shown.putImageData(this.image, 0, 0, x, y, width, height);
+      if (this.shown) this.shown.putImageData(this.image, 0, 0, x, y, width, height);
     }
     if (this.glyphsHidden()) {
       for (const i of changed) {
@@ -230,11 +240,20 @@ class ScreenCanvas {
           this.context.fillStyle = this.styles[(attribute >> 4) & 0x07];
           this.context.fillRect(x, y, width, cellHeight);
         } else {
-          this.context.drawImage(this.shown.canvas, x, y, width, cellHeight, x, y, width, cellHeight);
+          this.context.drawImage(this.shownGlyphs().canvas, x, y, width, cellHeight, x, y, width, cellHeight);
         }
         column = end;
       }
     }
+  }
+
+  // The copy of the screen with every glyph shown, made from the screen's image when first asked for.
+  shownGlyphs() {
+    if (!this.shown) {
+      this.shown = this.host.createCanvas(this.width, this.height).getContext('2d', {alpha: false});
+      this.shown.putImageData(this.image, 0, 0);
+    }
+    return this.shown;
   }
 
   hideGlyph(index) {
@@ -251,13 +270,17 @@ class ScreenCanvas {
       this.cellPixels.set(this.pixels.subarray(from, from + cellWidth), to);
     }
     this.context.putImageData(this.cellImage, column * cellWidth, row * cellHeight);
-    if (intoShown) this.shown.putImageData(this.cellImage, column * cellWidth, row * cellHeight);
+    if (intoShown && this.shown) this.shown.putImageData(this.cellImage, column * cellWidth, row * cellHeight);
   }
 
-  // The cell's glyph in its colours, into the screen's image.
+  // The cell's glyph in its colours, into the screen's image, unless the image shows it already.
   drawCell(index, row, column) {
     const {width, cellWidth, cellHeight} = this;
     const character = this.cells[2 * index], attribute = this.cells[2 * index + 1];
+    const look = this.blankGlyphs[character] ? kBlankLook | ((attribute >> 4) & 0x07)
+                                             : character | ((attribute & 0x7f) << 8);
+    if (look === this.looks[index]) return;
+    this.looks[index] = look;
     const foreground = this.colors[attribute & 0x0f];
     const background = this.colors[(attribute >> 4) & 0x07];
     const glyph = character * cellHeight;

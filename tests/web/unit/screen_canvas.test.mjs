@@ -66,6 +66,7 @@ describe('ScreenCanvas.update', () => {
       ['glyph 2 in bright white on red', { 5: [2, 0x4f] }, 5, rowsOf([16, 15])],
       ['a blank on brown: its background', { 0: [32, 0x60] }, 0, rowsOf([16, 6])],
       ['the bright bit of a background is blink, not colour', { 3: [32, 0xf0] }, 3, rowsOf([16, 7])],
+      ['a blank back on black, as the screen started', {}, 3, rowsOf([16, 0])],
     ];
     let first = true;
     for (const [what, placed, index, rows] of cases) {
