@@ -191,25 +191,24 @@ class ScreenCanvas {
 
   drawCells() {
     const changed = [];
+    // The rectangle of the cells that changed, found on the way: rows come in order.
+    let top = -1, bottom = -1, left = this.columns, right = -1;
     for (let i = 0; i < this.dirty.length; ++i) {
       if (!this.dirty[i]) continue;
       this.dirty[i] = 0;
       changed.push(i);
-      this.drawCell(i, Math.floor(i / this.columns), i % this.columns);
+      const row = Math.floor(i / this.columns), column = i - row * this.columns;
+      this.drawCell(i, row, column);
+      if (top < 0) top = row;
+      bottom = row;
+      if (column < left) left = column;
+      if (column > right) right = column;
     }
     this.anyDirty = false;
     this.drawnAny = true;
     if (changed.length <= kCellsPutOneByOne) {
       for (const i of changed) this.putCell(Math.floor(i / this.columns), i % this.columns, true);
     } else {
-      let top = this.rows, bottom = -1, left = this.columns, right = -1;
-      for (const i of changed) {
-        const row = Math.floor(i / this.columns), column = i % this.columns;
-        top = Math.min(top, row);
-        bottom = Math.max(bottom, row);
-        left = Math.min(left, column);
-        right = Math.max(right, column);
-      }
       const x = left * this.cellWidth, y = top * this.cellHeight;
       const width = (right - left + 1) * this.cellWidth, height = (bottom - top + 1) * this.cellHeight;
       this.context.putImageData(this.image, 0, 0, x, y, width, height);
