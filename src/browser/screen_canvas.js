@@ -14,8 +14,8 @@ const kCursorPhaseMs = kBlinkPhaseMs / 2;
 // much as putting all of it.
 const kCellsPutOneByOne = 48;
 const kBlinkAttribute = 0x80;
-// How a cell looks in the screen's image: a blank glyph by its background alone, any other by its
-// character and colours. The image starts as blanks on colour 0.
+// How a cell looks: a blank glyph by its background alone, any other by its character and
+// attribute. The screen's image and the opaque canvas start as blanks on colour 0, black.
 const kBlankLook = 0x10000;
 
 class ScreenCanvas {
@@ -33,8 +33,9 @@ class ScreenCanvas {
     this.height = this.rows * this.cellHeight;
     canvas.width = this.width;
     canvas.height = this.height;
-    // desynchronized: the canvas goes to the screen without waiting on the page's compositing.
-    this.context = canvas.getContext('2d', {alpha: false, desynchronized: true, willReadFrequently: true});
+    // Not desynchronized: where a GPU composites the page, such a canvas's small changes (the
+    // cursor's lines) were seen never to reach the screen.
+    this.context = canvas.getContext('2d', {alpha: false, willReadFrequently: true});
     // Every glyph shown, blinking ones too: where a blink's shown phase is copied from, which is
     // cheaper at each change of phase than putting the cells' pixels again. Made at the first blink.
     this.shown = null;
@@ -42,12 +43,10 @@ class ScreenCanvas {
     this.pixels = new Uint32Array(this.image.data.buffer);
     this.cellImage = this.context.createImageData(this.cellWidth, this.cellHeight);
     this.cellPixels = new Uint32Array(this.cellImage.data.buffer);
-    // Glyphs with no pixel lit, and each cell's look in the image: a cell whose look stays is not
-    // drawn again, so that a first screen costs only the cells that are not blank on black.
-    this.blankGlyphs = new Uint8Array(256).fill(1);
-    for (let at = 0; at < 256 * this.cellHeight; ++at) {
-      if (this.glyphs[at]) this.blankGlyphs[Math.floor(at / this.cellHeight)] = 0;
-    }
+    // Whether each glyph has no pixel lit (-1: not looked at yet), and each cell's look in the
+    // image: a cell whose look stays is not drawn again, so that a first screen costs only the
+    // cells that are not blank on black.
+    this.blankGlyphs = new Int8Array(256).fill(-1);
     this.looks = new Int32Array(this.rows * this.columns).fill(kBlankLook);
     // An ImageData's bytes are R, G, B, A: the colours as words of this machine's byte order.
     const littleEndian = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
@@ -85,7 +84,9 @@ class ScreenCanvas {
       if (character !== this.cells[2 * i] || attribute !== this.cells[2 * i + 1]) {
         this.cells[2 * i] = character;
         this.cells[2 * i + 1] = attribute;
-        this.markDirty(i);
+        // The cursor's lines take its cell's colour, whatever the cell looks like.
+        const cursorHere = cursorShown && i === cursorIndex;
+        if (cursorHere || this.lookOf(character, attribute) !== this.looks[i]) this.markDirty(i);
       }
     }
     this.blinkingCells = blinking;
@@ -115,6 +116,14 @@ class ScreenCanvas {
     if (old) this.markDirty(old.index);
     this.cursor = wanted;
     if (wanted) this.markDirty(wanted.index);
+  }
+
+  lookOf(character, attribute) {
+    if (this.blankGlyphs[character] < 0) {
+      const glyph = this.glyphs.subarray(character * this.cellHeight, (character + 1) * this.cellHeight);
+      this.blankGlyphs[character] = glyph.every((bits) => bits === 0) ? 1 : 0;
+    }
+    return this.blankGlyphs[character] ? kBlankLook | ((attribute >> 4) & 0x07) : character | (attribute << 8);
   }
 
   markDirty(index) {
@@ -276,8 +285,7 @@ class ScreenCanvas {
   drawCell(index, row, column) {
     const {width, cellWidth, cellHeight} = this;
     const character = this.cells[2 * index], attribute = this.cells[2 * index + 1];
-    const look = this.blankGlyphs[character] ? kBlankLook | ((attribute >> 4) & 0x07)
-                                             : character | ((attribute & 0x7f) << 8);
+    const look = this.lookOf(character, attribute);
     if (look === this.looks[index]) return;
     this.looks[index] = look;
     const foreground = this.colors[attribute & 0x0f];
