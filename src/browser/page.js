@@ -36,12 +36,6 @@ const screenCanvas = new ScreenCanvas(elements.canvas, {
     requestAnimationFrame: (callback) => requestAnimationFrame(callback),
     setInterval: (callback, ms) => setInterval(callback, ms),
     clearInterval: (timer) => clearInterval(timer),
-    createCanvas(width, height) {
-      const canvas = document.createElement('canvas');
-      canvas.width = width;
-      canvas.height = height;
-      return canvas;
-    },
   },
 });
 const timers = {

@@ -19,8 +19,7 @@ const kBlinkAttribute = 0x80;
 const kBlankLook = 0x10000;
 
 class ScreenCanvas {
-  // host: requestAnimationFrame, setInterval, clearInterval, and createCanvas(width, height) for
-  // a canvas off the page.
+  // host: requestAnimationFrame, setInterval and clearInterval.
   constructor(canvas, {glyphs, facts, host, steady = false}) {
     this.glyphs = glyphs;
     this.host = host;
@@ -36,9 +35,6 @@ class ScreenCanvas {
     // Not desynchronized: where a GPU composites the page, such a canvas's small changes (the
     // cursor's lines) were seen never to reach the screen.
     this.context = canvas.getContext('2d', {alpha: false, willReadFrequently: true});
-    // Every glyph shown, blinking ones too: where a blink's shown phase is copied from, which is
-    // cheaper at each change of phase than putting the cells' pixels again. Made at the first blink.
-    this.shown = null;
     this.image = this.context.createImageData(this.width, this.height);
     this.pixels = new Uint32Array(this.image.data.buffer);
     this.cellImage = this.context.createImageData(this.cellWidth, this.cellHeight);
@@ -192,7 +188,7 @@ class ScreenCanvas {
       this.context.fillRect(column * this.cellWidth, row * this.cellHeight + 2 * first, this.cellWidth,
                             2 * (last - first + 1));
     } else {
-      this.putCell(row, column, false);
+      this.putCell(row, column);
       if ((attribute & kBlinkAttribute) && this.glyphsHidden()) this.hideGlyph(index);
     }
     this.cursorDrawn = on;
@@ -216,12 +212,11 @@ class ScreenCanvas {
     this.anyDirty = false;
     this.drawnAny = true;
     if (changed.length <= kCellsPutOneByOne) {
-      for (const i of changed) this.putCell(Math.floor(i / this.columns), i % this.columns, true);
+      for (const i of changed) this.putCell(Math.floor(i / this.columns), i % this.columns);
     } else {
       const x = left * this.cellWidth, y = top * this.cellHeight;
       const width = (right - left + 1) * this.cellWidth, height = (bottom - top + 1) * this.cellHeight;
       this.context.putImageData(this.image, 0, 0, x, y, width, height);
-      if (this.shown) this.shown.putImageData(this.image, 0, 0, x, y, width, height);
     }
     if (this.glyphsHidden()) {
       for (const i of changed) {
@@ -231,7 +226,8 @@ class ScreenCanvas {
   }
 
   // Each blinking cell as the phase shows it: its background alone, or its glyph again. A run of
-  // blinking cells along a row with one background is one fill or one copy.
+  // blinking cells along a row with one background is one fill, or one put of that part of the
+  // screen's image (which costs less than a copy from a canvas of shown glyphs, as measured).
   blink(hidden) {
     const {columns, cellWidth, cellHeight} = this;
     for (let row = 0; row < this.rows; ++row) {
@@ -248,20 +244,11 @@ class ScreenCanvas {
           this.context.fillStyle = this.styles[(attribute >> 4) & 0x07];
           this.context.fillRect(x, y, width, cellHeight);
         } else {
-          this.context.drawImage(this.shownGlyphs().canvas, x, y, width, cellHeight, x, y, width, cellHeight);
+          this.context.putImageData(this.image, 0, 0, x, y, width, cellHeight);
         }
         column = end;
       }
     }
-  }
-
-  // The copy of the screen with every glyph shown, made from the screen's image when first asked for.
-  shownGlyphs() {
-    if (!this.shown) {
-      this.shown = this.host.createCanvas(this.width, this.height).getContext('2d', {alpha: false});
-      this.shown.putImageData(this.image, 0, 0);
-    }
-    return this.shown;
   }
 
   hideGlyph(index) {
@@ -270,15 +257,14 @@ class ScreenCanvas {
                           this.cellWidth, this.cellHeight);
   }
 
-  // The cell from the screen's image onto the canvas, and onto the copy of shown glyphs.
-  putCell(row, column, intoShown) {
+  // The cell from the screen's image onto the canvas.
+  putCell(row, column) {
     const {width, cellWidth, cellHeight} = this;
     let from = row * cellHeight * width + column * cellWidth;
     for (let y = 0, to = 0; y < cellHeight; ++y, from += width, to += cellWidth) {
       this.cellPixels.set(this.pixels.subarray(from, from + cellWidth), to);
     }
     this.context.putImageData(this.cellImage, column * cellWidth, row * cellHeight);
-    if (intoShown && this.shown) this.shown.putImageData(this.cellImage, column * cellWidth, row * cellHeight);
   }
 
   // The cell's glyph in its colours, into the screen's image, unless the image shows it already.

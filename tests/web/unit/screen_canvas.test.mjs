@@ -19,7 +19,7 @@ kGlyphs.fill(0xff, 2 * 16, 3 * 16);
 function screen(facts = kFacts, { steady = false } = {}) {
   const timers = fakeTimers();
   const canvas = fakeCanvas();
-  const host = { ...timers, createCanvas: (width, height) => fakeCanvas(width, height) };
+  const host = { ...timers };
   const screenCanvas = new ScreenCanvas(canvas, { glyphs: kGlyphs, facts, host, steady });
   canvas.calls.length = 0;
   return { screenCanvas, canvas, timers };
