@@ -12,9 +12,15 @@ set -eu
 // A promise of the compiled module, or null in a browser without WebAssembly.
 const kZewpCompiling = (() => {
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function') return null;
-  const binary = atob(kZewpWasm);
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+  // The browser's own decoder where it has one: the loop below costs milliseconds before the compile starts.
+  let bytes;
+  if (typeof Uint8Array.fromBase64 === 'function') {
+    bytes = Uint8Array.fromBase64(kZewpWasm);
+  } else {
+    const binary = atob(kZewpWasm);
+    bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+  }
   const compiling = WebAssembly.compile(bytes);
   compiling.catch(() => {});  // the page reports a fault when it waits for the module
   return compiling;

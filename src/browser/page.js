@@ -36,12 +36,6 @@ const screenCanvas = new ScreenCanvas(elements.canvas, {
     requestAnimationFrame: (callback) => requestAnimationFrame(callback),
     setInterval: (callback, ms) => setInterval(callback, ms),
     clearInterval: (timer) => clearInterval(timer),
-    createCanvas(width, height) {
-      const canvas = document.createElement('canvas');
-      canvas.width = width;
-      canvas.height = height;
-      return canvas;
-    },
   },
 });
 const timers = {
@@ -273,11 +267,9 @@ function listen() {
 }
 
 async function boot() {
-  elements.screenText.textContent = kBlankScreenText;
   if (navigator.maxTouchPoints > 0 || matchMedia('(pointer: coarse)').matches) elements.touchHint.hidden = false;
-  // Before the first frame is painted, without a layout of its own now, while the module compiles.
-  requestAnimationFrame(fitToWindow);
   if (kZewpCompiling === null) {
+    elements.screenText.textContent = kBlankScreenText;
     showFault('This browser cannot run WebAssembly, which the tutorial needs.');
     return;
   }
@@ -294,7 +286,11 @@ async function boot() {
   }
   keyboard.accept(true);
   listen();
+  // The start's one layout, once the panel has its lines: the focus needs it, and the window's fit
+  // reads it as it is. The first screen's text is laid out with the fit's sizes, at the next frame.
   elements.canvas.focus({preventScroll: true});
+  fitToWindow();
+  elements.screenText.textContent = kBlankScreenText;
   try {
     compiledModule = await kZewpCompiling;
   } catch (fault) {

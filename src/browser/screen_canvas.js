@@ -14,10 +14,12 @@ const kCursorPhaseMs = kBlinkPhaseMs / 2;
 // much as putting all of it.
 const kCellsPutOneByOne = 48;
 const kBlinkAttribute = 0x80;
+// How a cell looks: a blank glyph by its background alone, any other by its character and
+// attribute. The screen's image and the opaque canvas start as blanks on colour 0, black.
+const kBlankLook = 0x10000;
 
 class ScreenCanvas {
-  // host: requestAnimationFrame, setInterval, clearInterval, and createCanvas(width, height) for
-  // a canvas off the page.
+  // host: requestAnimationFrame, setInterval and clearInterval.
   constructor(canvas, {glyphs, facts, host, steady = false}) {
     this.glyphs = glyphs;
     this.host = host;
@@ -30,15 +32,18 @@ class ScreenCanvas {
     this.height = this.rows * this.cellHeight;
     canvas.width = this.width;
     canvas.height = this.height;
-    // desynchronized: the canvas goes to the screen without waiting on the page's compositing.
-    this.context = canvas.getContext('2d', {alpha: false, desynchronized: true, willReadFrequently: true});
-    // Every glyph shown, blinking ones too: where a blink's shown phase is copied from, which is
-    // cheaper at each change of phase than putting the cells' pixels again.
-    this.shown = host.createCanvas(this.width, this.height).getContext('2d', {alpha: false});
+    // Not desynchronized: where a GPU composites the page, such a canvas's small changes (the
+    // cursor's lines) were seen never to reach the screen.
+    this.context = canvas.getContext('2d', {alpha: false, willReadFrequently: true});
     this.image = this.context.createImageData(this.width, this.height);
     this.pixels = new Uint32Array(this.image.data.buffer);
     this.cellImage = this.context.createImageData(this.cellWidth, this.cellHeight);
     this.cellPixels = new Uint32Array(this.cellImage.data.buffer);
+    // Whether each glyph has no pixel lit (-1: not looked at yet), and each cell's look in the
+    // image: a cell whose look stays is not drawn again, so that a first screen costs only the
+    // cells that are not blank on black.
+    this.blankGlyphs = new Int8Array(256).fill(-1);
+    this.looks = new Int32Array(this.rows * this.columns).fill(kBlankLook);
     // An ImageData's bytes are R, G, B, A: the colours as words of this machine's byte order.
     const littleEndian = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
     this.colors = facts.palette.map((rgb) => {
@@ -75,7 +80,9 @@ class ScreenCanvas {
       if (character !== this.cells[2 * i] || attribute !== this.cells[2 * i + 1]) {
         this.cells[2 * i] = character;
         this.cells[2 * i + 1] = attribute;
-        this.markDirty(i);
+        // The cursor's lines take its cell's colour, whatever the cell looks like.
+        const cursorHere = cursorShown && i === cursorIndex;
+        if (cursorHere || this.lookOf(character, attribute) !== this.looks[i]) this.markDirty(i);
       }
     }
     this.blinkingCells = blinking;
@@ -105,6 +112,14 @@ class ScreenCanvas {
     if (old) this.markDirty(old.index);
     this.cursor = wanted;
     if (wanted) this.markDirty(wanted.index);
+  }
+
+  lookOf(character, attribute) {
+    if (this.blankGlyphs[character] < 0) {
+      const glyph = this.glyphs.subarray(character * this.cellHeight, (character + 1) * this.cellHeight);
+      this.blankGlyphs[character] = glyph.every((bits) => bits === 0) ? 1 : 0;
+    }
+    return this.blankGlyphs[character] ? kBlankLook | ((attribute >> 4) & 0x07) : character | (attribute << 8);
   }
 
   markDirty(index) {
@@ -173,7 +188,7 @@ class ScreenCanvas {
       this.context.fillRect(column * this.cellWidth, row * this.cellHeight + 2 * first, this.cellWidth,
                             2 * (last - first + 1));
     } else {
-      this.putCell(row, column, false);
+      this.putCell(row, column);
       if ((attribute & kBlinkAttribute) && this.glyphsHidden()) this.hideGlyph(index);
     }
     this.cursorDrawn = on;
@@ -181,29 +196,27 @@ class ScreenCanvas {
 
   drawCells() {
     const changed = [];
+    // The rectangle of the cells that changed, found on the way: rows come in order.
+    let top = -1, bottom = -1, left = this.columns, right = -1;
     for (let i = 0; i < this.dirty.length; ++i) {
       if (!this.dirty[i]) continue;
       this.dirty[i] = 0;
       changed.push(i);
-      this.drawCell(i, Math.floor(i / this.columns), i % this.columns);
+      const row = Math.floor(i / this.columns), column = i - row * this.columns;
+      this.drawCell(i, row, column);
+      if (top < 0) top = row;
+      bottom = row;
+      if (column < left) left = column;
+      if (column > right) right = column;
     }
     this.anyDirty = false;
     this.drawnAny = true;
     if (changed.length <= kCellsPutOneByOne) {
-      for (const i of changed) this.putCell(Math.floor(i / this.columns), i % this.columns, true);
+      for (const i of changed) this.putCell(Math.floor(i / this.columns), i % this.columns);
     } else {
-      let top = this.rows, bottom = -1, left = this.columns, right = -1;
-      for (const i of changed) {
-        const row = Math.floor(i / this.columns), column = i % this.columns;
-        top = Math.min(top, row);
-        bottom = Math.max(bottom, row);
-        left = Math.min(left, column);
-        right = Math.max(right, column);
-      }
       const x = left * this.cellWidth, y = top * this.cellHeight;
       const width = (right - left + 1) * this.cellWidth, height = (bottom - top + 1) * this.cellHeight;
       this.context.putImageData(this.image, 0, 0, x, y, width, height);
-      this.shown.putImageData(this.image, 0, 0, x, y, width, height);
     }
     if (this.glyphsHidden()) {
       for (const i of changed) {
@@ -213,7 +226,8 @@ class ScreenCanvas {
   }
 
   // Each blinking cell as the phase shows it: its background alone, or its glyph again. A run of
-  // blinking cells along a row with one background is one fill or one copy.
+  // blinking cells along a row with one background is one fill, or one put of that part of the
+  // screen's image (which costs less than a copy from a canvas of shown glyphs, as measured).
   blink(hidden) {
     const {columns, cellWidth, cellHeight} = this;
     for (let row = 0; row < this.rows; ++row) {
@@ -230,7 +244,7 @@ class ScreenCanvas {
           this.context.fillStyle = this.styles[(attribute >> 4) & 0x07];
           this.context.fillRect(x, y, width, cellHeight);
         } else {
-          this.context.drawImage(this.shown.canvas, x, y, width, cellHeight, x, y, width, cellHeight);
+          this.context.putImageData(this.image, 0, 0, x, y, width, cellHeight);
         }
         column = end;
       }
@@ -243,21 +257,23 @@ class ScreenCanvas {
                           this.cellWidth, this.cellHeight);
   }
 
-  // The cell from the screen's image onto the canvas, and onto the copy of shown glyphs.
-  putCell(row, column, intoShown) {
+  // The cell from the screen's image onto the canvas.
+  putCell(row, column) {
     const {width, cellWidth, cellHeight} = this;
     let from = row * cellHeight * width + column * cellWidth;
     for (let y = 0, to = 0; y < cellHeight; ++y, from += width, to += cellWidth) {
       this.cellPixels.set(this.pixels.subarray(from, from + cellWidth), to);
     }
     this.context.putImageData(this.cellImage, column * cellWidth, row * cellHeight);
-    if (intoShown) this.shown.putImageData(this.cellImage, column * cellWidth, row * cellHeight);
   }
 
-  // The cell's glyph in its colours, into the screen's image.
+  // The cell's glyph in its colours, into the screen's image, unless the image shows it already.
   drawCell(index, row, column) {
     const {width, cellWidth, cellHeight} = this;
     const character = this.cells[2 * index], attribute = this.cells[2 * index + 1];
+    const look = this.lookOf(character, attribute);
+    if (look === this.looks[index]) return;
+    this.looks[index] = look;
     const foreground = this.colors[attribute & 0x0f];
     const background = this.colors[(attribute >> 4) & 0x07];
     const glyph = character * cellHeight;

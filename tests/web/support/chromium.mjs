@@ -23,12 +23,13 @@ export function chromiumPath() {
   throw new Error('Chromium not found: install Debian\'s chromium (tools/ensure-packages) or set CHROMIUM');
 }
 
-// A browser with a profile of its own, removed again by close().
-export async function launchChromium() {
+// A browser with a profile of its own, removed again by close(). gpuCompositing: the page
+// composited by a GPU, SwiftShader's on the CPU, rather than by Chromium's software compositor.
+export async function launchChromium({ gpuCompositing = false } = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), 'zewp-chromium-'));
   const args = [
     '--headless',
-    '--disable-gpu',
+    ...(gpuCompositing ? ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'] : ['--disable-gpu']),
     '--no-first-run',
     '--disable-background-networking',
     '--disable-component-update',

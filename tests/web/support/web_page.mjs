@@ -17,11 +17,12 @@ export function walkOfTheSet() {
   return JSON.parse(readFileSync(file, 'utf8'));
 }
 
-// A browser and a server for one test file; address(origin, search) names the page.
-export async function openBrowserAndServer() {
+// A browser and a server for one test file; address(origin, search) names the page. options: as
+// launchChromium's.
+export async function openBrowserAndServer(options) {
   const page = path.join(kWebFolder, 'index.html');
   if (!existsSync(page)) throw new Error(`${page} is missing: build it with make web`);
-  const chromium = await launchChromium();
+  const chromium = await launchChromium(options);
   let server;
   try {
     server = await serveFolder(kWebFolder);

@@ -19,7 +19,7 @@ kGlyphs.fill(0xff, 2 * 16, 3 * 16);
 function screen(facts = kFacts, { steady = false } = {}) {
   const timers = fakeTimers();
   const canvas = fakeCanvas();
-  const host = { ...timers, createCanvas: (width, height) => fakeCanvas(width, height) };
+  const host = { ...timers };
   const screenCanvas = new ScreenCanvas(canvas, { glyphs: kGlyphs, facts, host, steady });
   canvas.calls.length = 0;
   return { screenCanvas, canvas, timers };
@@ -51,10 +51,10 @@ function cellRows(canvas, index, facts = kFacts) {
 const rowsOf = (...runs) => runs.flatMap(([count, color]) => Array(count).fill(color));
 
 describe('ScreenCanvas.update', () => {
-  it('gives the canvas the screen size of the facts and a desynchronized opaque context', () => {
+  it('gives the canvas the screen size of the facts and an opaque context that is not desynchronized', () => {
     const { canvas } = screen({ ...kFacts, columns: 5, rows: 3 });
     assert.deepEqual([canvas.width, canvas.height], [40, 48]);
-    assert.equal(canvas.getContext().options.desynchronized, true);
+    assert.equal(canvas.getContext().options.desynchronized ?? false, false);
     assert.equal(canvas.getContext().options.alpha, false);
   });
 
@@ -66,6 +66,7 @@ describe('ScreenCanvas.update', () => {
       ['glyph 2 in bright white on red', { 5: [2, 0x4f] }, 5, rowsOf([16, 15])],
       ['a blank on brown: its background', { 0: [32, 0x60] }, 0, rowsOf([16, 6])],
       ['the bright bit of a background is blink, not colour', { 3: [32, 0xf0] }, 3, rowsOf([16, 7])],
+      ['a blank back on black, as the screen started', {}, 3, rowsOf([16, 0])],
     ];
     let first = true;
     for (const [what, placed, index, rows] of cases) {
@@ -116,6 +117,23 @@ describe('ScreenCanvas.update', () => {
     assert.deepEqual(phases, [[14, 14, 14], [1, 1, 14], [14, 14, 14], [1, 1, 14]]);
     screenCanvas.update(cells(kFacts, { 6: [2, 0x0e] }), 0, false, 6, 7);
     assert.deepEqual(timers.intervalPeriods(), [], 'a timer with nothing blinking');
+  });
+
+  it('shows the glyph of a cell that stops blinking while its glyph is hidden', () => {
+    const { screenCanvas, canvas, timers } = screen();
+    screenCanvas.update(cells(kFacts, { 1: [2, 0x9e], 2: [2, 0x9e] }), 0, false, 6, 7);
+    timers.tickIntervals();
+    assert.deepEqual(cellRows(canvas, 1), rowsOf([16, 1]), 'hidden');
+    screenCanvas.update(cells(kFacts, { 1: [2, 0x1e], 2: [2, 0x9e] }), 0, false, 6, 7);
+    timers.runFrames();
+    assert.deepEqual([1, 2].map(index => cellRows(canvas, index)), [rowsOf([16, 14]), rowsOf([16, 1])]);
+  });
+
+  it('puts a first screen\'s cells but those blank on black, which the canvas starts as', () => {
+    const facts = { ...kFacts, columns: 10, rows: 6 };
+    const { screenCanvas, canvas } = screen(facts);
+    screenCanvas.update(cells(facts, { 12: [2, 0x07], 13: [32, 0x10] }), 0, false, 6, 7);
+    assert.deepEqual(canvas.calls, [['putImageData', 16, 16, 8, 16], ['putImageData', 24, 16, 8, 16]]);
   });
 
   it('draws the cursor as its scan lines, blinking twice as fast, and takes it off the cell it leaves', () => {

@@ -1,5 +1,5 @@
 // A 2D canvas that keeps its pixels, for the calls ScreenCanvas makes: ImageData made and put,
-// rectangles filled with "#rrggbb", and parts of another such canvas copied.
+// and rectangles filled with "#rrggbb".
 export function fakeCanvas(width = 300, height = 150) {
   const canvas = { width, height, calls: [] };
   let pixels = null;
@@ -31,10 +31,6 @@ export function fakeCanvas(width = 300, height = 150) {
       canvas.calls.push(['fillRect', x0, y0, w, h, this.fillStyle]);
       const rgb = parseInt(this.fillStyle.slice(1), 16);
       for (let y = y0; y < y0 + h; ++y) for (let x = x0; x < x0 + w; ++x) set(x, y, rgb);
-    },
-    drawImage(source, sx, sy, sw, sh, dx, dy) {
-      canvas.calls.push(['drawImage', dx, dy, sw, sh]);
-      for (let y = 0; y < sh; ++y) for (let x = 0; x < sw; ++x) set(dx + x, dy + y, source.pixel(sx + x, sy + y));
     },
   };
   canvas.getContext = (kind, options) => {
