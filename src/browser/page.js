@@ -86,7 +86,7 @@ function showFault(line) {
   // One line: whatever a fault says, it is shown without its line breaks, and a way back to the start.
   elements.error.textContent = String(line).replace(/\s+/g, ' ').trim() + ' ';
   const start = document.createElement('a');
-  start.href = addressOf('tutor', null);
+  start.href = addressOf(kScreenFacts.firstProgram, null);
   start.textContent = 'Start the tutorial from the beginning.';
   elements.error.append(start);
   keyboard.accept(false);
@@ -105,7 +105,7 @@ function copyIntoModule(instance, text) {
   return [pointer, bytes.length];
 }
 
-// Runs a program of the set (null: the first, tutor) with a state block as hexadecimal text (null:
+// Runs a program of the set (null: the first) with a state block as hexadecimal text (null:
 // all zero), in an instance of its own.
 async function startProgram(name, state) {
   let instance;
@@ -257,7 +257,7 @@ function listen() {
   elements.restart.addEventListener('click', () => {
     elements.ended.hidden = true;
     fitToWindow();
-    replaceAddress(addressOf('tutor', null));
+    replaceAddress(addressOf(kScreenFacts.firstProgram, null));
     keyboard.accept(true);
     elements.canvas.focus({preventScroll: true});
     startProgram(null, null);

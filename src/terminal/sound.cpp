@@ -50,17 +50,31 @@ class Speaker : public Sound {
   TerminalBell bell_;
 };
 
+struct NamedSoundChoice {
+  std::string_view setting;
+  SoundChoice choice;
+};
+
+// Off is a flash too: a wrong key that nobody hears must still be seen.
+constexpr NamedSoundChoice kSoundChoices[] = {
+    {"speaker", SoundChoice::kSpeaker}, {"bell", SoundChoice::kBell},     {"flash", SoundChoice::kFlash},
+    {"off", SoundChoice::kFlash},       {"silent", SoundChoice::kSilent},
+};
+
+const NamedSoundChoice* FindSoundChoice(std::string_view setting) {
+  for (const NamedSoundChoice& named : kSoundChoices) {
+    if (named.setting == setting) return &named;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<TonePlayer> OpenDefaultSoundCard() { return OpenAlsaSpeaker().speaker; }
 
 SoundChoice SoundChoiceOf(const char* setting) {
-  const std::string_view choice = setting ? setting : "";
-  if (choice == "bell") return SoundChoice::kBell;
-  // Off is a flash too: a wrong key that nobody hears must still be seen.
-  if (choice == "flash" || choice == "off") return SoundChoice::kFlash;
-  if (choice == "silent") return SoundChoice::kSilent;
-  return SoundChoice::kSpeaker;
+  const NamedSoundChoice* named = FindSoundChoice(setting ? setting : "");
+  return named ? named->choice : SoundChoice::kSpeaker;
 }
 
 std::unique_ptr<Sound> MakeSound(SoundChoice choice, std::function<void(std::string_view)> write_to_terminal,
@@ -80,8 +94,7 @@ std::unique_ptr<Sound> MakeSound(SoundChoice choice, std::function<void(std::str
 
 bool IsKnownSoundSetting(const char* setting) {
   const std::string_view choice = setting ? setting : "";
-  return choice.empty() || choice == "speaker" || choice == "bell" || choice == "flash" || choice == "off" ||
-         choice == "silent";
+  return choice.empty() || FindSoundChoice(choice) != nullptr;
 }
 
 }  // namespace zewp::terminal

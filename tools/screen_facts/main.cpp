@@ -1,13 +1,14 @@
 // screen_facts OUTPUT: writes the page's screen_facts.js, the facts its script shares with the
 // module: the screen's size in cells and pixels, the colour adapter's palette, and the names of
 // the keys the page's key table knows (so that the page takes those keys from the browser and
-// leaves it the others).
+// leaves it the others), and the program of the set that starts the tutorial.
 #include <cstdio>
 #include <fstream>
 #include <span>
 #include <string>
 
 #include "browser/page_keys.h"
+#include "programs/program_table.h"
 #include "toolkit/palette.h"
 #include "toolkit/text_screen.h"
 
@@ -41,7 +42,8 @@ std::string FactsScript() {
          "]),\n  // KeyboardEvent.code of the keys sent by their code, and KeyboardEvent.key of the others.\n"
          "  keyCodes: Object.freeze([" +
          NameList(browser::KeysByCode()) + "]),\n  keyNames: Object.freeze([" + NameList(browser::KeysByName()) +
-         "]),\n});\n";
+         "]),\n  // The program an address without one starts: the first of the set.\n  firstProgram: '" +
+         std::string(programs::AllPrograms().front().name) + "',\n});\n";
 }
 
 }  // namespace
