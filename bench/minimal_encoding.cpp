@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "terminal/screen_writer.h"
+#include "terminal/output/screen_writer.h"
 
 namespace zewp::bench {
 namespace {

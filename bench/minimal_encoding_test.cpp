@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "terminal/screen_writer.h"
+#include "terminal/output/screen_writer.h"
 
 namespace zewp::bench {
 namespace {

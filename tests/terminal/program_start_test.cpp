@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "terminal/program_arguments.h"
-#include "terminal/program_main.h"
-#include "terminal/sibling_program.h"
-#include "terminal/standard_output.h"
+#include "terminal/output/standard_output.h"
+#include "terminal/process/program_arguments.h"
+#include "terminal/process/program_main.h"
+#include "terminal/process/sibling_program.h"
 #include "toolkit/lesson.h"
 
 namespace zewp::terminal {
@@ -108,11 +108,12 @@ TEST(SoundSettingWarning, OneLineForAnUnknownSettingNoneForTheKnownOnes) {
   for (const char* known : {static_cast<const char*>(nullptr), "", "speaker", "bell", "flash", "off", "silent"}) {
     EXPECT_EQ(SoundSettingWarning(kTutor, known), "") << (known ? known : "(unset)");
   }
-  EXPECT_EQ(SoundSettingWarning(kTutor, "loud"),
-            "tutor: ZEWP_TUTORIAL_SOUND is 'loud', not speaker, bell, flash, off or silent; the default, speaker, is used\n");
   EXPECT_EQ(
-      SoundSettingWarning(kTutor, "Off\n\x1b[1m"),
-      "tutor: ZEWP_TUTORIAL_SOUND is 'Off\\n\\x1b[1m', not speaker, bell, flash, off or silent; the default, speaker, is used\n");
+      SoundSettingWarning(kTutor, "loud"),
+      "tutor: ZEWP_TUTORIAL_SOUND is 'loud', not speaker, bell, flash, off or silent; the default, speaker, is used\n");
+  EXPECT_EQ(SoundSettingWarning(kTutor, "Off\n\x1b[1m"),
+            "tutor: ZEWP_TUTORIAL_SOUND is 'Off\\n\\x1b[1m', not speaker, bell, flash, off or silent; the default, "
+            "speaker, is used\n");
 }
 
 TEST(ColorsSettingWarning, OneLineForAnUnknownSettingNoneForTheThreeModes) {

@@ -1,4 +1,4 @@
-#include "terminal/screen_writer.h"
+#include "terminal/output/screen_writer.h"
 
 #include <gtest/gtest.h>
 

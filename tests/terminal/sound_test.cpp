@@ -1,4 +1,4 @@
-#include "terminal/sound.h"
+#include "terminal/sound/sound.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "terminal/alsa_speaker.h"
+#include "terminal/sound/alsa_speaker.h"
 
 namespace zewp::terminal {
 namespace {

@@ -1,12 +1,12 @@
-#include "terminal/terminal_settings.h"
+#include "terminal/settings/terminal_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "terminal/escaped_text.h"
-#include "terminal/terminfo.h"
+#include "terminal/database/terminfo.h"
+#include "terminal/output/escaped_text.h"
 
 namespace zewp::terminal {
 namespace {

@@ -1,4 +1,4 @@
-#include "terminal/terminfo.h"
+#include "terminal/database/terminfo.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "terminal/terminfo_entry.h"
+#include "terminal/database/terminfo_entry.h"
 
 namespace zewp::terminal {
 namespace {
