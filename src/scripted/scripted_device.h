@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lesson_one_walk.h"
+#include "scripted/walk_step.h"
 #include "toolkit/device.h"
 #include "toolkit/lesson.h"
 
