@@ -21,6 +21,8 @@ std::string HelpText(const toolkit::Program& info, const std::string& command) {
   help += "Environment:\n";
   help += std::string("  ") + kSoundVariable + "  " + kSoundSettings + " (default: speaker);\n";
   help += "                       flash and off flash the screen where a tone would sound\n";
+  help += std::string("  ") + kPausesVariable + " " + kPausesSettings + " (default: timed); hold: each pause waits\n";
+  help += "                       for Space, time to listen to a screen reader\n";
   help += "  NO_COLOR             when set and not empty, the screen is shown without colours\n";
   help += "  COLORTERM            truecolor or 24bit: the PC's own colours, exactly\n";
   help += std::string("  ") + kColorsVariable + " 16, 256 or 24bit: that colour mode, whatever the terminal says\n";
@@ -67,6 +69,12 @@ std::string SoundSettingWarning(const toolkit::Program& info, const char* settin
   if (IsKnownSoundSetting(setting)) return {};
   return std::string(info.name) + ": " + kSoundVariable + " is '" + EscapedText(setting) + "', not " + kSoundSettings +
          "; the default, speaker, is used\n";
+}
+
+std::string PausesSettingWarning(const toolkit::Program& info, const char* setting) {
+  if (!setting || PausesHoldOf(setting)) return {};
+  return std::string(info.name) + ": " + kPausesVariable + " is '" + EscapedText(setting) + "', not " +
+         kPausesSettings + "; the default, timed, is used\n";
 }
 
 std::string ColorsSettingWarning(const toolkit::Program& info, const char* setting) {

@@ -41,6 +41,10 @@ StartState StateFromEnvironment(const toolkit::Program& info, const char* value)
 // default is used instead. Empty for a known setting.
 std::string SoundSettingWarning(const toolkit::Program& info, const char* setting);
 
+// One line for stderr when a ZEWP_TUTORIAL_PAUSES setting is neither hold nor timed: the lessons'
+// own timing is used instead. Empty for those, and for none at all.
+std::string PausesSettingWarning(const toolkit::Program& info, const char* setting);
+
 // One line for stderr when a ZEWP_TUTORIAL_COLORS setting is none of 16, 256 and 24bit: the
 // terminal's own mode is used instead. Empty for those, and for none at all.
 std::string ColorsSettingWarning(const toolkit::Program& info, const char* setting);

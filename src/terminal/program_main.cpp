@@ -63,6 +63,7 @@ int RunProgram(const toolkit::Program& info, std::span<const toolkit::Program> s
   if (!handed) {
     std::fputs(SoundSettingWarning(info, std::getenv(kSoundVariable)).c_str(), stderr);
     std::fputs(ColorsSettingWarning(info, std::getenv(kColorsVariable)).c_str(), stderr);
+    std::fputs(PausesSettingWarning(info, std::getenv(kPausesVariable)).c_str(), stderr);
   }
   auto opened = TerminalDevice::Open(info.name, argc > 0 ? argv[0] : nullptr, set, handed);
   // The reason may repeat TERM's value, which is anybody's text.

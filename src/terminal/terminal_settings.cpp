@@ -67,6 +67,12 @@ std::optional<ColorMode> ForcedColorMode(std::string_view setting) {
   return std::nullopt;
 }
 
+std::optional<bool> PausesHoldOf(std::string_view setting) {
+  if (setting == "hold") return true;
+  if (setting == "timed" || setting.empty()) return false;
+  return std::nullopt;
+}
+
 ColorMode ColorModeFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers) {
   if (!environment.no_color.value_or("").empty()) return ColorMode::kMonochrome;
   if (const auto forced = ForcedColorMode(environment.forced_colors.value_or(""))) return *forced;
@@ -140,6 +146,7 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
 
   settings.sound = SoundChoiceOf(environment.sound ? environment.sound->c_str() : nullptr);
   if (settings.sound == SoundChoice::kFlash) TakeFlash(answers.flash, settings);
+  settings.pauses_hold = PausesHoldOf(environment.pauses.value_or("")).value_or(false);
   return settings;
 }
 
@@ -159,6 +166,7 @@ TerminalEnvironment TakeTerminalEnvironment() {
   environment.locale_is_utf8 = LocaleIsUtf8();
   environment.handed_screen = Variable(kScreenVariable);
   environment.sound = Variable(kSoundVariable);
+  environment.pauses = Variable(kPausesVariable);
   unsetenv(kScreenVariable);
   return environment;
 }

@@ -21,6 +21,11 @@ namespace zewp::terminal {
 // The variable that forces a colour mode: "16", "256" or "24bit".
 inline constexpr const char* kColorsVariable = "ZEWP_TUTORIAL_COLORS";
 
+// The variable that gives a listening learner time: "hold" makes every timed pause wait for Space;
+// "timed", the default, keeps the lessons' own timing.
+inline constexpr const char* kPausesVariable = "ZEWP_TUTORIAL_PAUSES";
+inline constexpr const char* kPausesSettings = "hold or timed";
+
 // What the environment says, as it was found (none for a variable that is not set).
 struct TerminalEnvironment {
   TerminalIdentity terminal;                 // TERM and the variables of known terminals
@@ -31,6 +36,7 @@ struct TerminalEnvironment {
   bool locale_is_utf8 = false;               // the locale's character set
   std::optional<std::string> handed_screen;  // kScreenVariable of a hand-over
   std::optional<std::string> sound;          // kSoundVariable
+  std::optional<std::string> pauses;         // kPausesVariable
 };
 
 struct KeySequence {
@@ -58,6 +64,7 @@ struct TerminalSettings {
   // The alternate screen is in use, by this program or the one before.
   bool alternate_screen = false;
   SoundChoice sound = SoundChoice::kSpeaker;
+  bool pauses_hold = false;
   // The flash of a wrong key: the entry's own, cut at its delay into what reverses the screen and
   // what puts it back, shown for the delay; where the entry has no timed flash both are empty, and
   // the writer draws the screen in reverse video for the default time.
@@ -76,6 +83,10 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
 ColorMode ColorModeFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers);
 // The mode a kColorsVariable setting forces; none for any other text.
 std::optional<ColorMode> ForcedColorMode(std::string_view setting);
+
+// Whether a kPausesVariable setting holds the pauses: true for hold, false for timed, none for any
+// other text. Unset or empty is timed.
+std::optional<bool> PausesHoldOf(std::string_view setting);
 
 // The environment of this process; the hand-over's screen variable is taken out of it, so that it
 // reaches no program the lessons do not start.

@@ -46,6 +46,7 @@ class Lesson {
   void SetColor(ColorPair colors) { SetColor(colors.foreground, colors.background); }
 
   // Waits the pause length times PacingFactor seconds; Space ends it, Escape asks to end the lesson.
+  // On a device whose pauses hold, only Space ends it.
   void TimedPause(int seconds);
   // Waits for one key; Escape asks to end the lesson.
   void WaitAnyKey();
@@ -77,6 +78,8 @@ class Lesson {
   int requested_background() const { return requested_background_; }
 
  private:
+  void HeldPause();
+
   Console console_;
   SharedState state_;
   const Program& program_;

@@ -63,7 +63,7 @@ TEST(CheckArguments, HelpAndVersionTexts) {
   for (const char* part :
        {"no arguments", "-h, --help", "ZEWP_TUTORIAL_STATE", "ZEWP_TUTORIAL_SCREEN", "ZEWP_TUTORIAL_MODES",
         "not to be set by hand", "ZEWP_TUTORIAL_SOUND", "speaker, bell, flash, off or silent", "NO_COLOR", "COLORTERM",
-        "ZEWP_TUTORIAL_COLORS", "ESCDELAY", "TERM"}) {
+        "ZEWP_TUTORIAL_COLORS", "ZEWP_TUTORIAL_PAUSES", "hold or timed", "ESCDELAY", "TERM"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }
@@ -113,6 +113,14 @@ TEST(SoundSettingWarning, OneLineForAnUnknownSettingNoneForTheKnownOnes) {
   EXPECT_EQ(
       SoundSettingWarning(kTutor, "Off\n\x1b[1m"),
       "tutor: ZEWP_TUTORIAL_SOUND is 'Off\\n\\x1b[1m', not speaker, bell, flash, off or silent; the default, speaker, is used\n");
+}
+
+TEST(PausesSettingWarning, OneLineForAnUnknownSettingNoneForHoldAndTimed) {
+  for (const char* known : {static_cast<const char*>(nullptr), "", "hold", "timed"}) {
+    EXPECT_EQ(PausesSettingWarning(kTutor, known), "") << (known ? known : "(unset)");
+  }
+  EXPECT_EQ(PausesSettingWarning(kTutor, "held\x1b[1m"),
+            "tutor: ZEWP_TUTORIAL_PAUSES is 'held\\x1b[1m', not hold or timed; the default, timed, is used\n");
 }
 
 TEST(ColorsSettingWarning, OneLineForAnUnknownSettingNoneForTheThreeModes) {
