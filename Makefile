@@ -79,12 +79,11 @@ test-page:
 	  $(PAGE_UNIT_TESTS)
 
 # The page in headless Chromium with real key presses, by the walk of Lesson One through the whole
-# set; ends with a line of the passed and failed. One test file at a time: they read blink and
+# set (which the build writes); ends with a line of the passed and failed. One test file at a time: they read blink and
 # cursor timings, and a machine may have two cores.
 .PHONY: test-web bench-web
 WEB_TESTS = $(wildcard tests/web/*.test.mjs)
 test-web: web build | packages
-	$(BUILD_DIR)/bin/lesson_walk > $(BUILD_DIR)/walk_of_the_set.json
 	ZEWP_SET_WALK=$(BUILD_DIR)/walk_of_the_set.json node --test --test-concurrency=1 --test-timeout=300000 \
 	  --test-reporter=spec --test-reporter-destination=stdout \
 	  --test-reporter=./tests/web/support/count_reporter.mjs --test-reporter-destination=stdout \

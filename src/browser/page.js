@@ -6,19 +6,21 @@
 // The module's own script (zewp_wasm.js, loaded before this bundle) declares createZewpModule and
 // kZewpCompiling, the compilation of its bytes already under way.
 import {Announcer} from './announcer.js';
+import {FrameFlash} from './frame_flash.js';
 import {kGlyphAtlas} from './glyph_atlas.js';
 import {Keyboard} from './keyboard.js';
+import {takesKeys as takesKeysAt} from './keys_taken.js';
+import {addressOf as addressWith, copyIntoModule, readAddress, withSound} from './page_address.js';
+import {showEnd, showFault as showFaultLine} from './page_end.js';
 import {ScreenCanvas} from './screen_canvas.js';
 import {kScreenFacts} from './screen_facts.js';
 import {fitScreen} from './screen_fit.js';
 import './service_worker_registration.js';
+import {soundAtStart, storeSound, storedSound} from './sound_setting.js';
 import {Speaker} from './speaker.js';
 
 const kTitle = 'ZEWP Tutorial';
 const kBlankScreenText = Array(kScreenFacts.rows).fill(' '.repeat(kScreenFacts.columns)).join('\n');
-const kSoundSetting = 'zewp-tutorial-sound';
-// A frame around the screen flashes this long for a tone that cannot be heard.
-const kFlashMs = 100;
 
 const elements = {
   main: document.querySelector('main'),
@@ -55,32 +57,12 @@ const timers = {
 const keyboard = new Keyboard(kScreenFacts, timers);
 const speaker = new Speaker(window);
 const announcer = new Announcer(elements.announcer, timers, kScreenFacts.rows);
+const frameFlash = new FrameFlash(elements.monitor, timers, kScreenFacts.flashMs);
 let compiledModule = null;
 
-// The Sound control as the learner last left it, where the page may keep it.
-function storedSound() {
-  try {
-    return localStorage.getItem(kSoundSetting);
-  } catch {
-    return null;
-  }
-}
-
-function storeSound(on) {
-  try {
-    localStorage.setItem(kSoundSetting, on ? 'on' : 'off');
-  } catch {
-    // A page that may not keep anything starts with sound on the next time.
-  }
-}
-
-// The address of a program with its block (none: the program's own start), sound=off with it
-// while the sound is off, so that a reload or a hand-over keeps it off.
+// The address of a program with its block (none: the program's own start), as the Sound control is.
 function addressOf(name, state) {
-  let search = '?program=' + encodeURIComponent(name);
-  if (state !== null) search += '&state=' + state;
-  if (!elements.sound.checked && !elements.sound.disabled) search += '&sound=off';
-  return search;
+  return addressWith(name, state, !elements.sound.checked && !elements.sound.disabled);
 }
 
 function replaceAddress(search) {
@@ -92,26 +74,8 @@ function replaceAddress(search) {
 }
 
 function showFault(line) {
-  // One line: whatever a fault says, it is shown without its line breaks, and a way back to the start.
-  elements.error.textContent = String(line).replace(/\s+/g, ' ').trim() + ' ';
-  const start = document.createElement('a');
-  start.href = addressOf(kScreenFacts.firstProgram, null);
-  start.textContent = 'Start the tutorial from the beginning.';
-  elements.error.append(start);
-  keyboard.accept(false);
+  showFaultLine({keyboard, error: elements.error, document}, line, addressOf(kScreenFacts.firstProgram, null));
   fitToWindow();
-}
-
-// A part of the address in the module's heap, as [pointer, length] (null: [0, -1]). An address can
-// be of any length: at most the room the module names is copied, and the module refuses a part
-// that fills it. The copy lives as long as the instance.
-function copyIntoModule(instance, text) {
-  if (text === null) return [0, -1];
-  const room = instance._zewp_address_part_room();
-  const bytes = new TextEncoder().encode(text.slice(0, room)).subarray(0, room);
-  const pointer = instance._malloc(Math.max(bytes.length, 1));
-  instance.HEAPU8.set(bytes, pointer);
-  return [pointer, bytes.length];
 }
 
 // Runs a program of the set (null: the first) with a state block as hexadecimal text (null:
@@ -140,21 +104,6 @@ async function startProgram(name, state) {
   } catch (fault) {
     showFault('The tutorial stopped on a fault: ' + fault);
   }
-}
-
-let flashTimer = 0;
-
-// A tone that cannot be heard is seen: the frame around the screen flashes (or, for a learner who
-// asks for less motion, shows a steady outline) for a moment. The screen's pixels stay the PC's.
-function flashFrame() {
-  elements.monitor.classList.remove('flash');
-  if (flashTimer) clearTimeout(flashTimer);
-  void elements.monitor.offsetWidth;  // the animation starts again at each flash
-  elements.monitor.classList.add('flash');
-  flashTimer = setTimeout(() => {
-    flashTimer = 0;
-    elements.monitor.classList.remove('flash');
-  }, kFlashMs);
 }
 
 // What the programs call (src/browser/page_bridge.cpp), given to each instance as its page.
@@ -187,7 +136,7 @@ const zewpPage = {
 
   tone(frequency, seconds) {
     if (speaker.sounding) speaker.tone(frequency, seconds);
-    else flashFrame();
+    else frameFlash.flash();
   },
 
   // The address becomes that of the next program before it draws, so that a reload starts it again.
@@ -197,8 +146,7 @@ const zewpPage = {
   },
 
   end() {
-    keyboard.accept(false);
-    elements.ended.hidden = false;
+    showEnd({keyboard, ended: elements.ended});
     fitToWindow();
   },
 
@@ -226,12 +174,8 @@ function fitToWindow() {
   elements.canvas.style.height = size.height + 'px';
 }
 
-// The lessons take the keys while the screen, its typing field or the page itself has the focus;
-// with a button or the Sound control focused, the keys are theirs.
 function takesKeys() {
-  const focused = document.activeElement;
-  return !focused || focused === document.body || focused === document.documentElement ||
-      focused === elements.canvas || focused === elements.typing;
+  return takesKeysAt(document.activeElement, {document, canvas: elements.canvas, typing: elements.typing});
 }
 
 function listen() {
@@ -257,12 +201,8 @@ function listen() {
   elements.sound.addEventListener('change', () => {
     speaker.setOn(elements.sound.checked);
     gesture();
-    storeSound(elements.sound.checked);
-    const address = new URLSearchParams(location.search);
-    if (elements.sound.checked) address.delete('sound');
-    else address.set('sound', 'off');
-    const search = address.toString();
-    replaceAddress(search ? '?' + search : location.pathname);
+    storeSound(window, elements.sound.checked);
+    replaceAddress(withSound(location.search, elements.sound.checked, location.pathname));
   });
   elements.restart.addEventListener('click', () => {
     elements.ended.hidden = true;
@@ -283,10 +223,8 @@ async function boot() {
     showFault('This browser cannot run WebAssembly, which the tutorial needs.');
     return;
   }
-  const address = new URLSearchParams(location.search);
-  if (address.get('sound') === 'off' || (!address.has('sound') && storedSound() === 'off')) {
-    elements.sound.checked = false;
-  }
+  const address = readAddress(location.search);
+  if (!soundAtStart(address.sound, storedSound(window))) elements.sound.checked = false;
   // The sound starts at the first key or tap, not before.
   speaker.setOn(elements.sound.checked);
   if (!speaker.available) {
@@ -307,7 +245,7 @@ async function boot() {
     showFault('The tutorial cannot start: ' + fault);
     return;
   }
-  startProgram(address.get('program'), address.get('state'));
+  startProgram(address.program, address.state);
 }
 
 boot();

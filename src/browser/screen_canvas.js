@@ -1,13 +1,10 @@
 // The PC's text screen on the canvas: the cells of the screen's facts (the module's size, cell
-// pixels and palette), and blink. Only cells that changed are drawn again, at the next animation
+// pixels, palette and blink phases), and blink. Only cells that changed are drawn again, at the next animation
 // frame (the first screen at once); while some cell blinks or the cursor shows, one interval
 // timer beats the phases, and nothing runs otherwise. The cursor is drawn into the screen's own
 // pixels, as its scan lines over its cell. steady (for a learner who asks for reduced motion):
 // blinking cells show their glyphs and the cursor shows, without blinking.
 
-// A blinking cell changes every 16 frames of the PC's 60 Hz display, the cursor every 8.
-const kBlinkPhaseMs = 267;
-const kCursorPhaseMs = kBlinkPhaseMs / 2;
 // Up to this many changed cells are put on the canvas one by one from an image of one cell; more
 // go as one rectangle of the whole screen's image. Putting part of a large image costs about as
 // much as putting all of it.
@@ -27,6 +24,8 @@ export class ScreenCanvas {
     this.rows = facts.rows;
     this.cellWidth = facts.cellWidth;
     this.cellHeight = facts.cellHeight;
+    this.blinkPhaseMs = facts.blinkPhaseMs;
+    this.cursorPhaseMs = facts.cursorPhaseMs;
     this.width = this.columns * this.cellWidth;
     this.height = this.rows * this.cellHeight;
     canvas.width = this.width;
@@ -146,12 +145,12 @@ export class ScreenCanvas {
   // One interval timer at the cursor's beat while it shows, at the blink's while only cells blink,
   // none otherwise; its own task draws each new phase, with no animation frame asked for.
   keepBeat() {
-    const period = this.steady ? 0 : this.cursor ? kCursorPhaseMs : this.blinkingCells > 0 ? kBlinkPhaseMs : 0;
+    const period = this.steady ? 0 : this.cursor ? this.cursorPhaseMs : this.blinkingCells > 0 ? this.blinkPhaseMs : 0;
     if (period === this.beat.period) return;
     if (this.beat.timer) this.host.clearInterval(this.beat.timer);
     this.beat = {timer: 0, period};
     if (!period) return;
-    const step = period === kCursorPhaseMs ? 1 : 2;
+    const step = period === this.cursorPhaseMs ? 1 : 2;
     // A blink-only beat starts at a shown pair of phases, so that the cursor, when it comes, shows.
     if (step === 2) this.halfPhase &= ~1;
     this.beat.timer = this.host.setInterval(() => {
