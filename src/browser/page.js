@@ -15,6 +15,7 @@ import {showEnd, showFault as showFaultLine} from './page_end.js';
 import {ScreenCanvas} from './screen_canvas.js';
 import {kScreenFacts} from './screen_facts.js';
 import {fitScreen} from './screen_fit.js';
+import {ScreenMirror} from './screen_mirror.js';
 import './service_worker_registration.js';
 import {soundAtStart, storeSound, storedSound} from './sound_setting.js';
 import {Speaker} from './speaker.js';
@@ -22,20 +23,33 @@ import {Speaker} from './speaker.js';
 const kTitle = 'ZEWP Tutorial';
 const kBlankScreenText = Array(kScreenFacts.rows).fill(' '.repeat(kScreenFacts.columns)).join('\n');
 
+/**
+ * The element of index.html with that id, of the kind the page expects there.
+ * @template {HTMLElement} T
+ * @param {string} id
+ * @param {{new (): T, prototype: T}} kind
+ * @returns {T}
+ */
+function byId(id, kind) {
+  const found = document.getElementById(id);
+  if (!(found instanceof kind)) throw new Error(`The page has no ${kind.name} #${id}.`);
+  return found;
+}
+
 const elements = {
-  main: document.querySelector('main'),
-  monitor: document.getElementById('monitor'),
-  canvas: document.getElementById('screen'),
-  typing: document.getElementById('typing'),
-  touchHint: document.getElementById('touch-hint'),
-  screenText: document.getElementById('screen-text'),
-  announcer: document.getElementById('announcer'),
-  error: document.getElementById('error'),
-  ended: document.getElementById('ended'),
-  restart: document.getElementById('restart'),
-  panel: document.getElementById('panel'),
-  sound: document.getElementById('sound'),
-  notice: document.getElementById('notice'),
+  main: /** @type {HTMLElement} */ (document.querySelector('main')),
+  monitor: byId('monitor', HTMLElement),
+  canvas: byId('screen', HTMLCanvasElement),
+  typing: byId('typing', HTMLInputElement),
+  touchHint: byId('touch-hint', HTMLElement),
+  screenText: byId('screen-text', HTMLElement),
+  announcer: byId('announcer', HTMLElement),
+  error: byId('error', HTMLElement),
+  ended: byId('ended', HTMLElement),
+  restart: byId('restart', HTMLButtonElement),
+  panel: byId('panel', HTMLElement),
+  sound: byId('sound', HTMLInputElement),
+  notice: byId('notice', HTMLElement),
 };
 
 const reducedMotion = matchMedia('(prefers-reduced-motion: reduce)');
@@ -49,6 +63,7 @@ const screenCanvas = new ScreenCanvas(elements.canvas, {
     clearInterval: (timer) => clearInterval(timer),
   },
 });
+/** @type {import('./keyboard.js').Timers} */
 const timers = {
   setTimeout: (callback, ms) => setTimeout(callback, ms),
   clearTimeout: (timer) => clearTimeout(timer),
@@ -58,13 +73,23 @@ const keyboard = new Keyboard(kScreenFacts, timers);
 const speaker = new Speaker(window);
 const announcer = new Announcer(elements.announcer, timers, kScreenFacts.rows);
 const frameFlash = new FrameFlash(elements.monitor, timers, kScreenFacts.flashMs);
+const mirror = new ScreenMirror(elements.screenText, announcer, {
+  requestAnimationFrame: (callback) => requestAnimationFrame(callback),
+  setTimeout: (callback, ms) => setTimeout(callback, ms),
+});
+/** @type {WebAssembly.Module | null} */
 let compiledModule = null;
 
 // The address of a program with its block (none: the program's own start), as the Sound control is.
+/**
+ * @param {string} name
+ * @param {string | null} state
+ */
 function addressOf(name, state) {
   return addressWith(name, state, !elements.sound.checked && !elements.sound.disabled);
 }
 
+/** @param {string} search */
 function replaceAddress(search) {
   try {
     history.replaceState(null, '', search);
@@ -73,19 +98,27 @@ function replaceAddress(search) {
   }
 }
 
+/** @param {unknown} line */
 function showFault(line) {
+  mirror.flush();
   showFaultLine({keyboard, error: elements.error, document}, line, addressOf(kScreenFacts.firstProgram, null));
   fitToWindow();
 }
 
 // Runs a program of the set (null: the first) with a state block as hexadecimal text (null:
 // all zero), in an instance of its own.
+/**
+ * @param {string | null} name
+ * @param {string | null} state
+ */
 async function startProgram(name, state) {
+  const compiled = compiledModule;
+  if (!compiled) return;
   let instance;
   try {
     instance = await createZewpModule({
       instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(compiledModule, imports)
+        WebAssembly.instantiate(compiled, imports)
             .then(receive, (fault) => showFault('The tutorial cannot start: ' + fault));
         return {};
       },
@@ -108,20 +141,23 @@ async function startProgram(name, state) {
 
 // What the programs call (src/browser/page_bridge.cpp), given to each instance as its page.
 const zewpPage = {
+  /** @param {string} name */
   started(name) {
     document.title = kTitle + ' \u2014 ' + name;
   },
 
   // cells: the screen's pairs of code page 437 byte and attribute; text: its rows as Unicode lines.
+  /**
+   * @param {Uint8Array} cells
+   * @param {number} cursorRow
+   * @param {number} cursorColumn
+   * @param {boolean} cursorShown
+   * @param {number} cursorStart
+   * @param {number} cursorStop
+   * @param {string} text
+   */
   show(cells, cursorRow, cursorColumn, cursorShown, cursorStart, cursorStop, text) {
-    const mirror = elements.screenText;
-    if (mirror.textContent !== text) {
-      mirror.textContent = text;
-      announcer.show(text);
-    }
-    mirror.dataset.cursorRow = String(cursorRow);
-    mirror.dataset.cursorColumn = String(cursorColumn);
-    mirror.dataset.cursorVisible = cursorShown ? 'true' : 'false';
+    mirror.show(text, cursorRow, cursorColumn, cursorShown);
     screenCanvas.update(cells, (cursorRow - 1) * kScreenFacts.columns + (cursorColumn - 1), cursorShown, cursorStart,
                         cursorStop);
   },
@@ -130,26 +166,38 @@ const zewpPage = {
     return keyboard.take();
   },
 
+  /** @param {number} deadline */
   waitKey(deadline) {
     return keyboard.wait(deadline);
   },
 
+  /**
+   * @param {number} frequency
+   * @param {number} seconds
+   */
   tone(frequency, seconds) {
     if (speaker.sounding) speaker.tone(frequency, seconds);
     else frameFlash.flash();
   },
 
   // The address becomes that of the next program before it draws, so that a reload starts it again.
+  /**
+   * @param {string} name
+   * @param {string} state
+   */
   handOver(name, state) {
+    mirror.flush();
     replaceAddress(addressOf(name, state));
     startProgram(name, state);
   },
 
   end() {
+    mirror.flush();
     showEnd({keyboard, ended: elements.ended});
     fitToWindow();
   },
 
+  /** @param {string} line */
   fail(line) {
     showFault(line);
   },
@@ -196,7 +244,7 @@ function listen() {
   // A click or a tap on the Sound control leaves the focus where it is, as the key buttons do;
   // from the keyboard it is reached with Tab.
   for (const type of ['pointerdown', 'mousedown']) {
-    elements.sound.parentElement.addEventListener(type, (event) => event.preventDefault());
+    elements.sound.parentElement?.addEventListener(type, (event) => event.preventDefault());
   }
   elements.sound.addEventListener('change', () => {
     speaker.setOn(elements.sound.checked);
@@ -235,10 +283,10 @@ async function boot() {
   keyboard.accept(true);
   listen();
   // The start's one layout, once the panel has its lines: the focus needs it, and the window's fit
-  // reads it as it is. The first screen's text is laid out with the fit's sizes, at the next frame.
+  // reads it as it is. The first screen's text is laid out after the first frame.
   elements.canvas.focus({preventScroll: true});
   fitToWindow();
-  elements.screenText.textContent = kBlankScreenText;
+  mirror.show(kBlankScreenText, 1, 1, false);
   try {
     compiledModule = await kZewpCompiling;
   } catch (fault) {
