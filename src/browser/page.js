@@ -16,6 +16,7 @@ import {ScreenCanvas} from './screen_canvas.js';
 import {kScreenFacts} from './screen_facts.js';
 import {fitScreen} from './screen_fit.js';
 import {pausesHoldAtStart, storePauses, storedPauses} from './pauses_setting.js';
+import {ScreenMirror} from './screen_mirror.js';
 import {keepPageUpToDate} from './service_worker_registration.js';
 import {soundAtStart, storeSound, storedSound} from './sound_setting.js';
 import {Speaker} from './speaker.js';
@@ -23,22 +24,35 @@ import {Speaker} from './speaker.js';
 const kTitle = 'ZEWP Tutorial';
 const kBlankScreenText = Array(kScreenFacts.rows).fill(' '.repeat(kScreenFacts.columns)).join('\n');
 
+/**
+ * The element of index.html with that id, of the kind the page expects there.
+ * @template {HTMLElement} T
+ * @param {string} id
+ * @param {{new (): T, prototype: T}} kind
+ * @returns {T}
+ */
+function byId(id, kind) {
+  const found = document.getElementById(id);
+  if (!(found instanceof kind)) throw new Error(`The page has no ${kind.name} #${id}.`);
+  return found;
+}
+
 const elements = {
-  main: document.querySelector('main'),
-  monitor: document.getElementById('monitor'),
-  canvas: document.getElementById('screen'),
-  typing: document.getElementById('typing'),
-  touchHint: document.getElementById('touch-hint'),
-  screenText: document.getElementById('screen-text'),
-  announcer: document.getElementById('announcer'),
-  error: document.getElementById('error'),
-  ended: document.getElementById('ended'),
-  restart: document.getElementById('restart'),
-  panel: document.getElementById('panel'),
-  sound: document.getElementById('sound'),
-  pauses: document.getElementById('pauses'),
-  notice: document.getElementById('notice'),
-  update: document.getElementById('update'),
+  main: /** @type {HTMLElement} */ (document.querySelector('main')),
+  monitor: byId('monitor', HTMLElement),
+  canvas: byId('screen', HTMLCanvasElement),
+  typing: byId('typing', HTMLInputElement),
+  touchHint: byId('touch-hint', HTMLElement),
+  screenText: byId('screen-text', HTMLElement),
+  announcer: byId('announcer', HTMLElement),
+  error: byId('error', HTMLElement),
+  ended: byId('ended', HTMLElement),
+  restart: byId('restart', HTMLButtonElement),
+  panel: byId('panel', HTMLElement),
+  sound: byId('sound', HTMLInputElement),
+  pauses: byId('pauses', HTMLInputElement),
+  notice: byId('notice', HTMLElement),
+  update: byId('update', HTMLElement),
 };
 
 const reducedMotion = matchMedia('(prefers-reduced-motion: reduce)');
@@ -52,6 +66,7 @@ const screenCanvas = new ScreenCanvas(elements.canvas, {
     clearInterval: (timer) => clearInterval(timer),
   },
 });
+/** @type {import('./keyboard.js').Timers} */
 const timers = {
   setTimeout: (callback, ms) => setTimeout(callback, ms),
   clearTimeout: (timer) => clearTimeout(timer),
@@ -61,14 +76,24 @@ const keyboard = new Keyboard(kScreenFacts, timers);
 const speaker = new Speaker(window);
 const announcer = new Announcer(elements.announcer, timers, kScreenFacts.rows);
 const frameFlash = new FrameFlash(elements.monitor, timers, kScreenFacts.flashMs);
+const mirror = new ScreenMirror(elements.screenText, announcer, {
+  requestAnimationFrame: (callback) => requestAnimationFrame(callback),
+  setTimeout: (callback, ms) => setTimeout(callback, ms),
+});
+/** @type {WebAssembly.Module | null} */
 let compiledModule = null;
 
 // The address of a program with its block (none: the program's own start), as the Sound control
 // and Hold pauses are.
+/**
+ * @param {string} name
+ * @param {string | null} state
+ */
 function addressOf(name, state) {
   return addressWith(name, state, !elements.sound.checked && !elements.sound.disabled, elements.pauses.checked);
 }
 
+/** @param {string} search */
 function replaceAddress(search) {
   try {
     history.replaceState(null, '', search);
@@ -77,19 +102,27 @@ function replaceAddress(search) {
   }
 }
 
+/** @param {unknown} line */
 function showFault(line) {
+  mirror.flush();
   showFaultLine({keyboard, error: elements.error, document}, line, addressOf(kScreenFacts.firstProgram, null));
   fitToWindow();
 }
 
 // Runs a program of the set (null: the first) with a state block as hexadecimal text (null:
 // all zero), in an instance of its own.
+/**
+ * @param {string | null} name
+ * @param {string | null} state
+ */
 async function startProgram(name, state) {
+  const compiled = compiledModule;
+  if (!compiled) return;
   let instance;
   try {
     instance = await createZewpModule({
       instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(compiledModule, imports)
+        WebAssembly.instantiate(compiled, imports)
             .then(receive, (fault) => showFault('The tutorial cannot start: ' + fault));
         return {};
       },
@@ -112,20 +145,23 @@ async function startProgram(name, state) {
 
 // What the programs call (src/browser/page_bridge.cpp), given to each instance as its page.
 const zewpPage = {
+  /** @param {string} name */
   started(name) {
     document.title = kTitle + ' \u2014 ' + name;
   },
 
   // cells: the screen's pairs of code page 437 byte and attribute; text: its rows as Unicode lines.
+  /**
+   * @param {Uint8Array} cells
+   * @param {number} cursorRow
+   * @param {number} cursorColumn
+   * @param {boolean} cursorShown
+   * @param {number} cursorStart
+   * @param {number} cursorStop
+   * @param {string} text
+   */
   show(cells, cursorRow, cursorColumn, cursorShown, cursorStart, cursorStop, text) {
-    const mirror = elements.screenText;
-    if (mirror.textContent !== text) {
-      mirror.textContent = text;
-      announcer.show(text);
-    }
-    mirror.dataset.cursorRow = String(cursorRow);
-    mirror.dataset.cursorColumn = String(cursorColumn);
-    mirror.dataset.cursorVisible = cursorShown ? 'true' : 'false';
+    mirror.show(text, cursorRow, cursorColumn, cursorShown);
     screenCanvas.update(cells, (cursorRow - 1) * kScreenFacts.columns + (cursorColumn - 1), cursorShown, cursorStart,
                         cursorStop);
   },
@@ -134,11 +170,16 @@ const zewpPage = {
     return keyboard.take();
   },
 
+  /** @param {number} deadline */
   waitKey(deadline) {
     return keyboard.wait(deadline);
   },
 
   // Every tone is seen as well as heard: a learner may not hear what the speaker plays.
+  /**
+   * @param {number} frequency
+   * @param {number} seconds
+   */
   tone(frequency, seconds) {
     if (speaker.sounding) speaker.tone(frequency, seconds);
     frameFlash.flash();
@@ -149,16 +190,23 @@ const zewpPage = {
   },
 
   // The address becomes that of the next program before it draws, so that a reload starts it again.
+  /**
+   * @param {string} name
+   * @param {string} state
+   */
   handOver(name, state) {
+    mirror.flush();
     replaceAddress(addressOf(name, state));
     startProgram(name, state);
   },
 
   end() {
+    mirror.flush();
     showEnd({keyboard, ended: elements.ended});
     fitToWindow();
   },
 
+  /** @param {string} line */
   fail(line) {
     showFault(line);
   },
@@ -179,8 +227,22 @@ const kLowWindow = 560;
 // the panel is made compact (smaller buttons, no hint) before the screen goes under it.
 const kLeastScreenShare = 0.6;
 
+/**
+ * @typedef {object} Arrangement
+ * @property {boolean} beside  the panel beside the screen, not under it
+ * @property {boolean} compact
+ * @property {boolean} fits  the panel is inside the window
+ * @property {{width: number, height: number}} size  the screen's
+ */
+
 // The screen's size with the panel as the classes put it, in a window of width x height, and
 // whether the panel fits beside it or under it.
+/**
+ * @param {number} width
+ * @param {number} height
+ * @param {{beside: boolean, compact: boolean}} classes
+ * @returns {Arrangement}
+ */
 function arrangedIn(width, height, {beside, compact}) {
   elements.main.classList.toggle('beside', beside);
   elements.main.classList.toggle('compact', compact);
@@ -200,6 +262,10 @@ function arrangedIn(width, height, {beside, compact}) {
 }
 
 // Better: a panel that fits in the window, then a wider screen.
+/**
+ * @param {Arrangement} a
+ * @param {Arrangement} b
+ */
 function betterArrangement(a, b) {
   return a.fits !== b.fits ? a.fits : a.size.width > b.size.width + 1;
 }
@@ -209,14 +275,13 @@ function betterArrangement(a, b) {
 // would not fit or the screen would be narrower than its least share of the window.
 function fitToWindow() {
   const {width, height} = windowSize();
-  let best = null;
-  for (const compact of [false, true]) {
-    if (best && best.fits && best.size.width >= kLeastScreenShare * width) break;
-    for (const beside of height < kLowWindow ? [false, true] : [false]) {
-      const arrangement = arrangedIn(width, height, {beside, compact});
-      if (!best || betterArrangement(arrangement, best)) best = arrangement;
-    }
-  }
+  /** @param {boolean} compact */
+  const arrangements = (compact) =>
+    (height < kLowWindow ? [false, true] : [false]).map((beside) => arrangedIn(width, height, {beside, compact}));
+  /** @type {(a: Arrangement, b: Arrangement) => Arrangement} */
+  const better = (a, b) => (betterArrangement(b, a) ? b : a);
+  let best = arrangements(false).reduce(better);
+  if (!best.fits || best.size.width < kLeastScreenShare * width) best = arrangements(true).reduce(better, best);
   elements.main.classList.toggle('beside', best.beside);
   elements.main.classList.toggle('compact', best.compact);
   elements.monitor.style.width = best.size.width + 'px';
@@ -231,8 +296,10 @@ function takesKey(key) {
 // A click or a tap on a setting, its box or its word, changes it and leaves the focus where it
 // is, as the key buttons do: a phone's keyboard stays open, and the next key is the lesson's.
 // From the keyboard a setting is reached with Tab.
+/** @param {HTMLInputElement} setting */
 function keepFocusAt(setting) {
   const label = setting.parentElement;
+  if (!label) return;
   for (const type of ['pointerdown', 'mousedown']) label.addEventListener(type, (event) => event.preventDefault());
   // A click on the word would focus the box before it changes it.
   label.addEventListener('click', (event) => {
@@ -304,10 +371,10 @@ async function boot() {
   listen();
   keepPageUpToDate(elements.update, fitToWindow);
   // The start's one layout, once the panel has its lines: the focus needs it, and the window's fit
-  // reads it as it is. The first screen's text is laid out with the fit's sizes, at the next frame.
+  // reads it as it is. The first screen's text is laid out after the first frame.
   elements.canvas.focus({preventScroll: true});
   fitToWindow();
-  elements.screenText.textContent = kBlankScreenText;
+  mirror.show(kBlankScreenText, 1, 1, false);
   try {
     compiledModule = await kZewpCompiling;
   } catch (fault) {

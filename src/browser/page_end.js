@@ -12,7 +12,7 @@ export function oneLine(fault) {
  */
 /**
  * parts: the keyboard and the notice of the end.
- * @param {{keyboard: KeysTaken, ended: {hidden: boolean}}} parts
+ * @param {{keyboard: KeysTaken, ended: Pick<HTMLElement, 'hidden'>}} parts
  */
 export function showEnd({keyboard, ended}) {
   keyboard.accept(false);

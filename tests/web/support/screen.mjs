@@ -58,7 +58,8 @@ export async function waitForRows(page, pairs, timeout = kDefaultWait) {
     );
   } catch (error) {
     const wanted = pairs.map(([row, text]) => `row ${row} "${text}"`).join(', ');
-    throw new Error(`the screen did not show ${wanted} within ${timeout} ms (${error.message}); it shows:\n${await screenDump(page)}`);
+    throw new Error(`the screen did not show ${wanted} within ${timeout} ms (${error.message}); it shows:\n${await screenDump(page)}`,
+      { cause: error });
   }
 }
 
