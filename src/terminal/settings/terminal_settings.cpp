@@ -147,6 +147,7 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
   if (settings.sound == SoundChoice::kFlash) TakeFlash(answers.flash, settings);
   settings.blink = environment.Chosen<BlinkStyle>(SettingId::kBlink)
                        .value_or(traits.ignores_blink ? BlinkStyle::kDrawn : BlinkStyle::kTerminal);
+  settings.pauses_hold = environment.Chosen<PauseStyle>(SettingId::kPauses) == PauseStyle::kHold;
   return settings;
 }
 

@@ -18,6 +18,7 @@
 #include "terminal/sound/sound.h"
 #include "toolkit/clock.h"
 #include "toolkit/key.h"
+#include "toolkit/screen_timing.h"
 
 namespace zewp::terminal {
 
@@ -55,12 +56,13 @@ struct TerminalSettings {
   bool alternate_screen = false;
   SoundChoice sound = SoundChoice::kSpeaker;
   BlinkStyle blink = BlinkStyle::kTerminal;
+  bool pauses_hold = false;
   // The flash of a wrong key: the entry's own, cut at its delay into what reverses the screen and
   // what puts it back, shown for the delay; where the entry has no timed flash both are empty, and
   // the writer draws the screen in reverse video for the default time.
   std::string flash_on;
   std::string flash_off;
-  toolkit::Milliseconds flash_time = 100;
+  toolkit::Milliseconds flash_time = toolkit::kFlashMs;
 };
 
 TerminalSettings SettingsFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers);
