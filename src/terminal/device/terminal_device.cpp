@@ -76,12 +76,17 @@ TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0,
 
   ReadTerminalSize();
   UpdateRestoreBytes();
+  // The time zone read once, at the start: the time of day a screen shows is then no file read
+  // at a key.
+  tzset();
   signals::Install();
   KeyDecoder decoder(KeyDecoder::Options{settings_.escape_delay});
   for (const KeySequence& sequence : settings_.key_sequences) decoder.AddSequence(sequence.bytes, sequence.key);
   input_.emplace(kInputFd, signals::WakeFd(), std::move(decoder), static_cast<TerminalInput::Listener&>(*this));
-  // What the program before held back across its exec comes now that the handlers are in.
-  if (settings_.screen_inherited) signals::UnblockCaught();
+  // What the program before held back across its exec comes now that the handlers are in, and so
+  // does whatever came blocked by another way (a hand-over refused from a terminal put back to
+  // cooked meanwhile, a launcher that blocks them).
+  signals::UnblockCaught();
   // Started in the background (tutor &): stopped until it has the terminal, as SIGTTOU would.
   if (!WaitForForeground()) TerminalGone();
   restore::EnterRawMode();
@@ -112,7 +117,13 @@ void TerminalDevice::UpdateRestoreBytes() {
   if (settings_.alternate_screen) {
     bytes += settings_.leave_alternate;
   } else {
-    // The picture stays; the shell's prompt goes below it.
+    // The picture stays; the shell's prompt goes below it. A flash drawn in reverse video is
+    // undone first, so that what stays is the screen as it was.
+    if (flash_ends_ && settings_.flash_on.empty() && wanted_ && !showing_too_small_note_ && !TooSmall()) {
+      TerminalPicture flashed = picture_;
+      const std::string undo = DrawScreen(flashed, *wanted_, writer);
+      if (undo.size() + bytes.size() <= restore::kRestoreBytesMax) bytes = undo + bytes;
+    }
     bytes += writer.move_cursor(writer.rows, 1) + "\r\n";
   }
   restore::SetRestoreBytes(bytes);
