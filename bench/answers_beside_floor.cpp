@@ -23,7 +23,7 @@ constexpr e2e::Timeout kAnswerTimeout{1000};
 struct Subject {
   std::string name;
   std::unique_ptr<ProgramRun> run;             // a program of the set
-  std::unique_ptr<e2e::PtySession> echo_only;  // the floor: a cooked terminal that echoes
+  std::unique_ptr<e2e::PtySession> echo_only;  // a floor: the terminal's echo, or a plain program
   std::function<void(e2e::PtySession&, int press)> press;
   e2e::PtySession& session() { return run ? run->session() : *echo_only; }
 };
@@ -34,6 +34,16 @@ Subject EchoFloor() {
   subject.echo_only = std::make_unique<e2e::PtySession>(
       e2e::PtyOptions{.program = "/bin/sh", .arguments = {"-c", "exec cat > /dev/null"}});
   subject.press = [](e2e::PtySession& s, int) { s.Send("a\r"); };
+  return subject;
+}
+
+// A plain program's answer: cat on a raw terminal, blocked in read, writing the key back.
+Subject PlainAnswer() {
+  Subject subject{.name = "cat on a raw terminal (a plain program)"};
+  subject.echo_only = std::make_unique<e2e::PtySession>(
+      e2e::PtyOptions{.program = "/bin/sh", .arguments = {"-c", "stty raw -echo && echo ready && exec cat"}});
+  if (!subject.echo_only->WaitForText("ready")) FailWithScreen(*subject.echo_only, "cat did not start");
+  subject.press = [](e2e::PtySession& s, int) { s.Send("a"); };
   return subject;
 }
 
@@ -66,6 +76,7 @@ std::vector<AnswerSamples> MeasureAnswersBesideTheFloor(int rounds, int presses,
                                                         const std::string& other_programs) {
   std::vector<Subject> subjects;
   subjects.push_back(EchoFloor());
+  subjects.push_back(PlainAnswer());
   std::vector<std::string> directories = {""};
   if (!other_programs.empty()) directories.push_back(other_programs);
   for (const std::string& directory : directories) {

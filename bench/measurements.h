@@ -55,7 +55,7 @@ struct KeyAnswers {
 KeyAnswers MeasureKeyAnswers(std::string_view which, int presses, e2e::Timeout gap);
 
 // The first byte of the answer to a key, beside the floor: the pseudo-terminal's own echo first,
-// then tutor, menu, LSN1X and LSN1B, then the same programs from `other_programs` (another build's
+// then cat on a raw terminal (a plain program's answer), then tutor, menu, LSN1X and LSN1B, then the same programs from `other_programs` (another build's
 // directory; empty for none), each pressed `presses` times in each of the interleaved rounds.
 struct AnswerSamples {
   std::string subject;

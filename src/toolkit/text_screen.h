@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace zewp::toolkit {
 
@@ -35,6 +36,8 @@ struct Cell {
   Attribute attribute{};
   friend constexpr bool operator==(const Cell&, const Cell&) = default;
 };
+// Cells are equal exactly when their bytes are, so a run of them is compared as bytes.
+static_assert(std::has_unique_object_representations_v<Cell>);
 
 // Cursor shape: start and stop line in the 8-line character cell, 0 = top.
 struct CursorShape {

@@ -189,6 +189,11 @@ std::optional<Milliseconds> KeyDecoder::Deadline() const {
   return std::nullopt;
 }
 
+bool KeyDecoder::Unfinished() const {
+  if (position_ >= pending_.size() || skipping_ || !quiet_ends_.empty()) return false;
+  return Decode(std::string_view(pending_).substr(position_), false).length == 0;
+}
+
 void KeyDecoder::Compact() {
   // Dropping decoded bytes now and then keeps a long pasted burst from being copied per key.
   if (position_ == pending_.size()) {

@@ -46,6 +46,9 @@ class KeyDecoder {
   std::optional<Milliseconds> Deadline() const;
   // Whether bytes are held that make no key yet.
   bool holding() const { return position_ < pending_.size(); }
+  // Whether the bytes held are the start of a longer key that needs more bytes (or the escape
+  // delay) to be decided.
+  bool Unfinished() const;
 
  private:
   struct Step {

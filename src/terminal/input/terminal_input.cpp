@@ -63,7 +63,7 @@ bool TerminalInput::Poll(int timeout_ms) {
     ReadByte(now);
     // The rest of a key's sequence that is already there came with its Escape: read before the
     // lone Escape is decided, which with ESCDELAY=0 is at once.
-    while (decoder_.holding() && InputWaiting()) ReadByte(now);
+    while (decoder_.Unfinished() && InputWaiting()) ReadByte(now);
   } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
     listener_.TerminalGone();
   }
