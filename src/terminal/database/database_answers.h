@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "terminal/database/terminfo_entry.h"
+
 namespace zewp::terminal {
 
 struct DatabaseAnswers {
@@ -34,7 +36,7 @@ struct DatabaseAnswers {
   std::function<std::string(const std::string& capability, int first, int second)> format;
 };
 
-// The answers of the entry terminfo::Load has loaded, with every key the settings can use.
-DatabaseAnswers AskDatabase();
+// The answers of an entry, with every key the settings can use.
+DatabaseAnswers AskDatabase(const terminfo::Entry& entry);
 
 }  // namespace zewp::terminal

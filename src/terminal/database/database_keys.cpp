@@ -1,8 +1,5 @@
 #include "terminal/database/database_keys.h"
 
-#include <array>
-#include <iterator>
-
 namespace zewp::terminal {
 namespace {
 
@@ -21,16 +18,8 @@ constexpr DatabaseKey kDatabaseKeys[] = {
     {"kc3", keys::kPageDown},      {"kent", keys::kReturn},
 };
 
-constexpr auto kKeyCapabilities = [] {
-  std::array<const char*, std::size(kDatabaseKeys)> names{};
-  for (std::size_t i = 0; i < names.size(); ++i) names[i] = kDatabaseKeys[i].capability;
-  return names;
-}();
-
 }  // namespace
 
 std::span<const DatabaseKey> DatabaseKeys() { return kDatabaseKeys; }
-
-std::span<const char* const> KeyCapabilities() { return kKeyCapabilities; }
 
 }  // namespace zewp::terminal

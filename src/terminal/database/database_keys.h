@@ -15,7 +15,4 @@ struct DatabaseKey {
 
 std::span<const DatabaseKey> DatabaseKeys();
 
-// The capability names alone, in the same order.
-std::span<const char* const> KeyCapabilities();
-
 }  // namespace zewp::terminal

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -19,14 +18,12 @@ constexpr const char* kSystemDirectories[] = {"/etc/terminfo", "/lib/terminfo", 
 // Larger than any compiled entry (extended entries are limited to 32 KiB).
 constexpr std::size_t kLargestEntry = 64 * 1024;
 
-std::optional<Entry> loaded;
-
-std::vector<std::string> DatabaseDirectories() {
+std::vector<std::string> DatabaseDirectories(const DatabaseFolders& folders) {
   std::vector<std::string> directories;
-  if (const char* terminfo = std::getenv("TERMINFO"); terminfo && *terminfo) directories.emplace_back(terminfo);
-  if (const char* home = std::getenv("HOME"); home && *home) directories.push_back(std::string(home) + "/.terminfo");
-  if (const char* list = std::getenv("TERMINFO_DIRS"); list && *list) {
-    const std::string_view dirs = list;
+  if (!folders.terminfo.empty()) directories.push_back(folders.terminfo);
+  if (!folders.home.empty()) directories.push_back(folders.home + "/.terminfo");
+  if (!folders.terminfo_dirs.empty()) {
+    const std::string_view dirs = folders.terminfo_dirs;
     for (std::size_t start = 0; start <= dirs.size();) {
       const std::size_t end = std::min(dirs.find(':', start), dirs.size());
       // An empty element stands for the system's directories, which follow anyway.
@@ -80,7 +77,7 @@ std::optional<EntryFile> ReadFile(const std::string& path) {
 // The entry's file in a directory: under the name's first letter, or under that letter's code in
 // hexadecimal, as some systems file them. None when neither is there; kDamagedEntry or
 // kEntryNotAFile for one that is there but cannot be used.
-std::optional<LoadResult> ReadEntry(const std::string& directory, std::string_view name) {
+std::optional<LoadResult> ReadEntry(const std::string& directory, std::string_view name, Entry& entry) {
   constexpr char kHex[] = "0123456789abcdef";
   const auto first = static_cast<unsigned char>(name.front());
   for (const std::string& subdirectory :
@@ -88,53 +85,52 @@ std::optional<LoadResult> ReadEntry(const std::string& directory, std::string_vi
     const std::optional<EntryFile> file = ReadFile(directory + "/" + subdirectory + "/" + std::string(name));
     if (!file) continue;
     if (file->fault != LoadResult::kLoaded) return file->fault;
-    loaded = ParseEntry(file->bytes);
-    return loaded ? LoadResult::kLoaded : LoadResult::kDamagedEntry;
+    std::optional<Entry> parsed = ParseEntry(file->bytes);
+    if (!parsed) return LoadResult::kDamagedEntry;
+    entry = std::move(*parsed);
+    return LoadResult::kLoaded;
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-LoadResult Load(int) {
-  loaded.reset();
-  const char* term = std::getenv("TERM");
-  const std::string_view name = term ? term : "";
+LoadedEntry Load(std::string_view name, const DatabaseFolders& folders) {
+  LoadedEntry loaded;
   bool any_database = false;
   // An entry found but unusable is told when no later directory has a good one.
   std::optional<LoadResult> unusable;
-  for (const std::string& directory : DatabaseDirectories()) {
+  for (const std::string& directory : DatabaseDirectories(folders)) {
     if (!IsDirectory(directory)) continue;
     any_database = true;
     // A name that would lead out of the database's directories names no terminal there.
     if (name.empty() || name.find('/') != std::string_view::npos || name == "." || name == "..") continue;
-    const std::optional<LoadResult> found = ReadEntry(directory, name);
-    if (found == LoadResult::kLoaded) return LoadResult::kLoaded;
+    const std::optional<LoadResult> found = ReadEntry(directory, name, loaded.entry);
+    if (found == LoadResult::kLoaded) {
+      loaded.result = LoadResult::kLoaded;
+      return loaded;
+    }
     if (found && !unusable) unusable = found;
   }
-  if (unusable) return *unusable;
-  return any_database ? LoadResult::kUnknownTerminal : LoadResult::kNoDatabase;
+  loaded.result = unusable ? *unusable : any_database ? LoadResult::kUnknownTerminal : LoadResult::kNoDatabase;
+  return loaded;
 }
 
-std::string String(const char* capability) {
-  if (!loaded) return {};
-  const auto found = loaded->strings.find(capability);
-  return found == loaded->strings.end() ? std::string() : StripPadding(found->second);
+std::string String(const Entry& entry, std::string_view capability) {
+  return StripPadding(StringWithDelays(entry, capability));
 }
 
-std::string StringWithDelays(const char* capability) {
-  if (!loaded) return {};
-  const auto found = loaded->strings.find(capability);
-  return found == loaded->strings.end() ? std::string() : found->second;
+std::string StringWithDelays(const Entry& entry, std::string_view capability) {
+  const auto found = entry.strings.find(capability);
+  return found == entry.strings.end() ? std::string() : found->second;
 }
 
-int Number(const char* capability) {
-  if (!loaded) return -1;
-  const auto found = loaded->numbers.find(capability);
-  return found == loaded->numbers.end() ? -1 : found->second;
+int Number(const Entry& entry, std::string_view capability) {
+  const auto found = entry.numbers.find(capability);
+  return found == entry.numbers.end() ? -1 : found->second;
 }
 
-bool Flag(const char* capability) { return loaded && loaded->flags.contains(capability); }
+bool Flag(const Entry& entry, std::string_view capability) { return entry.flags.contains(capability); }
 
 std::string StripPadding(std::string_view capability) {
   std::string out;

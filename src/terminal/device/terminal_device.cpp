@@ -30,17 +30,20 @@ constexpr int kOutputFd = STDOUT_FILENO;
 constexpr int kHangUpStatus = 129;
 // TERM's value in a message, in characters: enough to tell any real terminal type.
 constexpr std::size_t kLongestTermShown = 64;
+// Where the entry cannot tell how the terminal's own screen comes back.
+constexpr const char* kAnsiLeaveAlternate = "\x1b[?1049l";
 
 }  // namespace
 
 std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
     std::string_view program_name, const char* argv0, std::span<const toolkit::Program> set,
-    const std::optional<HandedTerminal>& handed) {
+    const TerminalEnvironment& environment) {
   const std::string name(program_name);
-  const char* term_value = std::getenv("TERM");
-  if (!term_value || !*term_value) return name + ": TERM is not set, so the terminal type is unknown";
+  const std::string& term_value = environment.terminal.term;
+  if (term_value.empty()) return name + ": TERM is not set, so the terminal type is unknown";
   const std::string term = ShortenedText(term_value, kLongestTermShown);
-  switch (terminfo::Load(kOutputFd)) {
+  const terminfo::LoadedEntry loaded = terminfo::Load(term_value, environment.database_folders);
+  switch (loaded.result) {
     case terminfo::LoadResult::kLoaded:
       break;
     case terminfo::LoadResult::kNoDatabase:
@@ -52,20 +55,27 @@ std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
     case terminfo::LoadResult::kEntryNotAFile:
       return name + ": the terminal database's entry for terminal type '" + term + "' is not a file";
   }
-  const DatabaseAnswers answers = AskDatabase();
+  const DatabaseAnswers answers = AskDatabase(loaded.entry);
   if (answers.cursor_address.empty()) {
     return name + ": terminal type '" + term + "' cannot place the cursor";
   }
   termios modes_now{};
   if (tcgetattr(kInputFd, &modes_now) != 0) return name + ": cannot read the terminal's modes";
-  TerminalEnvironment environment = TakeTerminalEnvironment();
-  // Only a terminal found as a hand-over leaves it was handed over.
-  environment.handed_screen =
-      handed ? std::optional<std::string>(handed->alternate_screen ? "alternate" : "normal") : std::nullopt;
   TerminalSettings settings = SettingsFor(environment, answers);
   // After a hand-over the terminal is raw already; the modes to give back came with it.
-  restore::SaveModes(kInputFd, kOutputFd, handed ? handed->original_modes : modes_now);
+  restore::SaveModes(kInputFd, kOutputFd, environment.handed ? environment.handed->original_modes : modes_now);
   return std::unique_ptr<TerminalDevice>(new TerminalDevice(program_name, argv0, set, std::move(settings)));
+}
+
+std::string TerminalDevice::HandedTerminalGiveBack(const TerminalEnvironment& environment) {
+  const terminfo::LoadedEntry loaded = terminfo::Load(environment.terminal.term, environment.database_folders);
+  DatabaseAnswers answers;
+  if (loaded.result == terminfo::LoadResult::kLoaded) answers = AskDatabase(loaded.entry);
+  answers.format = terminfo::Format;
+  const TerminalSettings settings = SettingsFor(environment, answers);
+  std::string bytes = GiveBackBytes(settings);
+  if (!environment.handed || !environment.handed->alternate_screen) return bytes + "\r\n";
+  return bytes + (settings.leave_alternate.empty() ? kAnsiLeaveAlternate : settings.leave_alternate);
 }
 
 TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0, std::span<const toolkit::Program> set,
@@ -90,7 +100,9 @@ TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0,
   // Started in the background (tutor &): stopped until it has the terminal, as SIGTTOU would.
   if (!WaitForForeground()) TerminalGone();
   restore::EnterRawMode();
-  if (!settings_.screen_inherited) Write(settings_.enter_alternate + settings_.reset_attributes + settings_.clear);
+  if (!settings_.screen_inherited) {
+    Write(settings_.enter_alternate + settings_.set_cursor_color + settings_.reset_attributes + settings_.clear);
+  }
 }
 
 TerminalDevice::~TerminalDevice() {
@@ -111,7 +123,7 @@ void TerminalDevice::ReadTerminalSize() {
 
 void TerminalDevice::UpdateRestoreBytes() {
   const TerminalCapabilities& writer = settings_.writer;
-  std::string bytes = settings_.reset_attributes + settings_.reset_cursor_style + writer.show_cursor;
+  std::string bytes = GiveBackBytes(settings_);
   // A terminal flashed by its own string is reversed until told otherwise.
   if (flash_ends_) bytes = settings_.flash_off + bytes;
   if (settings_.alternate_screen) {
@@ -257,7 +269,7 @@ void TerminalDevice::Stop(bool whole_job) {
   // Here again after SIGCONT; continued by bg, it waits stopped until fg.
   if (!WaitForForeground()) TerminalGone();
   restore::EnterRawMode();
-  if (settings_.alternate_screen) Write(settings_.enter_alternate);
+  Write((settings_.alternate_screen ? settings_.enter_alternate : "") + settings_.set_cursor_color);
   // The SIGCONT of this resume is answered by the redraw below.
   signals::TakeArrived();
   ReadTerminalSize();

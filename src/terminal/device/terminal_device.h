@@ -14,6 +14,7 @@
 #include "terminal/input/terminal_input.h"
 #include "terminal/output/screen_writer.h"
 #include "terminal/process/hand_over.h"
+#include "terminal/settings/terminal_environment.h"
 #include "terminal/settings/terminal_settings.h"
 #include "terminal/sound/sound.h"
 #include "toolkit/device.h"
@@ -25,12 +26,14 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
  public:
   // Takes over the terminal on stdin and stdout (both must be terminals), or says in one line
   // why it cannot: no TERM, a terminal type the database does not know, no cursor addressing.
-  // Only the programs of the set can be handed over to. `handed`: the hand-over this program
-  // was started by, if any.
+  // Only the programs of the set can be handed over to.
   static std::variant<std::unique_ptr<TerminalDevice>, std::string> Open(std::string_view program_name,
                                                                          const char* argv0,
                                                                          std::span<const toolkit::Program> set,
-                                                                         const std::optional<HandedTerminal>& handed);
+                                                                         const TerminalEnvironment& environment);
+  // For a program started by a hand-over that ends before its device opens: the bytes that give
+  // the terminal back as the device would, in ANSI forms where the terminal database cannot tell.
+  static std::string HandedTerminalGiveBack(const TerminalEnvironment& environment);
   ~TerminalDevice() override;
 
   void Show(const toolkit::TextScreen& screen) override;

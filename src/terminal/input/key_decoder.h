@@ -21,12 +21,15 @@ using toolkit::Key;
 
 using toolkit::Milliseconds;
 
+// The escape delay where ESCDELAY does not give one.
+inline constexpr Milliseconds kDefaultEscapeDelay = 50;
+
 class KeyDecoder {
  public:
   struct Options {
     // How long the bytes must stay quiet before an Escape that may begin a sequence is taken
     // as the Escape key.
-    Milliseconds escape_delay = 50;
+    Milliseconds escape_delay = kDefaultEscapeDelay;
   };
 
   KeyDecoder() : KeyDecoder(Options{}) {}

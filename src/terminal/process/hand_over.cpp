@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "terminal/database/terminfo.h"
 #include "terminal/process/modes_text.h"
 #include "terminal/process/terminal_restore.h"
 #include "terminal/process/terminal_signals.h"
@@ -39,28 +38,9 @@ std::optional<HandedTerminal> HandOverFound(const char* screen, const char* mode
   return HandedTerminal{screen_value == "alternate", *original};
 }
 
-std::optional<HandedTerminal> TakeHandOver(int fd) {
-  termios now{};
-  const bool readable = tcgetattr(fd, &now) == 0;
-  std::optional<HandedTerminal> handed = HandOverFound(std::getenv(kScreenVariable), std::getenv(kModesVariable),
-                                                       readable ? std::optional(now) : std::nullopt);
-  unsetenv(kScreenVariable);
-  unsetenv(kModesVariable);
-  return handed;
-}
-
-void GiveBackHandedTerminal(const HandedTerminal& handed, int input_fd, int output_fd) {
-  const bool known = terminfo::Load(output_fd) == terminfo::LoadResult::kLoaded;
-  const std::string show_cursor = known ? terminfo::String("cnorm") : "";
-  const std::string leave_alternate = known ? terminfo::String("rmcup") : "";
-  std::string bytes = "\x1b[0m" + (show_cursor.empty() ? std::string("\x1b[?25h") : show_cursor);
-  if (handed.alternate_screen) {
-    bytes += leave_alternate.empty() ? "\x1b[?1049l" : leave_alternate;
-  } else {
-    bytes += "\r\n";
-  }
+void GiveBackHandedTerminal(const HandedTerminal& handed, std::string_view restore_bytes, int input_fd, int output_fd) {
   restore::SaveModes(input_fd, output_fd, handed.original_modes);
-  restore::SetRestoreBytes(bytes);
+  restore::SetRestoreBytes(restore_bytes);
   restore::GiveBack();
 }
 

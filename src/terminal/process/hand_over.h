@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "toolkit/shared_state.h"
 
@@ -45,13 +46,9 @@ struct HandedTerminal {
 // Both must be well-formed, or neither is taken.
 std::optional<HandedTerminal> HandOverFound(const char* screen, const char* modes, const std::optional<termios>& now);
 
-// The hand-over of the terminal on fd this program was started by, if any; the variables are
-// taken out of the environment either way, so that they reach no program the lessons do not start.
-std::optional<HandedTerminal> TakeHandOver(int fd);
-
 // For a program started by a hand-over that ends before it opens its device (a malformed state
-// block, an unusable TERM): the terminal given back as the device would, in ANSI forms where the
-// terminal database cannot tell.
-void GiveBackHandedTerminal(const HandedTerminal& handed, int input_fd, int output_fd);
+// block, an unusable TERM): the bytes written that undo what the program before set, and the
+// modes from before the set given back.
+void GiveBackHandedTerminal(const HandedTerminal& handed, std::string_view restore_bytes, int input_fd, int output_fd);
 
 }  // namespace zewp::terminal

@@ -2,10 +2,10 @@
 
 #include <cctype>
 
+#include "terminal/input/key_decoder.h"
 #include "terminal/output/escaped_text.h"
 #include "terminal/process/hand_over.h"
-#include "terminal/settings/terminal_settings.h"
-#include "terminal/sound/sound.h"
+#include "terminal/settings/tutorial_settings.h"
 #include "toolkit/shared_state.h"
 
 namespace zewp::terminal {
@@ -19,12 +19,11 @@ std::string HelpText(const toolkit::Program& info, const std::string& command) {
   help += "  -h, --help  show this text and exit\n";
   help += "  --version   show the version and exit\n\n";
   help += "Environment:\n";
-  help += std::string("  ") + kSoundVariable + "  " + kSoundSettings + " (default: speaker);\n";
-  help += "                       flash and off flash the screen where a tone would sound\n";
+  help += SettingsHelp();
   help += "  NO_COLOR             when set and not empty, the screen is shown without colours\n";
   help += "  COLORTERM            truecolor or 24bit: the PC's own colours, exactly\n";
-  help += std::string("  ") + kColorsVariable + " 16, 256 or 24bit: that colour mode, whatever the terminal says\n";
-  help += "  ESCDELAY             milliseconds to wait before a lone Escape is taken (default: 50)\n";
+  help += "  ESCDELAY             milliseconds to wait before a lone Escape is taken (default: " +
+          std::to_string(kDefaultEscapeDelay) + ")\n";
   help += "  TERM                 the terminal's type, looked up in the terminal database\n";
   help += std::string("  ") + toolkit::kStateVariable + ", " + kScreenVariable + ", " + kModesVariable +
           "\n                       set by the programs for the next one; not to be set by hand\n\n";
@@ -55,24 +54,12 @@ ArgumentCheck CheckArguments(const toolkit::Program& info, std::string_view invo
   return {false, 2, "", name + ": unexpected argument '" + EscapedText(wrong) + "' (try '" + command + " --help')\n"};
 }
 
-StartState StateFromEnvironment(const toolkit::Program& info, const char* value) {
+StartState StateFromEnvironment(const toolkit::Program& info, const std::optional<std::string>& value) {
   if (!value) return {toolkit::SharedState{}, ""};
-  toolkit::StateDecoding decoding = toolkit::DecodeState(value);
+  toolkit::StateDecoding decoding = toolkit::DecodeState(*value);
   if (decoding.state) return {std::move(decoding.state), ""};
   return {std::nullopt,
           std::string(info.name) + ": " + toolkit::kStateVariable + " is malformed: " + decoding.fault + "\n"};
-}
-
-std::string SoundSettingWarning(const toolkit::Program& info, const char* setting) {
-  if (IsKnownSoundSetting(setting)) return {};
-  return std::string(info.name) + ": " + kSoundVariable + " is '" + EscapedText(setting) + "', not " + kSoundSettings +
-         "; the default, speaker, is used\n";
-}
-
-std::string ColorsSettingWarning(const toolkit::Program& info, const char* setting) {
-  if (!setting || !*setting || ForcedColorMode(setting)) return {};
-  return std::string(info.name) + ": " + kColorsVariable + " is '" + EscapedText(setting) +
-         "', not 16, 256 or 24bit; the terminal's own colour mode is used\n";
 }
 
 std::string TerminalCheck(const toolkit::Program& info, bool input_is_terminal, bool output_is_terminal) {

@@ -35,15 +35,7 @@ struct StartState {
 };
 
 // The block from the value of ZEWP_TUTORIAL_STATE: all zero when the variable is not set.
-StartState StateFromEnvironment(const toolkit::Program& info, const char* value);
-
-// One line for stderr when the ZEWP_TUTORIAL_SOUND setting is none of the known ones: the
-// default is used instead. Empty for a known setting.
-std::string SoundSettingWarning(const toolkit::Program& info, const char* setting);
-
-// One line for stderr when a ZEWP_TUTORIAL_COLORS setting is none of 16, 256 and 24bit: the
-// terminal's own mode is used instead. Empty for those, and for none at all.
-std::string ColorsSettingWarning(const toolkit::Program& info, const char* setting);
+StartState StateFromEnvironment(const toolkit::Program& info, const std::optional<std::string>& value);
 
 // One line for stderr saying which of standard input and standard output is not a terminal;
 // empty when both are.

@@ -18,8 +18,8 @@
 #include "terminal/output/standard_output.h"
 #include "terminal/process/hand_over.h"
 #include "terminal/process/program_arguments.h"
-#include "terminal/settings/terminal_settings.h"
-#include "terminal/sound/sound.h"
+#include "terminal/settings/terminal_environment.h"
+#include "terminal/settings/tutorial_settings.h"
 #include "toolkit/lesson.h"
 
 namespace zewp::terminal {
@@ -43,16 +43,19 @@ int RunProgram(const toolkit::Program& info, std::span<const toolkit::Program> s
     return check.exit_status;
   }
 
+  const TerminalEnvironment environment = TakeTerminalEnvironment(STDIN_FILENO);
   // Started by a hand-over, the program has the terminal raw on the screen of the one before:
   // every way out gives it back first, so that the line is read on the terminal's own screen.
-  const std::optional<HandedTerminal> handed = TakeHandOver(STDIN_FILENO);
+  const std::optional<HandedTerminal>& handed = environment.handed;
   const auto refuse = [&](const std::string& line) {
-    if (handed) GiveBackHandedTerminal(*handed, STDIN_FILENO, STDOUT_FILENO);
+    if (handed) {
+      GiveBackHandedTerminal(*handed, TerminalDevice::HandedTerminalGiveBack(environment), STDIN_FILENO, STDOUT_FILENO);
+    }
     std::fputs(line.c_str(), stderr);
     return 2;
   };
 
-  StartState start = StateFromEnvironment(info, std::getenv(toolkit::kStateVariable));
+  StartState start = StateFromEnvironment(info, environment.state_block);
   if (!start.state) return refuse(start.error);
 
   if (const std::string refusal = TerminalCheck(info, isatty(STDIN_FILENO), isatty(STDOUT_FILENO)); !refusal.empty()) {
@@ -61,10 +64,11 @@ int RunProgram(const toolkit::Program& info, std::span<const toolkit::Program> s
   // Said once, by the program started from outside, and only when it is about to run; one started
   // by a hand-over would write it over the screen it takes over.
   if (!handed) {
-    std::fputs(SoundSettingWarning(info, std::getenv(kSoundVariable)).c_str(), stderr);
-    std::fputs(ColorsSettingWarning(info, std::getenv(kColorsVariable)).c_str(), stderr);
+    for (const TutorialSetting& setting : TutorialSettings()) {
+      std::fputs(SettingWarning(info.name, setting, environment.Setting(setting.id)).c_str(), stderr);
+    }
   }
-  auto opened = TerminalDevice::Open(info.name, argc > 0 ? argv[0] : nullptr, set, handed);
+  auto opened = TerminalDevice::Open(info.name, argc > 0 ? argv[0] : nullptr, set, environment);
   // The reason may repeat TERM's value, which is anybody's text.
   if (auto* error = std::get_if<std::string>(&opened)) return refuse(EscapedText(*error) + "\n");
   {

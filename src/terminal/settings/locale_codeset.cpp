@@ -3,7 +3,6 @@
 #include <langinfo.h>
 
 #include <clocale>
-#include <cstdlib>
 #include <string>
 
 namespace zewp::terminal {
@@ -40,10 +39,8 @@ std::optional<bool> NameSaysUtf8(std::string_view locale_name) {
   return NormalisedCodeset(codeset) == "utf8";
 }
 
-bool LocaleIsUtf8() {
-  const std::string_view name =
-      CharacterTypeLocale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
-  if (const std::optional<bool> said = NameSaysUtf8(name)) return *said;
+bool LocaleIsUtf8(std::string_view locale_name) {
+  if (const std::optional<bool> said = NameSaysUtf8(locale_name)) return *said;
   std::setlocale(LC_CTYPE, "");
   return NormalisedCodeset(nl_langinfo(CODESET)) == "utf8";
 }

@@ -16,7 +16,8 @@ std::string_view CharacterTypeLocale(const char* lc_all, const char* lc_ctype, c
 // are ASCII. None when only the locale's definition knows ("de_DE", "sr_RS@latin").
 std::optional<bool> NameSaysUtf8(std::string_view locale_name);
 
-// From the environment; a name that does not say is settled by loading the locale.
-bool LocaleIsUtf8();
+// Whether the locale of that name takes UTF-8; a name that does not say is settled by loading
+// the locale.
+bool LocaleIsUtf8(std::string_view locale_name);
 
 }  // namespace zewp::terminal

@@ -1,20 +1,17 @@
 #include "terminal/settings/terminal_settings.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "terminal/database/database_keys.h"
 #include "terminal/database/terminfo.h"
-#include "terminal/process/hand_over.h"
-#include "terminal/settings/locale_codeset.h"
+#include "toolkit/palette.h"
 
 namespace zewp::terminal {
 namespace {
 
-constexpr toolkit::Milliseconds kDefaultEscapeDelay = 50;
 constexpr toolkit::Milliseconds kLongestEscapeDelay = 10'000;
 
 toolkit::Milliseconds EscapeDelayOf(const std::optional<std::string>& value) {
@@ -49,9 +46,18 @@ void TakeFlash(std::string_view flash, TerminalSettings& settings) {
   settings.flash_time = time;
 }
 
-std::optional<std::string> Variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? std::optional<std::string>(value) : std::nullopt;
+// SGR 0: the terminal's own colours and no attributes.
+constexpr const char* kResetAttributes = "\x1b[0m";
+// The cursor's colour given back to the terminal's own (OSC 112).
+constexpr const char* kResetCursorColor = "\x1b]112\x07";
+
+// OSC 12 with the PC's light grey, the colour of the text the cursor stands in, so that it is
+// seen on the PC's black as the PC's own cursor is.
+std::string SetCursorColor() {
+  const std::uint32_t rgb = toolkit::kCgaPalette[7];
+  char text[16];
+  std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb & 0xffffff));
+  return std::string("\x1b]12;") + text + "\x07";
 }
 
 bool PromisesTrueColor(const std::optional<std::string>& colorterm) {
@@ -60,23 +66,18 @@ bool PromisesTrueColor(const std::optional<std::string>& colorterm) {
 
 }  // namespace
 
-std::optional<ColorMode> ForcedColorMode(std::string_view setting) {
-  if (setting == "16") return ColorMode::kSixteen;
-  if (setting == "256") return ColorMode::kFixed256;
-  if (setting == "24bit") return ColorMode::kTrueColor;
-  return std::nullopt;
-}
-
 ColorMode ColorModeFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers) {
   if (!environment.no_color.value_or("").empty()) return ColorMode::kMonochrome;
-  if (const auto forced = ForcedColorMode(environment.forced_colors.value_or(""))) return *forced;
+  if (const auto forced = ChosenValue<ColorMode>(SettingId::kColors, environment.Setting(SettingId::kColors))) {
+    return *forced;
+  }
   if (answers.colors < 8) return ColorMode::kMonochrome;
-  const TerminalIdentity& terminal = environment.terminal;
+  const TerminalTraits traits = TraitsOf(environment.terminal);
   // GNU screen cannot show 24-bit colour, and passes the outer terminal's COLORTERM on.
   const bool says_true_color = PromisesTrueColor(environment.colorterm) || answers.direct_color ||
-                               std::string_view(terminal.term).ends_with("-direct");
-  if (says_true_color && !IsGnuScreen(terminal)) return ColorMode::kTrueColor;
-  if (answers.colors >= 256 || ShowsFixed256Colors(terminal)) return ColorMode::kFixed256;
+                               std::string_view(environment.terminal.term).ends_with("-direct");
+  if (says_true_color && !traits.gnu_screen) return ColorMode::kTrueColor;
+  if (answers.colors >= 256 || traits.fixed_256_colors) return ColorMode::kFixed256;
   return answers.colors >= 16 ? ColorMode::kSixteen : ColorMode::kEight;
 }
 
@@ -102,14 +103,14 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
   }
   // The cursor's look follows the PC cursor shape only where it can be given back. The entry's
   // own strings win; a known terminal gets DECSCUSR for what its entry lacks.
-  const bool takes_style = TakesCursorStyle(environment.terminal);
+  const TerminalTraits traits = TraitsOf(environment.terminal);
   std::string set_style = answers.set_cursor_style;
   std::string reset_style = answers.reset_cursor_style;
-  if (set_style.empty() && takes_style) {
+  if (set_style.empty() && traits.cursor_style) {
     set_style = kDecscusrSet;
-    reset_style = kDecscusrReset;
-  } else if (reset_style.empty() && takes_style) {
-    reset_style = kDecscusrReset;
+    reset_style = traits.own_cursor_style;
+  } else if (reset_style.empty() && traits.cursor_style) {
+    reset_style = traits.own_cursor_style;
   }
   if (!set_style.empty() && !reset_style.empty()) {
     writer.set_cursor_style = [format, set_style](int style) { return format(set_style, style, 0); };
@@ -117,10 +118,14 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
   }
   settings.enter_alternate = answers.enter_alternate;
   settings.leave_alternate = answers.leave_alternate;
-  settings.reset_attributes = "\x1b[0m";
+  if (traits.needs_cursor_color) {
+    settings.set_cursor_color = SetCursorColor();
+    settings.reset_cursor_color = kResetCursorColor;
+  }
+  settings.reset_attributes = kResetAttributes;
 
-  settings.database_rows = answers.lines > 0 ? answers.lines : 24;
-  settings.database_columns = answers.columns > 0 ? answers.columns : 80;
+  if (answers.lines > 0) settings.database_rows = answers.lines;
+  if (answers.columns > 0) settings.database_columns = answers.columns;
   writer.rows = settings.database_rows;
   writer.columns = settings.database_columns;
 
@@ -134,33 +139,21 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
 
   // A program started by a hand-over finds the screen of the program before on the terminal,
   // on the alternate screen if that one used it.
-  const std::string handed = environment.handed_screen.value_or("");
-  settings.screen_inherited = handed == "alternate" || handed == "normal";
-  settings.alternate_screen = settings.screen_inherited ? handed == "alternate" : !settings.enter_alternate.empty();
+  settings.screen_inherited = environment.handed.has_value();
+  settings.alternate_screen =
+      environment.handed ? environment.handed->alternate_screen : !settings.enter_alternate.empty();
 
-  settings.sound = SoundChoiceOf(environment.sound ? environment.sound->c_str() : nullptr);
+  settings.sound = ChosenValue<SoundChoice>(SettingId::kSound, environment.Setting(SettingId::kSound))
+                       .value_or(SoundChoice::kSpeaker);
   if (settings.sound == SoundChoice::kFlash) TakeFlash(answers.flash, settings);
+  settings.blink = ChosenValue<BlinkStyle>(SettingId::kBlink, environment.Setting(SettingId::kBlink))
+                       .value_or(traits.ignores_blink ? BlinkStyle::kDrawn : BlinkStyle::kTerminal);
   return settings;
 }
 
-TerminalEnvironment TakeTerminalEnvironment() {
-  TerminalEnvironment environment;
-  TerminalIdentity& terminal = environment.terminal;
-  terminal.term = Variable("TERM").value_or("");
-  terminal.term_program = Variable("TERM_PROGRAM").value_or("");
-  terminal.vte_version = Variable("VTE_VERSION").value_or("");
-  terminal.konsole_version = Variable("KONSOLE_VERSION").value_or("");
-  terminal.xterm_version = Variable("XTERM_VERSION").value_or("");
-  terminal.screen_session = Variable("STY").has_value();
-  environment.no_color = Variable("NO_COLOR");
-  environment.colorterm = Variable("COLORTERM");
-  environment.forced_colors = Variable(kColorsVariable);
-  environment.escape_delay = Variable("ESCDELAY");
-  environment.locale_is_utf8 = LocaleIsUtf8();
-  environment.handed_screen = Variable(kScreenVariable);
-  environment.sound = Variable(kSoundVariable);
-  unsetenv(kScreenVariable);
-  return environment;
+std::string GiveBackBytes(const TerminalSettings& settings) {
+  return settings.reset_attributes + settings.reset_cursor_style + settings.reset_cursor_color +
+         settings.writer.show_cursor;
 }
 
 }  // namespace zewp::terminal

@@ -1,7 +1,8 @@
 // How to drive the learner's terminal, worked out from the environment and the terminal
 // database's answers: its colours, its character set, the strings that draw, clear and give the
-// screen back, the key sequences it sends, and whether the screen was handed over by the program
-// before. Pure: every rule is a case in a table, and the answers are read at the edge.
+// screen back, the key sequences it sends, how blinking text blinks, and whether the screen was
+// handed over by the program before. Pure: every rule is a case in a table, and the environment
+// and the answers are read at the edge.
 #pragma once
 
 #include <optional>
@@ -10,28 +11,19 @@
 #include <vector>
 
 #include "terminal/database/database_answers.h"
+#include "terminal/input/key_decoder.h"
 #include "terminal/output/screen_writer.h"
-#include "terminal/settings/known_terminals.h"
+#include "terminal/settings/terminal_environment.h"
+#include "terminal/settings/tutorial_settings.h"
 #include "terminal/sound/sound.h"
 #include "toolkit/clock.h"
 #include "toolkit/key.h"
 
 namespace zewp::terminal {
 
-// The variable that forces a colour mode: "16", "256" or "24bit".
-inline constexpr const char* kColorsVariable = "ZEWP_TUTORIAL_COLORS";
-
-// What the environment says, as it was found (none for a variable that is not set).
-struct TerminalEnvironment {
-  TerminalIdentity terminal;                 // TERM and the variables of known terminals
-  std::optional<std::string> no_color;       // NO_COLOR
-  std::optional<std::string> colorterm;      // COLORTERM
-  std::optional<std::string> forced_colors;  // kColorsVariable
-  std::optional<std::string> escape_delay;   // ESCDELAY, in milliseconds
-  bool locale_is_utf8 = false;               // the locale's character set
-  std::optional<std::string> handed_screen;  // kScreenVariable of a hand-over
-  std::optional<std::string> sound;          // kSoundVariable
-};
+// The window's size where neither the window nor the entry tells it: the terminal of old.
+inline constexpr int kFallbackRows = 24;
+inline constexpr int kFallbackColumns = 80;
 
 struct KeySequence {
   std::string bytes;
@@ -47,17 +39,22 @@ struct TerminalSettings {
   std::string clear;  // the whole screen cleared, the cursor at the top left
   std::string reset_attributes;
   std::string reset_cursor_style;  // empty unless the writer sets the cursor's style
+  // The cursor's colour while the program runs, and the terminal's own given back; both empty
+  // where the terminal's own cursor is seen on the PC's black.
+  std::string set_cursor_color;
+  std::string reset_cursor_color;
   // The window's size where the terminal cannot tell it.
-  int database_rows = 24;
-  int database_columns = 80;
+  int database_rows = kFallbackRows;
+  int database_columns = kFallbackColumns;
   // The database's key sequences, for the key decoder.
   std::vector<KeySequence> key_sequences;
-  toolkit::Milliseconds escape_delay = 50;
+  toolkit::Milliseconds escape_delay = kDefaultEscapeDelay;
   // Started by a hand-over: the screen of the program before is drawn over as it is.
   bool screen_inherited = false;
   // The alternate screen is in use, by this program or the one before.
   bool alternate_screen = false;
   SoundChoice sound = SoundChoice::kSpeaker;
+  BlinkStyle blink = BlinkStyle::kTerminal;
   // The flash of a wrong key: the entry's own, cut at its delay into what reverses the screen and
   // what puts it back, shown for the delay; where the entry has no timed flash both are empty, and
   // the writer draws the screen in reverse video for the default time.
@@ -68,17 +65,15 @@ struct TerminalSettings {
 
 TerminalSettings SettingsFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers);
 
-// The colour mode: NO_COLOR set (not empty) wins over all; then a mode forced by kColorsVariable;
+// The colour mode: NO_COLOR set (not empty) wins over all; then a mode forced by ZEWP_TUTORIAL_COLORS;
 // none where the entry has fewer than 8 colours; the PC's own colours in 24-bit where the
 // terminal says it shows them (COLORTERM truecolor or 24bit, the entry's RGB or Tc, a TERM
 // ending in -direct), but never inside GNU screen; the fixed part of the 256-colour palette
 // where the entry has 256 colours or more (or the terminal is known to); else 16 or 8.
 ColorMode ColorModeFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers);
-// The mode a kColorsVariable setting forces; none for any other text.
-std::optional<ColorMode> ForcedColorMode(std::string_view setting);
 
-// The environment of this process; the hand-over's screen variable is taken out of it, so that it
-// reaches no program the lessons do not start.
-TerminalEnvironment TakeTerminalEnvironment();
+// The bytes that give the terminal its own attributes, cursor and cursor colour back; the
+// screen itself is left to the caller.
+std::string GiveBackBytes(const TerminalSettings& settings);
 
 }  // namespace zewp::terminal

@@ -50,32 +50,9 @@ class Speaker : public Sound {
   TerminalBell bell_;
 };
 
-struct NamedSoundChoice {
-  std::string_view setting;
-  SoundChoice choice;
-};
-
-// Off is a flash too: a wrong key that nobody hears must still be seen.
-constexpr NamedSoundChoice kSoundChoices[] = {
-    {"speaker", SoundChoice::kSpeaker}, {"bell", SoundChoice::kBell},     {"flash", SoundChoice::kFlash},
-    {"off", SoundChoice::kFlash},       {"silent", SoundChoice::kSilent},
-};
-
-const NamedSoundChoice* FindSoundChoice(std::string_view setting) {
-  for (const NamedSoundChoice& named : kSoundChoices) {
-    if (named.setting == setting) return &named;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 std::unique_ptr<TonePlayer> OpenDefaultSoundCard() { return OpenAlsaSpeaker().speaker; }
-
-SoundChoice SoundChoiceOf(const char* setting) {
-  const NamedSoundChoice* named = FindSoundChoice(setting ? setting : "");
-  return named ? named->choice : SoundChoice::kSpeaker;
-}
 
 std::unique_ptr<Sound> MakeSound(SoundChoice choice, std::function<void(std::string_view)> write_to_terminal,
                                  std::function<void()> flash_screen, SoundCardOpener open_card) {
@@ -90,11 +67,6 @@ std::unique_ptr<Sound> MakeSound(SoundChoice choice, std::function<void(std::str
       break;
   }
   return std::make_unique<Speaker>(std::move(write_to_terminal), std::move(open_card));
-}
-
-bool IsKnownSoundSetting(const char* setting) {
-  const std::string_view choice = setting ? setting : "";
-  return choice.empty() || FindSoundChoice(choice) != nullptr;
 }
 
 }  // namespace zewp::terminal

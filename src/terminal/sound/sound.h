@@ -11,8 +11,6 @@
 
 namespace zewp::terminal {
 
-inline constexpr const char* kSoundVariable = "ZEWP_TUTORIAL_SOUND";
-
 class Sound {
  public:
   virtual ~Sound() = default;
@@ -64,15 +62,9 @@ enum class SoundChoice {
   kFlash,    // "flash" and "off": the screen flashes, nothing sounds
   kSilent,   // "silent": neither sound nor flash
 };
-SoundChoice SoundChoiceOf(const char* setting);
 
 // The sound of a choice; flash_screen flashes the screen once.
 std::unique_ptr<Sound> MakeSound(SoundChoice choice, std::function<void(std::string_view)> write_to_terminal,
                                  std::function<void()> flash_screen, SoundCardOpener open_card = OpenDefaultSoundCard);
-// Whether a setting is one of speaker, bell, flash, off and silent, or none at all (unset or
-// empty); any other is worth a warning before the default is taken for it.
-bool IsKnownSoundSetting(const char* setting);
-// The known settings, as the help text and the warning name them.
-inline constexpr const char* kSoundSettings = "speaker, bell, flash, off or silent";
 
 }  // namespace zewp::terminal
