@@ -13,6 +13,7 @@
 
 #include "terminal/database/database_answers.h"
 #include "terminal/database/terminfo.h"
+#include "terminal/output/drawn_blink.h"
 #include "terminal/output/escaped_text.h"
 #include "terminal/output/reverse_video.h"
 #include "terminal/output/too_small_note.h"
@@ -133,7 +134,7 @@ void TerminalDevice::UpdateRestoreBytes() {
     // undone first, so that what stays is the screen as it was.
     if (flash_ends_ && settings_.flash_on.empty() && wanted_ && !showing_too_small_note_ && !TooSmall()) {
       TerminalPicture flashed = picture_;
-      const std::string undo = DrawScreen(flashed, *wanted_, writer);
+      const std::string undo = DrawScreen(flashed, LessonScreen(), writer);
       if (undo.size() + bytes.size() <= restore::kRestoreBytesMax) bytes = undo + bytes;
     }
     bytes += writer.move_cursor(writer.rows, 1) + "\r\n";
@@ -155,6 +156,8 @@ bool TerminalDevice::DroppingKeys() {
 void TerminalDevice::Show(const toolkit::TextScreen& screen) {
   CheckSignals();
   wanted_ = screen;
+  drawn_blinking_ = settings_.blink == BlinkStyle::kDrawn && HasBlinkingCells(screen);
+  if (drawn_blinking_) blink_shown_ = BlinkShownAt(MonotonicNow());
   Draw();
 }
 
@@ -169,8 +172,17 @@ void TerminalDevice::Draw() {
   }
 }
 
+toolkit::TextScreen TerminalDevice::LessonScreen() const {
+  return drawn_blinking_ ? InBlinkPhase(*wanted_, blink_shown_) : *wanted_;
+}
+
 toolkit::TextScreen TerminalDevice::ScreenToDraw() const {
-  return flash_ends_ && settings_.flash_on.empty() ? InReverseVideo(*wanted_) : *wanted_;
+  return flash_ends_ && settings_.flash_on.empty() ? InReverseVideo(LessonScreen()) : LessonScreen();
+}
+
+std::optional<Milliseconds> TerminalDevice::NextBlinkPhase() const {
+  if (!drawn_blinking_ || showing_too_small_note_ || TooSmall()) return std::nullopt;
+  return NextBlinkChange(MonotonicNow());
 }
 
 void TerminalDevice::Redraw() {
@@ -228,7 +240,7 @@ void TerminalDevice::EndFlash() {
     Write(settings_.flash_off);
   } else if (!showing_too_small_note_ && !TooSmall()) {
     // Only the cells of the picture differ from the screen: all of them go out again.
-    Write(DrawScreen(picture_, *wanted_, settings_.writer));
+    Write(DrawScreen(picture_, LessonScreen(), settings_.writer));
   }
   UpdateRestoreBytes();
 }
@@ -284,13 +296,23 @@ void TerminalDevice::CtrlC() {
 }
 
 std::optional<toolkit::Key> TerminalDevice::ReadKey(std::optional<Milliseconds> deadline) {
-  while (flash_ends_) {
-    const Milliseconds until = deadline ? std::min(*deadline, *flash_ends_) : *flash_ends_;
-    if (std::optional<toolkit::Key> key = input_->ReadKey(until)) return key;
-    if (MonotonicNow() >= *flash_ends_) EndFlash();
-    if (deadline && MonotonicNow() >= *deadline) return std::nullopt;
+  for (;;) {
+    // Besides a key and the deadline, only the flash's end and the drawn blink's next phase wake
+    // the wait: a screen without blinking cells waits for the key alone.
+    std::optional<Milliseconds> wake = deadline;
+    for (const std::optional<Milliseconds> at : {flash_ends_, NextBlinkPhase()}) {
+      if (at && (!wake || *at < *wake)) wake = at;
+    }
+    if (wake == deadline) return input_->ReadKey(deadline);
+    if (std::optional<toolkit::Key> key = input_->ReadKey(wake)) return key;
+    const Milliseconds now = MonotonicNow();
+    if (flash_ends_ && now >= *flash_ends_) EndFlash();
+    if (drawn_blinking_ && BlinkShownAt(now) != blink_shown_) {
+      blink_shown_ = !blink_shown_;
+      Draw();
+    }
+    if (deadline && now >= *deadline) return std::nullopt;
   }
-  return input_->ReadKey(deadline);
 }
 
 Milliseconds TerminalDevice::Now() { return MonotonicNow(); }
