@@ -67,4 +67,22 @@ double UsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::micro>(to - from).count();
 }
 
+double UsToFirstByte(e2e::PtySession& session, const std::function<void()>& press, e2e::Timeout timeout,
+                     const std::string& nothing_came) {
+  const std::size_t before = session.Output().size();
+  const Clock::time_point sent = Clock::now();
+  press();
+  Clock::time_point answered;
+  if (!session.WaitUntil(
+          [&] {
+            if (session.Output().size() == before) return false;
+            answered = Clock::now();
+            return true;
+          },
+          timeout)) {
+    FailWithScreen(session, nothing_came);
+  }
+  return UsBetween(sent, answered);
+}
+
 }  // namespace zewp::bench

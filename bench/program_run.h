@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +71,11 @@ Clock::time_point AwaitScreen(e2e::PtySession& session, std::span<const ScreenMa
                               e2e::Timeout timeout = kScreenTimeout);
 
 using e2e::FailWithScreen;
+
+// Microseconds from `press` to the first byte written after it; throws std::runtime_error with
+// the message and the screen when nothing comes within the timeout.
+double UsToFirstByte(e2e::PtySession& session, const std::function<void()>& press, e2e::Timeout timeout,
+                     const std::string& nothing_came);
 
 // Milliseconds and microseconds between two moments.
 double MsBetween(Clock::time_point from, Clock::time_point to);
