@@ -143,8 +143,7 @@ void TerminalDevice::UpdateRestoreBytes() {
 }
 
 bool TerminalDevice::TooSmall() const {
-  const int rows_needed =
-      wanted_ && !wanted_->RowIsBlank(toolkit::kScreenRows) ? toolkit::kScreenRows : toolkit::kScreenRows - 1;
+  const int rows_needed = wanted_ && !bottom_row_blank_ ? toolkit::kScreenRows : toolkit::kScreenRows - 1;
   return settings_.writer.rows < rows_needed || settings_.writer.columns < toolkit::kScreenColumns;
 }
 
@@ -156,6 +155,7 @@ bool TerminalDevice::DroppingKeys() {
 void TerminalDevice::Show(const toolkit::TextScreen& screen) {
   CheckSignals();
   wanted_ = screen;
+  bottom_row_blank_ = screen.RowIsBlank(toolkit::kScreenRows);
   drawn_blinking_ = settings_.blink == BlinkStyle::kDrawn && HasBlinkingCells(screen);
   if (drawn_blinking_) blink_shown_ = BlinkShownAt(MonotonicNow());
   Draw();
@@ -164,7 +164,7 @@ void TerminalDevice::Show(const toolkit::TextScreen& screen) {
 void TerminalDevice::Draw() {
   if (!wanted_) return;
   if (TooSmall()) {
-    DrawTooSmallNote(wanted_->RowIsBlank(toolkit::kScreenRows) ? toolkit::kScreenRows - 1 : toolkit::kScreenRows);
+    DrawTooSmallNote(bottom_row_blank_ ? toolkit::kScreenRows - 1 : toolkit::kScreenRows);
   } else if (showing_too_small_note_) {
     Redraw();
   } else {
@@ -172,12 +172,16 @@ void TerminalDevice::Draw() {
   }
 }
 
-toolkit::TextScreen TerminalDevice::LessonScreen() const {
-  return drawn_blinking_ ? InBlinkPhase(*wanted_, blink_shown_) : *wanted_;
+const toolkit::TextScreen& TerminalDevice::LessonScreen() {
+  if (!drawn_blinking_) return *wanted_;
+  screen_drawn_ = InBlinkPhase(*wanted_, blink_shown_);
+  return screen_drawn_;
 }
 
-toolkit::TextScreen TerminalDevice::ScreenToDraw() const {
-  return flash_ends_ && settings_.flash_on.empty() ? InReverseVideo(LessonScreen()) : LessonScreen();
+const toolkit::TextScreen& TerminalDevice::ScreenToDraw() {
+  if (!flash_ends_ || !settings_.flash_on.empty()) return LessonScreen();
+  screen_drawn_ = InReverseVideo(LessonScreen());
+  return screen_drawn_;
 }
 
 std::optional<Milliseconds> TerminalDevice::NextBlinkPhase() const {
