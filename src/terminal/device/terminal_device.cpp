@@ -87,9 +87,6 @@ TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0,
 
   ReadTerminalSize();
   UpdateRestoreBytes();
-  // The time zone read once, at the start: the time of day a screen shows is then no file read
-  // at a key.
-  tzset();
   signals::Install();
   KeyDecoder decoder(KeyDecoder::Options{settings_.escape_delay});
   for (const KeySequence& sequence : settings_.key_sequences) decoder.AddSequence(sequence.bytes, sequence.key);
@@ -300,6 +297,13 @@ void TerminalDevice::CtrlC() {
 }
 
 std::optional<toolkit::Key> TerminalDevice::ReadKey(std::optional<Milliseconds> deadline) {
+  // The time zone read once, at the first wait: after the first screen, so that it costs the
+  // start nothing, and before the first key, so that the time of day a screen shows is no file
+  // read at a key.
+  if (!zone_read_) {
+    tzset();
+    zone_read_ = true;
+  }
   for (;;) {
     // Besides a key and the deadline, only the flash's end and the drawn blink's next phase wake
     // the wait: a screen without blinking cells waits for the key alone.

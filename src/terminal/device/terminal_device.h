@@ -100,6 +100,7 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   // The screen has blinking cells that the program blinks itself, and the phase last drawn.
   bool drawn_blinking_ = false;
   bool blink_shown_ = true;
+  bool zone_read_ = false;
   bool finished_ = false;
 };
 
