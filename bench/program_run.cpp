@@ -20,6 +20,11 @@ ProgramRun::ProgramRun(std::string_view program, const RunOptions& options) {
       stand_ins_.push_back(other);
     }
   }
+  if (!options.run_under.empty()) {
+    pty.arguments.assign(options.run_under.begin() + 1, options.run_under.end());
+    pty.arguments.push_back(pty.program);
+    pty.program = options.run_under.front();
+  }
   if (options.state) pty.environment[toolkit::kStateVariable] = toolkit::EncodeState(*options.state);
   pty.environment.erase("ZEWP_TUTORIAL_SOUND");
   if (options.sound) pty.environment["ZEWP_TUTORIAL_SOUND"] = *options.sound;

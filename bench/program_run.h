@@ -28,6 +28,7 @@ struct RunOptions {
   std::optional<std::string> sound;           // ZEWP_TUTORIAL_SOUND; none: the programs' own default
   std::optional<std::string> colors;          // ZEWP_TUTORIAL_COLORS; none: the terminal's own mode (256)
   std::string from;                           // the directory of another build's programs; empty: this build's
+  std::vector<std::string> run_under;         // a command the program is started by, e.g. a tracer; empty: none
 };
 
 class ProgramRun {
