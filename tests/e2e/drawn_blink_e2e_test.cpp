@@ -2,6 +2,7 @@
 // ZEWP_TUTORIAL_BLINK=drawn): the Document Directory's "2% FULL" is blanked and shown again at the
 // page's rate, and a screen without blinking cells is left alone, the program asleep.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <optional>
@@ -70,6 +71,22 @@ TEST(DrawnBlinkE2e, TheFullnessIndicatorIsBlankedAndShownAgainAtThePagesRate) {
   }
   // Asleep between phases: a wake for each, not a wait that spins.
   EXPECT_LE(wakeups, static_cast<long>(changes.size()) + 3);
+}
+
+// Without an alternate screen the picture stays above the shell's prompt: an ending while the
+// indicator is blank leaves it shown, as the screen has it.
+TEST(DrawnBlinkE2e, AnEndingInThePhaseWithoutTheTextLeavesItShown) {
+  ScratchBin bin;
+  Environment environment = kDrawnBlink;
+  environment["TERM"] = "ansi";
+  const std::unique_ptr<PtySession> s = StartWalk(bin, scripted::WalkPart("LSN1B"), environment);
+  PlayWalkSteps(*s, WalkUntil("LSN1B", "also shows how much of the"));
+  s->Send(" ");
+  ASSERT_TRUE(s->WaitForRow(kFullnessRow, "2% FULL"));
+  ASSERT_TRUE(s->WaitUntil([&] { return s->Text(kFullnessRow, kFullnessColumn, 7) == "       "; }));
+  s->Signal(SIGTERM);
+  EXPECT_EQ(s->WaitForExit(), ExitStatus::Signalled(SIGTERM));
+  EXPECT_NE(s->ScreenText().find("CURRENT DRAWER: B  2% FULL"), std::string::npos) << s->ScreenText();
 }
 
 TEST(DrawnBlinkE2e, AScreenWithoutBlinkingCellsIsLeftAloneAndTheProgramAsleep) {
