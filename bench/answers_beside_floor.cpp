@@ -11,7 +11,7 @@
 #include "harness/walk_player.h"
 #include "measurements.h"
 #include "program_run.h"
-#include "scripted/lesson_one_walk.h"
+#include "programs/lesson_one_walk.h"
 #include "statistics.h"
 
 namespace zewp::bench {
@@ -59,10 +59,10 @@ Subject ProgramAt(const std::string& program, const std::string& programs_direct
   } else if (program == "menu") {
     subject.press = [](e2e::PtySession& session, int) { session.Send("#"); };  // a wrong key: the bell
   } else if (program == "LSN1X") {
-    e2e::PlayWalkSteps(s, scripted::WalkUntil("LSN1X", "1. Type cd\\zewp"));
+    e2e::PlayWalkSteps(s, programs::WalkUntil("LSN1X", "1. Type cd\\zewp"));
     subject.press = [](e2e::PtySession& session, int) { session.Send("q"); };  // a wrong key: the bell
   } else if (program == "LSN1B") {
-    e2e::PlayWalkSteps(s, scripted::WalkUntil("LSN1B", "Press any other key when you've finished."));
+    e2e::PlayWalkSteps(s, programs::WalkUntil("LSN1B", "Press any other key when you've finished."));
     subject.press = [](e2e::PtySession& session, int) { session.Press(e2e::keys::kRight); };
   } else {
     throw std::invalid_argument("no key to press in " + program);

@@ -36,7 +36,7 @@ std::optional<long> Wakeups(pid_t pid) {
 
 TEST(DrawnBlinkE2e, TheFullnessIndicatorIsBlankedAndShownAgainAtThePagesRate) {
   ScratchBin bin;
-  const std::unique_ptr<PtySession> s = StartWalk(bin, scripted::WalkPart("LSN1B"), kDrawnBlink);
+  const std::unique_ptr<PtySession> s = StartWalk(bin, programs::WalkPart("LSN1B"), kDrawnBlink);
   PlayWalkSteps(*s, WalkUntil("LSN1B", "also shows how much of the"));
   s->Send(" ");
   ASSERT_TRUE(s->WaitForRow(kFullnessRow, "2% FULL"));
@@ -79,7 +79,7 @@ TEST(DrawnBlinkE2e, AnEndingInThePhaseWithoutTheTextLeavesItShown) {
   ScratchBin bin;
   Environment environment = kDrawnBlink;
   environment["TERM"] = "ansi";
-  const std::unique_ptr<PtySession> s = StartWalk(bin, scripted::WalkPart("LSN1B"), environment);
+  const std::unique_ptr<PtySession> s = StartWalk(bin, programs::WalkPart("LSN1B"), environment);
   PlayWalkSteps(*s, WalkUntil("LSN1B", "also shows how much of the"));
   s->Send(" ");
   ASSERT_TRUE(s->WaitForRow(kFullnessRow, "2% FULL"));

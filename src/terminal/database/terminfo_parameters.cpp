@@ -1,84 +1,54 @@
 // Format from terminfo.h: the terminal database's small stack language for parameterised
 // strings (cup, Ss ...), evaluated with two numbers.
-#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "terminal/database/terminfo.h"
+#include "terminal/database/terminfo_conversion.h"
 
 namespace zewp::terminal::terminfo {
 namespace {
 
-// Wider or longer conversions, and larger constants, are cut to these: no terminal needs more,
-// and an entry must not make us build a huge string.
-constexpr int kLongestConversion = 255;
+// Larger constants are cut to this: no terminal needs more, and an entry must not make us build a
+// huge string.
 constexpr long kLargestConstant = 1L << 40;
 
-// The digits at the text's position, as a number no larger than the limit.
-long ReadNumber(std::string_view text, std::size_t& at, long limit) {
-  long value = 0;
-  while (at < text.size() && text[at] >= '0' && text[at] <= '9')
-    value = std::min(limit, value * 10 + (text[at++] - '0'));
-  return value;
-}
-
-// printf's integer conversions as the language has them: %[[:]flags][width[.precision]]doxXc.
-struct Conversion {
-  bool left = false;
-  bool plus = false;
-  bool space = false;
-  bool alternate = false;
-  bool zeros = false;
-  int width = 0;
-  int precision = -1;
-  char kind = 'd';
-};
-
-std::string Digits(unsigned long value, unsigned base, bool upper) {
-  const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
-  std::string out;
-  do {
-    out.insert(out.begin(), digits[value % base]);
-    value /= base;
-  } while (value != 0);
-  return out;
-}
-
-std::string Convert(const Conversion& c, long value) {
-  // A NUL would end the string in the terminal library, which sends 0200 for it; so do we.
-  if (c.kind == 'c') {
-    const auto byte = static_cast<char>(value & 0xff);
-    return std::string(1, byte == 0 ? '\200' : byte);
+// Sums, differences and products wrap around, as the machine's arithmetic does.
+long Binary(char op, long left, long right) {
+  const auto l = static_cast<unsigned long>(left);
+  const auto r = static_cast<unsigned long>(right);
+  switch (op) {
+    case '+':
+      return static_cast<long>(l + r);
+    case '-':
+      return static_cast<long>(l - r);
+    case '*':
+      return static_cast<long>(l * r);
+    case '/':  // nothing for a division by zero; by -1 a negation, which wraps too
+      if (right == 0) return 0;
+      return right == -1 ? static_cast<long>(0UL - l) : left / right;
+    case 'm':
+      return right == 0 || right == -1 ? 0 : left % right;
+    case '&':
+      return left & right;
+    case '|':
+      return left | right;
+    case '^':
+      return left ^ right;
+    case '=':
+      return left == right;
+    case '<':
+      return left < right;
+    case '>':
+      return left > right;
+    case 'A':
+      return left && right;
+    default:
+      return left || right;  // 'O'
   }
-  std::string sign;
-  std::string digits;
-  if (c.kind == 'd') {
-    const unsigned long magnitude =
-        value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
-    digits = Digits(magnitude, 10, false);
-    sign = value < 0 ? "-" : c.plus ? "+" : c.space ? " " : "";
-  } else {
-    const auto bits = static_cast<unsigned long>(static_cast<unsigned int>(value));
-    digits = Digits(bits, c.kind == 'o' ? 8 : 16, c.kind == 'X');
-    if (c.alternate && bits != 0) sign = c.kind == 'o' ? "0" : c.kind == 'x' ? "0x" : "0X";
-  }
-  if (c.precision >= 0 && static_cast<int>(digits.size()) < c.precision) {
-    digits.insert(0, static_cast<std::size_t>(c.precision) - digits.size(), '0');
-  }
-  std::string out = sign + digits;
-  const auto width = static_cast<std::size_t>(c.width);
-  if (out.size() < width) {
-    if (c.left) {
-      out.append(width - out.size(), ' ');
-    } else if (c.zeros && c.precision < 0) {
-      out.insert(sign.size(), width - out.size(), '0');
-    } else {
-      out.insert(0, width - out.size(), ' ');
-    }
-  }
-  return out;
 }
 
 class Evaluation {
@@ -109,104 +79,92 @@ class Evaluation {
   }
   void Push(long value) { stack_.push_back(value); }
 
+  // One operator after its %, by group: the operands pushed, the arithmetic on the stack, the
+  // conditions, and what goes out.
   void Step(char op) {
-    switch (op) {
-      case '%':
-        out_ += '%';
-        return;
-      case 'p':
-        if (at_ < text_.size() && text_[at_] >= '1' && text_[at_] <= '9') {
-          Push(parameters_[static_cast<std::size_t>(text_[at_++] - '1')]);
-        }
-        return;
-      case 'P':
-      case 'g':
-        if (at_ < text_.size()) Variable(op, text_[at_++]);
-        return;
-      case '\'':
-        if (at_ + 1 < text_.size()) {
-          Push(static_cast<unsigned char>(text_[at_]));
-          at_ += 2;  // the character and the closing quote
-        }
-        return;
-      case '{': {
-        const long value = ReadNumber(text_, at_, kLargestConstant);
-        if (at_ < text_.size() && text_[at_] == '}') ++at_;
-        Push(value);
-        return;
-      }
-      case 'l':
-        Pop();
-        Push(0);
-        return;  // the length of a string: no string parameters here
-      case 'i':  // once only, however often it is written, as the terminal library has it
-        if (!incremented_) {
-          ++parameters_[0];
-          ++parameters_[1];
-          incremented_ = true;
-        }
-        return;
-      case '!':
-        Push(!Pop());
-        return;
-      case '~':
-        Push(~Pop());
-        return;
-      case '?':
-        return;
-      case 't':
-        if (Pop() == 0) SkipPast(/*stop_at_else=*/true);
-        return;
-      case 'e':
-        SkipPast(/*stop_at_else=*/false);
-        return;  // the then-part ran: the else-part does not
-      case ';':
-        return;
-      default:
-        break;
-    }
-    if (const std::string_view binary = "+-*/m&|^=<>AO"; binary.find(op) != std::string_view::npos) {
-      const long right = Pop();
-      const long left = Pop();
-      Push(Binary(op, left, right));
+    if (Operand(op) || Arithmetic(op) || Condition(op)) return;
+    if (op == '%') {
+      out_ += '%';
       return;
     }
     --at_;
     Format();
   }
 
-  // Sums, differences and products wrap around, as the machine's arithmetic does.
-  static long Binary(char op, long left, long right) {
-    const auto l = static_cast<unsigned long>(left);
-    const auto r = static_cast<unsigned long>(right);
+  // The parameters, the constants and the variables pushed, and the variables set; %i, which
+  // changes the parameters. False for an operator of another group.
+  bool Operand(char op) {
     switch (op) {
-      case '+':
-        return static_cast<long>(l + r);
-      case '-':
-        return static_cast<long>(l - r);
-      case '*':
-        return static_cast<long>(l * r);
-      case '/':  // nothing for a division by zero; by -1 a negation, which wraps too
-        if (right == 0) return 0;
-        return right == -1 ? static_cast<long>(0UL - l) : left / right;
-      case 'm':
-        return right == 0 || right == -1 ? 0 : left % right;
-      case '&':
-        return left & right;
-      case '|':
-        return left | right;
-      case '^':
-        return left ^ right;
-      case '=':
-        return left == right;
-      case '<':
-        return left < right;
-      case '>':
-        return left > right;
-      case 'A':
-        return left && right;
+      case 'p':
+        if (at_ < text_.size() && text_[at_] >= '1' && text_[at_] <= '9') {
+          Push(parameters_[static_cast<std::size_t>(text_[at_++] - '1')]);
+        }
+        return true;
+      case 'P':
+      case 'g':
+        if (at_ < text_.size()) Variable(op, text_[at_++]);
+        return true;
+      case '\'':
+        if (at_ + 1 < text_.size()) {
+          Push(static_cast<unsigned char>(text_[at_]));
+          at_ += 2;  // the character and the closing quote
+        }
+        return true;
+      case '{': {
+        const long value = ReadNumber(text_, at_, kLargestConstant);
+        if (at_ < text_.size() && text_[at_] == '}') ++at_;
+        Push(value);
+        return true;
+      }
+      case 'i':  // once only, however often it is written, as the terminal library has it
+        if (!incremented_) {
+          ++parameters_[0];
+          ++parameters_[1];
+          incremented_ = true;
+        }
+        return true;
       default:
-        return left || right;  // 'O'
+        return false;
+    }
+  }
+
+  // The unary operators and the binary ones, on the stack.
+  bool Arithmetic(char op) {
+    switch (op) {
+      case 'l':
+        Pop();
+        Push(0);
+        return true;  // the length of a string: no string parameters here
+      case '!':
+        Push(!Pop());
+        return true;
+      case '~':
+        Push(~Pop());
+        return true;
+      default:
+        break;
+    }
+    if (std::string_view("+-*/m&|^=<>AO").find(op) == std::string_view::npos) return false;
+    const long right = Pop();
+    const long left = Pop();
+    Push(Binary(op, left, right));
+    return true;
+  }
+
+  // %? condition %t then-part %e else-part %;
+  bool Condition(char op) {
+    switch (op) {
+      case '?':
+      case ';':
+        return true;
+      case 't':
+        if (Pop() == 0) SkipPast(/*stop_at_else=*/true);
+        return true;
+      case 'e':
+        SkipPast(/*stop_at_else=*/false);
+        return true;  // the then-part ran: the else-part does not
+      default:
+        return false;
     }
   }
 
@@ -239,35 +197,9 @@ class Evaluation {
     }
   }
 
-  // %[[:]flags][width[.precision]]doxXcs, the text at the first character after the %.
+  // A conversion of the value on the stack; what is not a conversion is dropped.
   void Format() {
-    Conversion c;
-    if (at_ < text_.size() && text_[at_] == ':') ++at_;
-    for (; at_ < text_.size(); ++at_) {
-      const char flag = text_[at_];
-      if (flag == '-')
-        c.left = true;
-      else if (flag == '+')
-        c.plus = true;
-      else if (flag == ' ')
-        c.space = true;
-      else if (flag == '#')
-        c.alternate = true;
-      else if (flag == '0')
-        c.zeros = true;
-      else
-        break;
-    }
-    c.width = static_cast<int>(ReadNumber(text_, at_, kLongestConversion));
-    if (at_ < text_.size() && text_[at_] == '.') {
-      ++at_;
-      c.precision = static_cast<int>(ReadNumber(text_, at_, kLongestConversion));
-    }
-    if (at_ >= text_.size()) return;
-    const char kind = text_[at_++];
-    if (std::string_view("doxXcs").find(kind) == std::string_view::npos) return;  // not a conversion: dropped
-    c.kind = kind == 's' ? 'd' : kind;
-    out_ += Convert(c, Pop());
+    if (const std::optional<Conversion> conversion = ReadConversion(text_, at_)) out_ += Convert(*conversion, Pop());
   }
 
   std::string_view text_;

@@ -34,11 +34,11 @@ std::string ColorCode(int ansi_color, Rendition::Codes codes, bool background) {
       if (background) return std::to_string(40 + ansi_color);
       return std::to_string(ansi_color < 8 ? 30 + ansi_color : 90 + ansi_color - 8);
     case Rendition::Codes::kFixed256:
-      return std::string(background ? "48;5;" : "38;5;") + std::to_string(kFixed256OfPc[AnsiColor(ansi_color)]);
+      return std::string(background ? "48;5;" : "38;5;") + std::to_string(kFixed256OfPc[PcColorOfAnsi(ansi_color)]);
     case Rendition::Codes::kTrueColor:
       break;
   }
-  const std::uint32_t rgb = toolkit::kCgaPalette[AnsiColor(ansi_color)];
+  const std::uint32_t rgb = toolkit::kCgaPalette[PcColorOfAnsi(ansi_color)];
   return std::string(background ? "48;2;" : "38;2;") + std::to_string(rgb >> 16) + ";" +
          std::to_string((rgb >> 8) & 0xFF) + ";" + std::to_string(rgb & 0xFF);
 }
@@ -78,10 +78,12 @@ std::pair<Attribute, int> CommonestBlank(const TextScreen& screen) {
 
 }  // namespace
 
-int AnsiColor(int pc_color) {
+int AnsiColorOfPc(int pc_color) {
   pc_color &= 15;
   return kAnsiOfPc[pc_color & 7] + (pc_color & 8);
 }
+
+int PcColorOfAnsi(int ansi_color) { return AnsiColorOfPc(ansi_color); }
 
 Rendition RenditionOf(Attribute attribute, ColorMode mode) {
   Rendition rendition;
@@ -89,12 +91,12 @@ Rendition RenditionOf(Attribute attribute, ColorMode mode) {
   const bool bright = attribute.foreground() >= 8;
   switch (mode) {
     case ColorMode::kSixteen:
-      rendition.foreground = AnsiColor(attribute.foreground());
-      rendition.background = AnsiColor(attribute.background());
+      rendition.foreground = AnsiColorOfPc(attribute.foreground());
+      rendition.background = AnsiColorOfPc(attribute.background());
       break;
     case ColorMode::kEight:
-      rendition.foreground = AnsiColor(attribute.foreground() & 7);
-      rendition.background = AnsiColor(attribute.background());
+      rendition.foreground = AnsiColorOfPc(attribute.foreground() & 7);
+      rendition.background = AnsiColorOfPc(attribute.background());
       rendition.bold = bright;
       break;
     case ColorMode::kMonochrome:
@@ -103,8 +105,8 @@ Rendition RenditionOf(Attribute attribute, ColorMode mode) {
       break;
     case ColorMode::kFixed256:
     case ColorMode::kTrueColor:
-      rendition.foreground = AnsiColor(attribute.foreground());
-      rendition.background = AnsiColor(attribute.background());
+      rendition.foreground = AnsiColorOfPc(attribute.foreground());
+      rendition.background = AnsiColorOfPc(attribute.background());
       rendition.codes = mode == ColorMode::kTrueColor ? Rendition::Codes::kTrueColor : Rendition::Codes::kFixed256;
       break;
   }

@@ -42,9 +42,10 @@ struct Rendition {
   friend bool operator==(const Rendition&, const Rendition&) = default;
 };
 
-// The ANSI colour index of a PC colour 0-15, and the other way round (the two orders differ by
-// swapping red with blue and brown with cyan).
-int AnsiColor(int pc_color);
+// The ANSI colour index of a PC colour 0-15, and the PC colour of an ANSI index: the two orders
+// differ by swapping red with blue and brown with cyan, so each is the other's inverse.
+int AnsiColorOfPc(int pc_color);
+int PcColorOfAnsi(int ansi_color);
 Rendition RenditionOf(toolkit::Attribute attribute, ColorMode mode);
 // The SGR sequences that change the terminal from one rendition to the other: empty when they
 // are the same; from an unknown rendition, a reset followed by everything that is set. No

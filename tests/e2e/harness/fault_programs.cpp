@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "program_environment.h"
-#include "scripted/lesson_one_walk.h"
+#include "programs/lesson_one_walk.h"
 #include "shell_run.h"
 #include "walk_player.h"
 
@@ -21,7 +21,7 @@ toolkit::SharedState ColorBlock(std::string_view from) {
 }
 
 ::testing::AssertionResult AtFirstScreen(PtySession& s, std::string_view program) {
-  const scripted::ScreenMark& arrival = scripted::WalkPart(program).arrival;
+  const programs::ScreenMark& arrival = programs::WalkPart(program).arrival;
   return s.WaitForRow(arrival.row, arrival.shows);
 }
 

@@ -1,14 +1,13 @@
-#include "lesson_one_walk.h"
+#include "programs/lesson_one_walk.h"
 
 #include <stdexcept>
 #include <string>
 
 #include "programs/program_names.h"
 
-namespace zewp::scripted {
+namespace zewp::programs {
 namespace {
 
-namespace names = programs::names;
 using toolkit::Key;
 using toolkit::SharedState;
 using namespace toolkit::keys;
@@ -193,4 +192,4 @@ std::string_view BlockFieldName(std::int16_t SharedState::*field) {
   return {};
 }
 
-}  // namespace zewp::scripted
+}  // namespace zewp::programs

@@ -11,18 +11,13 @@
 #include <span>
 #include <string_view>
 
+#include "scripted/walk_step.h"
 #include "toolkit/key.h"
 #include "toolkit/shared_state.h"
 
-namespace zewp::scripted {
+namespace zewp::programs {
 
-struct WalkStep {
-  toolkit::Key key;
-  // Where the answer to the key shows, and a text of that row (UTF-8); row 0 for the key after
-  // which the program hands over or ends.
-  int row = 0;
-  std::string_view shows;
-};
+using scripted::WalkStep;
 
 // A row of the screen and a text it shows (UTF-8).
 struct ScreenMark {
@@ -65,4 +60,4 @@ toolkit::SharedState BlockArrivingAt(const Walk& part, toolkit::SharedState star
 // The name the block gives the field ("TutorFlag").
 std::string_view BlockFieldName(std::int16_t toolkit::SharedState::*field);
 
-}  // namespace zewp::scripted
+}  // namespace zewp::programs
