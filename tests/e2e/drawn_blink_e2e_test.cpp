@@ -27,11 +27,8 @@ const Environment kDrawnBlink = {{"ZEWP_TUTORIAL_BLINK", "drawn"}};
 
 // The process's voluntary context switches: each sleep it wakes from is one.
 std::optional<long> Wakeups(pid_t pid) {
-  const std::optional<std::string> status = ReadWholeFile("/proc/" + std::to_string(pid) + "/status");
-  const std::string label = "voluntary_ctxt_switches:";
-  const std::size_t at = status ? status->find(label) : std::string::npos;
-  if (at == std::string::npos) return std::nullopt;
-  return std::stol(status->substr(at + label.size()));
+  const std::optional<std::string> switches = ProcessStatusField(pid, "voluntary_ctxt_switches");
+  return switches ? std::optional(std::stol(*switches)) : std::nullopt;
 }
 
 TEST(DrawnBlinkE2e, TheFullnessIndicatorIsBlankedAndShownAgainAtThePagesRate) {

@@ -132,8 +132,7 @@ void TerminalDevice::UpdateRestoreBytes() {
     const bool drawn_flash = flash_ends_ && settings_.flash_on.empty();
     if ((drawn_flash || (drawn_blinking_ && !blink_shown_)) && wanted_ && !showing_too_small_note_ && !TooSmall()) {
       TerminalPicture drawn = picture_;
-      const std::string undo =
-          DrawScreen(drawn, drawn_blinking_ ? InBlinkPhase(*wanted_, true) : *wanted_, writer);
+      const std::string undo = DrawScreen(drawn, drawn_blinking_ ? InBlinkPhase(*wanted_, true) : *wanted_, writer);
       if (undo.size() + bytes.size() <= restore::kRestoreBytesMax) bytes = undo + bytes;
     }
     bytes += writer.move_cursor(writer.rows, 1) + "\r\n";
