@@ -54,6 +54,27 @@ struct KeyAnswers {
 // type-along, answered by the bell) or "lsn1b-right-arrow" (RIGHT ARROW in the Main Menu tour).
 KeyAnswers MeasureKeyAnswers(std::string_view which, int presses, e2e::Timeout gap);
 
+// The first byte of the answer to a key, beside the floor: the pseudo-terminal's own echo first,
+// then cat on a raw terminal (a plain program's answer), then tutor, menu, LSN1X and LSN1B, then the same programs from
+// `other_programs` (another build's directory; empty for none), each pressed `presses` times in each of the interleaved
+// rounds.
+struct AnswerSamples {
+  std::string subject;
+  std::vector<double> round_medians_us;  // the median of each round's presses
+};
+std::vector<AnswerSamples> MeasureAnswersBesideTheFloor(int rounds, int presses, e2e::Timeout gap,
+                                                        const std::string& other_programs);
+
+// The calls that name a file (open, stat, access ...) while the program answers its part of the
+// walk of Lesson One, from its first key to its hand-over, as strace sees them.
+struct FilesAtKeys {
+  int keys = 0;
+  int calls = 0;
+  std::string first;  // strace's line of the first call; empty with none
+};
+// `programs_directory`: another build's programs; empty for this build's.
+FilesAtKeys MeasureFilesAtKeys(std::string_view program, const std::string& programs_directory);
+
 // Milliseconds from the key that ends the program to the next program's first full screen.
 // `from`: tutor, LSN1X, logo, LSN1B or menu.
 std::vector<double> HandOverTimes(std::string_view from, int runs, const SoundSetting& sound);

@@ -8,7 +8,8 @@
 namespace zewp::bench {
 
 ProgramRun::ProgramRun(std::string_view program, const RunOptions& options) {
-  e2e::PtyOptions pty{.program = bin_.CopyProgram(program)};
+  e2e::PtyOptions pty{.program = options.from.empty() ? bin_.CopyProgram(program)
+                                                      : bin_.CopyProgramFrom(options.from, program)};
   for (const toolkit::Program& each : programs::AllPrograms()) {
     const std::string_view other = each.name;
     if (other == program) continue;
@@ -18,6 +19,11 @@ ProgramRun::ProgramRun(std::string_view program, const RunOptions& options) {
       bin_.AddStandIn(other);
       stand_ins_.push_back(other);
     }
+  }
+  if (!options.run_under.empty()) {
+    pty.arguments.assign(options.run_under.begin() + 1, options.run_under.end());
+    pty.arguments.push_back(pty.program);
+    pty.program = options.run_under.front();
   }
   if (options.state) pty.environment[toolkit::kStateVariable] = toolkit::EncodeState(*options.state);
   pty.environment.erase("ZEWP_TUTORIAL_SOUND");
@@ -64,6 +70,24 @@ double MsBetween(Clock::time_point from, Clock::time_point to) {
 
 double UsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::micro>(to - from).count();
+}
+
+double UsToFirstByte(e2e::PtySession& session, const std::function<void()>& press, e2e::Timeout timeout,
+                     const std::string& nothing_came) {
+  const std::size_t before = session.Output().size();
+  const Clock::time_point sent = Clock::now();
+  press();
+  Clock::time_point answered;
+  if (!session.WaitUntil(
+          [&] {
+            if (session.Output().size() == before) return false;
+            answered = Clock::now();
+            return true;
+          },
+          timeout)) {
+    FailWithScreen(session, nothing_came);
+  }
+  return UsBetween(sent, answered);
 }
 
 }  // namespace zewp::bench

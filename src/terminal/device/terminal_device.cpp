@@ -13,6 +13,7 @@
 
 #include "terminal/database/database_answers.h"
 #include "terminal/database/terminfo.h"
+#include "terminal/output/drawn_blink.h"
 #include "terminal/output/escaped_text.h"
 #include "terminal/output/reverse_video.h"
 #include "terminal/output/too_small_note.h"
@@ -90,8 +91,10 @@ TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0,
   KeyDecoder decoder(KeyDecoder::Options{settings_.escape_delay});
   for (const KeySequence& sequence : settings_.key_sequences) decoder.AddSequence(sequence.bytes, sequence.key);
   input_.emplace(kInputFd, signals::WakeFd(), std::move(decoder), static_cast<TerminalInput::Listener&>(*this));
-  // What the program before held back across its exec comes now that the handlers are in.
-  if (settings_.screen_inherited) signals::UnblockCaught();
+  // What the program before held back across its exec comes now that the handlers are in, and so
+  // does whatever came blocked by another way (a hand-over refused from a terminal put back to
+  // cooked meanwhile, a launcher that blocks them).
+  signals::UnblockCaught();
   // Started in the background (tutor &): stopped until it has the terminal, as SIGTTOU would.
   if (!WaitForForeground()) TerminalGone();
   restore::EnterRawMode();
@@ -124,15 +127,21 @@ void TerminalDevice::UpdateRestoreBytes() {
   if (settings_.alternate_screen) {
     bytes += settings_.leave_alternate;
   } else {
-    // The picture stays; the shell's prompt goes below it.
+    // The picture stays; the shell's prompt goes below it. A flash drawn in reverse video, or
+    // blinking text drawn blank, is undone first, so that what stays is the screen as it was.
+    const bool drawn_flash = flash_ends_ && settings_.flash_on.empty();
+    if ((drawn_flash || (drawn_blinking_ && !blink_shown_)) && wanted_ && !showing_too_small_note_ && !TooSmall()) {
+      TerminalPicture drawn = picture_;
+      const std::string undo = DrawScreen(drawn, drawn_blinking_ ? InBlinkPhase(*wanted_, true) : *wanted_, writer);
+      if (undo.size() + bytes.size() <= restore::kRestoreBytesMax) bytes = undo + bytes;
+    }
     bytes += writer.move_cursor(writer.rows, 1) + "\r\n";
   }
   restore::SetRestoreBytes(bytes);
 }
 
 bool TerminalDevice::TooSmall() const {
-  const int rows_needed =
-      wanted_ && !wanted_->RowIsBlank(toolkit::kScreenRows) ? toolkit::kScreenRows : toolkit::kScreenRows - 1;
+  const int rows_needed = wanted_ && !bottom_row_blank_ ? toolkit::kScreenRows : toolkit::kScreenRows - 1;
   return settings_.writer.rows < rows_needed || settings_.writer.columns < toolkit::kScreenColumns;
 }
 
@@ -144,13 +153,18 @@ bool TerminalDevice::DroppingKeys() {
 void TerminalDevice::Show(const toolkit::TextScreen& screen) {
   CheckSignals();
   wanted_ = screen;
+  bottom_row_blank_ = screen.RowIsBlank(toolkit::kScreenRows);
+  drawn_blinking_ = settings_.blink == BlinkStyle::kDrawn && HasBlinkingCells(screen);
+  if (drawn_blinking_) blink_shown_ = BlinkShownAt(MonotonicNow());
   Draw();
+  // Where the picture stays behind, what puts it back at an ending follows the screen.
+  if (!settings_.alternate_screen && (flash_ends_ || drawn_blinking_)) UpdateRestoreBytes();
 }
 
 void TerminalDevice::Draw() {
   if (!wanted_) return;
   if (TooSmall()) {
-    DrawTooSmallNote(wanted_->RowIsBlank(toolkit::kScreenRows) ? toolkit::kScreenRows - 1 : toolkit::kScreenRows);
+    DrawTooSmallNote(bottom_row_blank_ ? toolkit::kScreenRows - 1 : toolkit::kScreenRows);
   } else if (showing_too_small_note_) {
     Redraw();
   } else {
@@ -158,8 +172,21 @@ void TerminalDevice::Draw() {
   }
 }
 
-toolkit::TextScreen TerminalDevice::ScreenToDraw() const {
-  return flash_ends_ && settings_.flash_on.empty() ? InReverseVideo(*wanted_) : *wanted_;
+const toolkit::TextScreen& TerminalDevice::LessonScreen() {
+  if (!drawn_blinking_) return *wanted_;
+  screen_drawn_ = InBlinkPhase(*wanted_, blink_shown_);
+  return screen_drawn_;
+}
+
+const toolkit::TextScreen& TerminalDevice::ScreenToDraw() {
+  if (!flash_ends_ || !settings_.flash_on.empty()) return LessonScreen();
+  screen_drawn_ = InReverseVideo(LessonScreen());
+  return screen_drawn_;
+}
+
+std::optional<Milliseconds> TerminalDevice::NextBlinkPhase() const {
+  if (!drawn_blinking_ || showing_too_small_note_ || TooSmall()) return std::nullopt;
+  return NextBlinkChange(MonotonicNow());
 }
 
 void TerminalDevice::Redraw() {
@@ -217,7 +244,7 @@ void TerminalDevice::EndFlash() {
     Write(settings_.flash_off);
   } else if (!showing_too_small_note_ && !TooSmall()) {
     // Only the cells of the picture differ from the screen: all of them go out again.
-    Write(DrawScreen(picture_, *wanted_, settings_.writer));
+    Write(DrawScreen(picture_, LessonScreen(), settings_.writer));
   }
   UpdateRestoreBytes();
 }
@@ -273,13 +300,31 @@ void TerminalDevice::CtrlC() {
 }
 
 std::optional<toolkit::Key> TerminalDevice::ReadKey(std::optional<Milliseconds> deadline) {
-  while (flash_ends_) {
-    const Milliseconds until = deadline ? std::min(*deadline, *flash_ends_) : *flash_ends_;
-    if (std::optional<toolkit::Key> key = input_->ReadKey(until)) return key;
-    if (MonotonicNow() >= *flash_ends_) EndFlash();
-    if (deadline && MonotonicNow() >= *deadline) return std::nullopt;
+  // The time zone read once, at the first wait: after the first screen, so that it costs the
+  // start nothing, and before the first key, so that the time of day a screen shows is no file
+  // read at a key.
+  if (!zone_read_) {
+    tzset();
+    zone_read_ = true;
   }
-  return input_->ReadKey(deadline);
+  for (;;) {
+    // Besides a key and the deadline, only the flash's end and the drawn blink's next phase wake
+    // the wait: a screen without blinking cells waits for the key alone.
+    std::optional<Milliseconds> wake = deadline;
+    for (const std::optional<Milliseconds> at : {flash_ends_, NextBlinkPhase()}) {
+      if (at && (!wake || *at < *wake)) wake = at;
+    }
+    if (wake == deadline) return input_->ReadKey(deadline);
+    if (std::optional<toolkit::Key> key = input_->ReadKey(wake)) return key;
+    const Milliseconds now = MonotonicNow();
+    if (flash_ends_ && now >= *flash_ends_) EndFlash();
+    if (drawn_blinking_ && BlinkShownAt(now) != blink_shown_) {
+      blink_shown_ = !blink_shown_;
+      Draw();
+      if (!settings_.alternate_screen) UpdateRestoreBytes();
+    }
+    if (deadline && now >= *deadline) return std::nullopt;
+  }
 }
 
 Milliseconds TerminalDevice::Now() { return MonotonicNow(); }

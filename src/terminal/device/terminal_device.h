@@ -64,8 +64,12 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   // The whole screen once more, from a cleared terminal: after a resize or a resume.
   void Redraw();
   void Draw();
-  // The screen as the terminal is to show it: the lesson's, or in reverse video during a flash.
-  toolkit::TextScreen ScreenToDraw() const;
+  // The lesson's screen as the terminal is to show it: with a drawn blink, in the phase now shown.
+  const toolkit::TextScreen& LessonScreen();
+  // That screen, or in reverse video during a flash.
+  const toolkit::TextScreen& ScreenToDraw();
+  // When the drawn blink next changes phase; none without blinking cells to draw.
+  std::optional<Milliseconds> NextBlinkPhase() const;
   void DrawTooSmallNote(int rows_needed);
   bool TooSmall() const;
   // The screen flashed for a wrong key where no sound is heard; put back at flash_ends_, when the
@@ -86,12 +90,18 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   std::optional<TerminalInput> input_;  // made once the signals are caught
 
   std::optional<toolkit::TextScreen> wanted_;  // the screen as the script last showed it
+  bool bottom_row_blank_ = false;              // its row 25 shows nothing, so 24 rows will do
+  toolkit::TextScreen screen_drawn_;           // it in the blink's phase or the flash, when either changes it
   TerminalPicture picture_;
   bool showing_too_small_note_ = false;
   int note_rows_ = 0;
   int note_columns_ = 0;
   int note_rows_needed_ = 0;
   std::optional<Milliseconds> flash_ends_;
+  // The screen has blinking cells that the program blinks itself, and the phase last drawn.
+  bool drawn_blinking_ = false;
+  bool blink_shown_ = true;
+  bool zone_read_ = false;
   bool finished_ = false;
 };
 
