@@ -1,15 +1,21 @@
 // screen_facts OUTPUT: writes the page's screen_facts.js, the facts its script shares with the
 // module: the screen's size in cells and pixels, the colour adapter's palette, and the names of
 // the keys the page's key table knows (so that the page takes those keys from the browser and
-// leaves it the others), and the program of the set that starts the tutorial.
+// leaves it the others), the program of the set that starts the tutorial, and what the page's
+// speech reads the screen by: the code page, the PC speaker's two sounds, the selector's colours
+// and the end-lesson question with its hint.
 #include <cstdio>
 #include <fstream>
 #include <span>
 #include <string>
 
 #include "browser/page_keys.h"
+#include "lesson1b/wpscreen.h"
 #include "programs/program_table.h"
+#include "toolkit/cp437.h"
+#include "toolkit/lesson.h"
 #include "toolkit/palette.h"
+#include "toolkit/pc_speaker.h"
 #include "toolkit/text_screen.h"
 
 namespace {
@@ -21,6 +27,37 @@ std::string NameList(std::span<const zewp::browser::NamedKey> table) {
     list += "'" + std::string(entry.name) + "'";
   }
   return list;
+}
+
+// A JavaScript string literal of those characters.
+template <typename Characters>
+std::string JsString(const Characters& characters) {
+  std::string text = "'";
+  for (const char32_t ch : characters) {
+    if (ch >= 0x20 && ch < 0x7f && ch != '\'' && ch != '\\') {
+      text += static_cast<char>(ch);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(ch));
+      text += escaped;
+    }
+  }
+  return text + "'";
+}
+
+std::string Sound(int frequency, double seconds) {
+  char text[96];
+  std::snprintf(text, sizeof text, "Object.freeze({frequency: %d, seconds: %.17g})", frequency, seconds);
+  return text;
+}
+
+// The attribute byte of the cells that a script paints in those colours, as a colour monitor and
+// a monochrome one show them.
+std::string AttributesOf(zewp::toolkit::ColorPair colors) {
+  using zewp::toolkit::Attribute;
+  const zewp::toolkit::ColorPair mono = zewp::toolkit::MonochromeMapping(colors.foreground, colors.background);
+  return std::to_string(Attribute::From(colors.foreground, colors.background).value) + ", " +
+         std::to_string(Attribute::From(mono.foreground, mono.background).value);
 }
 
 std::string FactsScript() {
@@ -43,7 +80,19 @@ std::string FactsScript() {
          "  keyCodes: Object.freeze([" +
          NameList(browser::KeysByCode()) + "]),\n  keyNames: Object.freeze([" + NameList(browser::KeysByName()) +
          "]),\n  // The program an address without one starts: the first of the set.\n  firstProgram: '" +
-         std::string(programs::AllPrograms().front().name) + "',\n});\n";
+         std::string(programs::AllPrograms().front().name) +
+         "',\n  // The Unicode character of each code page 437 byte.\n  codePage: " +
+         JsString(toolkit::kCp437ToUnicode) +
+         ",\n  // The PC speaker's sounds as tone() receives them: the wrong-key tone and the console's beep.\n"
+         "  wrongKeyTone: " +
+         Sound(toolkit::kWrongKeyFrequency, toolkit::TicksToSeconds(toolkit::kWrongKeyTicks)) +
+         ",\n  beep: " + Sound(toolkit::kBeepFrequency, toolkit::kBeepSeconds) +
+         ",\n  // The simulated word processor's selector: the attribute of its cells, in colour and in monochrome.\n"
+         "  selectorAttributes: Object.freeze([" +
+         AttributesOf(lesson1b::kSelectorColors) +
+         "]),\n  // The end-lesson question and the hint line that gives its keys.\n  endLesson: "
+         "Object.freeze({question: " +
+         JsString(toolkit::kEndLessonMessage) + ", hint: " + JsString(toolkit::kEndLessonHint) + "}),\n});\n";
 }
 
 }  // namespace
