@@ -26,6 +26,8 @@ for (let i = 2; i < process.argv.length; i += 2) {
 }
 
 const kBenchFolder = path.dirname(fileURLToPath(import.meta.url));
+// The modules the build writes for the page's bundle, beside its folder.
+const kPageModules = path.join(path.dirname(kWebFolder), 'page_modules');
 const kQuestionRow = 14;
 const kQuestion = 'Are you using a color monitor? ';
 const kAnswerColumn = kQuestion.length + 1;
@@ -172,7 +174,8 @@ const waitForRow = (page, row, text) => page.waitForFunction(rowHas, { timeout: 
 // page shows it, read back from its canvas: each cell's colours, and the glyph of the atlas that
 // its pixels show (the cursor's lines left out).
 async function floorFolder(browser, address) {
-  const atlasScript = readFileSync(path.join(kWebFolder, 'glyph_atlas.js'), 'utf8');
+  // The page's glyph atlas is a module in its bundle; the floor page has it as a classic script.
+  const atlasScript = readFileSync(path.join(kPageModules, 'glyph_atlas.js'), 'utf8').replace(/^export /m, '');
   const atlas = vm.runInNewContext(`${atlasScript}\nkGlyphAtlas;`);
   const screen = await visit(browser, address, { probes: true }, async (page, session, go) => {
     await go();
@@ -216,7 +219,7 @@ async function floorFolder(browser, address) {
   const blink = Array.from({ length: kBlinkingCells }, (_, i) => (kQuestionRow - 1) * 80 + i);
   const folder = mkdtempSync(path.join(os.tmpdir(), 'zewp-floor-'));
   copyFileSync(path.join(kBenchFolder, 'floor_page.html'), path.join(folder, 'floor_page.html'));
-  copyFileSync(path.join(kWebFolder, 'glyph_atlas.js'), path.join(folder, 'glyph_atlas.js'));
+  writeFileSync(path.join(folder, 'glyph_atlas.js'), atlasScript);
   // Each cell as six hex digits: its byte, and its two colours as places in the screen's colours.
   const colours = [...new Set(cells.flatMap(([, fg, bg]) => [fg, bg]))];
   const hex = value => value.toString(16).padStart(2, '0');

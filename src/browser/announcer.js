@@ -2,7 +2,6 @@
 // changed, read as words (no box-drawing characters, a letter-spaced title such as
 // "L E S S O N   O N E" as "LESSON ONE"); a new screen as a whole, once; and not again what the
 // learner has just typed, which the screen reader has already spoken as a key.
-'use strict';
 
 // A screen that changes again within this time is still being drawn.
 const kSettleMs = 150;
@@ -13,7 +12,7 @@ const kSpacedLetters = /^[\p{L}\p{N}](?: [\p{L}\p{N}])+$/u;
 const kFieldFiller = /^[ _.\u00a0]*$/;
 
 // A row's text as a screen reader should read it; empty for a row with nothing to read.
-function spokenRow(line) {
+export function spokenRow(line) {
   // Drawing between two characters goes (the arrow of "RETURN (◄─┘)"); a frame's edges become blanks.
   const words = line.replace(kDrawingCharacters, (drawing, at) => {
     const before = line[at - 1], after = line[at + drawing.length];
@@ -25,7 +24,7 @@ function spokenRow(line) {
       .trim();
 }
 
-class Announcer {
+export class Announcer {
   // region: the live region; timers: setTimeout and clearTimeout; rows: the screen's rows.
   constructor(region, timers, rows) {
     this.region = region;

@@ -2,7 +2,6 @@
 // (src/browser/page_keys.cpp) turns into the PC's keys: KeyboardEvent.code for the keypad keys it
 // names by code, KeyboardEvent.key for the others, a typed character as itself. Keys wait in one
 // queue that outlives the program that is running, so keys typed during a hand-over reach the next.
-'use strict';
 
 // The PC's keyboard buffer held 15 keys; a few hundred absorb any paste without holding up the page.
 const kMostWaitingKeys = 512;
@@ -10,7 +9,7 @@ const kMostWaitingKeys = 512;
 // The name a keydown event's key is sent by, or null for one the programs never see: with Ctrl or
 // a system key, a named key with Alt, a bare modifier, a key still being composed, or a key the
 // table leaves to the browser (Tab, F11, F12). names: the table's keyCodes and keyNames.
-function keyOfEvent(event, names) {
+export function keyOfEvent(event, names) {
   if (event.isComposing || event.metaKey) return null;
   if (event.ctrlKey && !(event.getModifierState && event.getModifierState('AltGraph'))) return null;
   if (names.keyCodes.includes(event.code)) return event.altKey ? null : event.code;
@@ -19,7 +18,7 @@ function keyOfEvent(event, names) {
   return Array.from(name).length === 1 ? name : null;
 }
 
-class Keyboard {
+export class Keyboard {
   // names: the key table's names (keyOfEvent); timers: setTimeout, clearTimeout and now() of the
   // page's clock.
   constructor(names, timers) {

@@ -1,9 +1,18 @@
 // The page: starts the program that the address names and runs each program of the set in a fresh
 // instance of the one WebAssembly module, compiled once. A hand-over ends the running instance
 // where it stands and starts the next program in a new one, the screen left as it is, as the
-// terminal's exec does; zewpPage is what the programs call for the screen, keys, clock and sound.
-// This script puts the page's parts together: the others take what they need from it.
-'use strict';
+// terminal's exec does; each instance is given the page's side of the bridge (zewpPage), what the
+// programs call for the screen, keys, clock and sound. This module puts the page's parts together.
+// The module's own script (zewp_wasm.js, loaded before this bundle) declares createZewpModule and
+// kZewpCompiling, the compilation of its bytes already under way.
+import {Announcer} from './announcer.js';
+import {kGlyphAtlas} from './glyph_atlas.js';
+import {Keyboard} from './keyboard.js';
+import {ScreenCanvas} from './screen_canvas.js';
+import {kScreenFacts} from './screen_facts.js';
+import {fitScreen} from './screen_fit.js';
+import './service_worker_registration.js';
+import {Speaker} from './speaker.js';
 
 const kTitle = 'ZEWP Tutorial';
 const kBlankScreenText = Array(kScreenFacts.rows).fill(' '.repeat(kScreenFacts.columns)).join('\n');
@@ -116,6 +125,7 @@ async function startProgram(name, state) {
             .then(receive, (fault) => showFault('The tutorial cannot start: ' + fault));
         return {};
       },
+      page: zewpPage,
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
     });
@@ -147,7 +157,7 @@ function flashFrame() {
   }, kFlashMs);
 }
 
-// What the programs call (src/browser/page_bridge.cpp).
+// What the programs call (src/browser/page_bridge.cpp), given to each instance as its page.
 const zewpPage = {
   started(name) {
     document.title = kTitle + ' \u2014 ' + name;

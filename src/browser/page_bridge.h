@@ -1,5 +1,6 @@
-// The page's script as the module sees it: the one place that calls out of WebAssembly (page.js's
-// zewpPage). WaitKey and StopHere yield to the browser's event loop by Asyncify.
+// The page's script as the module sees it: the one place that calls out of WebAssembly, into the
+// page that the instance was made with (its Module.page: page.js's zewpPage). WaitKey and StopHere
+// yield to the browser's event loop by Asyncify.
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,6 @@
 // timer beats the phases, and nothing runs otherwise. The cursor is drawn into the screen's own
 // pixels, as its scan lines over its cell. steady (for a learner who asks for reduced motion):
 // blinking cells show their glyphs and the cursor shows, without blinking.
-'use strict';
 
 // A blinking cell changes every 16 frames of the PC's 60 Hz display, the cursor every 8.
 const kBlinkPhaseMs = 267;
@@ -18,7 +17,7 @@ const kBlinkAttribute = 0x80;
 // attribute. The screen's image and the opaque canvas start as blanks on colour 0, black.
 const kBlankLook = 0x10000;
 
-class ScreenCanvas {
+export class ScreenCanvas {
   // host: requestAnimationFrame, setInterval and clearInterval.
   constructor(canvas, {glyphs, facts, host, steady = false}) {
     this.glyphs = glyphs;

@@ -1,7 +1,6 @@
 // Served over http(s), the page keeps its files with a service worker so that it starts with no
 // network; opened from file://, where there is none, it runs as it is. Registered once the page
 // has loaded, so that it never delays the first screen.
-'use strict';
 
 if ('serviceWorker' in navigator && (location.protocol === 'http:' || location.protocol === 'https:')) {
   window.addEventListener('load', () => {

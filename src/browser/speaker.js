@@ -6,12 +6,11 @@
 // answers the first key (still within the moment the key lets the page start its sound); a tone
 // that the key's answer asks for sounds as soon as the context is there. Nothing is made before
 // the first key or tap.
-'use strict';
 
 // The speaker is loud; a square wave at a fifth of full scale is comfortable.
 const kSpeakerVolume = 0.2;
 
-class Speaker {
+export class Speaker {
   // window: its AudioContext (none: no Web Audio), requestAnimationFrame and setTimeout.
   constructor(window) {
     this.window = window;

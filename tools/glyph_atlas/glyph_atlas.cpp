@@ -47,7 +47,7 @@ AtlasBuilding BuildAtlas(const PsfFont& font) {
 std::string AtlasScript(const Atlas& atlas, const std::string& font_name) {
   std::string script = "// The 8x16 glyph of each code page 437 character, 16 bytes a glyph (a byte a pixel row, ";
   script += "the high\n// bit leftmost), from " + font_name + ". Written by the glyph atlas tool.\n";
-  script += "const kGlyphAtlas = Uint8Array.from((\n";
+  script += "export const kGlyphAtlas = Uint8Array.from((\n";
   for (int byte = 0; byte < 256; ++byte) {
     script += "  \"";
     for (std::uint8_t row : atlas.glyphs[byte]) script += Hex(row, 2);

@@ -69,8 +69,7 @@ std::string FactsScript() {
     palette += text;
   }
   return "// The screen's facts as the module has them, written by the build (tools/screen_facts).\n"
-         "'use strict';\n"
-         "const kScreenFacts = Object.freeze({\n"
+         "export const kScreenFacts = Object.freeze({\n"
          "  columns: " +
          std::to_string(toolkit::kScreenColumns) + ",\n  rows: " + std::to_string(toolkit::kScreenRows) +
          ",\n  cellWidth: " + std::to_string(toolkit::kCellWidth) +

@@ -3,9 +3,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { fakeTimers } from './support/fake_timers.mjs';
-import { loadScript } from './support/load_script.mjs';
-
-const { Keyboard, keyOfEvent } = loadScript('keyboard.js', ['Keyboard', 'keyOfEvent']);
+import { Keyboard, keyOfEvent } from '../../../src/browser/keyboard.js';
 
 // As screen_facts.js gives them, in part.
 const kNames = {

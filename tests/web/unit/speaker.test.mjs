@@ -4,9 +4,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { fakeTimers } from './support/fake_timers.mjs';
-import { loadScript } from './support/load_script.mjs';
-
-const { Speaker } = loadScript('speaker.js', ['Speaker']);
+import { Speaker } from '../../../src/browser/speaker.js';
 
 // A window whose AudioContexts note every oscillator: frequency, start, stop, and whether it was
 // disconnected before its time.
