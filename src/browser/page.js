@@ -5,7 +5,6 @@
 // programs call for the screen, keys, clock and sound. This module puts the page's parts together.
 // The module's own script (zewp_wasm.js, loaded before this bundle) declares createZewpModule and
 // kZewpCompiling, the compilation of its bytes already under way.
-import {Announcer} from './announcer.js';
 import {kGlyphAtlas} from './glyph_atlas.js';
 import {Keyboard} from './keyboard.js';
 import {ScreenCanvas} from './screen_canvas.js';
@@ -13,6 +12,7 @@ import {kScreenFacts} from './screen_facts.js';
 import {fitScreen} from './screen_fit.js';
 import './service_worker_registration.js';
 import {Speaker} from './speaker.js';
+import {Announcer} from './speech/announcer.js';
 
 const kTitle = 'ZEWP Tutorial';
 const kBlankScreenText = Array(kScreenFacts.rows).fill(' '.repeat(kScreenFacts.columns)).join('\n');
@@ -54,7 +54,7 @@ const timers = {
 };
 const keyboard = new Keyboard(kScreenFacts, timers);
 const speaker = new Speaker(window);
-const announcer = new Announcer(elements.announcer, timers, kScreenFacts.rows);
+const announcer = new Announcer(elements.announcer, timers, kScreenFacts);
 let compiledModule = null;
 
 // The Sound control as the learner last left it, where the page may keep it.
@@ -166,10 +166,9 @@ const zewpPage = {
   // cells: the screen's pairs of code page 437 byte and attribute; text: its rows as Unicode lines.
   show(cells, cursorRow, cursorColumn, cursorShown, cursorStart, cursorStop, text) {
     const mirror = elements.screenText;
-    if (mirror.textContent !== text) {
-      mirror.textContent = text;
-      announcer.show(text);
-    }
+    if (mirror.textContent !== text) mirror.textContent = text;
+    // The speech reads the colours too: the selector moves without a change of text.
+    announcer.show(cells);
     mirror.dataset.cursorRow = String(cursorRow);
     mirror.dataset.cursorColumn = String(cursorColumn);
     mirror.dataset.cursorVisible = cursorShown ? 'true' : 'false';
@@ -186,6 +185,7 @@ const zewpPage = {
   },
 
   tone(frequency, seconds) {
+    announcer.tone(frequency, seconds);
     if (speaker.sounding) speaker.tone(frequency, seconds);
     else flashFrame();
   },
@@ -196,10 +196,13 @@ const zewpPage = {
     startProgram(name, state);
   },
 
+  // The end is said, and the focus goes to the one thing left to do.
   end() {
     keyboard.accept(false);
     elements.ended.hidden = false;
     fitToWindow();
+    announcer.end();
+    elements.restart.focus({preventScroll: true});
   },
 
   fail(line) {
@@ -266,6 +269,7 @@ function listen() {
   });
   elements.restart.addEventListener('click', () => {
     elements.ended.hidden = true;
+    announcer.reset();
     fitToWindow();
     replaceAddress(addressOf(kScreenFacts.firstProgram, null));
     keyboard.accept(true);

@@ -16,19 +16,20 @@ import { isTypingEcho } from './typing_echo.js';
  */
 
 /**
- * Each piece of a row paired with the piece of the same words the row had before, if it had one:
- * words that only moved along the row are no news.
+ * Each piece of a row paired with the piece the row had before in its place, with the same text;
+ * on a row that says the same words as before, the words only moved: they are no news.
  * @param {Piece[]} now
  * @param {Piece[]} before
  * @returns {Map<Piece, Piece>}
  */
 function unchanged(now, before) {
-  const left = [...before];
+  const words = (/** @type {Piece[]} */ pieces) => pieces.map(piece => piece.says).join(' ');
+  const moved = words(now) === words(before);
   const pairs = new Map();
-  for (const piece of now) {
-    const at = left.findIndex(other => other.says === piece.says);
-    if (at >= 0) pairs.set(piece, left.splice(at, 1)[0]);
-  }
+  now.forEach((piece, i) => {
+    const old = moved ? before[i] : before.find(other => other.start === piece.start && other.text === piece.text);
+    if (old) pairs.set(piece, old);
+  });
   return pairs;
 }
 
