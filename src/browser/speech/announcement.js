@@ -40,6 +40,7 @@ function unchanged(now, before) {
  * @param {Map<Piece, Piece>} before
  */
 function selectorMoves(pieces, before) {
+  /** @type {string[]} */
   const moves = [];
   /** @type {Piece[]} */
   let run = [];
@@ -64,7 +65,9 @@ function selectorMoves(pieces, before) {
  */
 export function announcement(before, now, since, facts) {
   const pieceRows = now.map((row, i) => rowPieces(row, i, facts.selectorAttributes));
+  /** @type {Set<Piece>} */
   const said = new Set();
+  /** @type {string[]} */
   const moves = [];
   pieceRows.forEach((pieces, i) => {
     const old = before ? rowPieces(before[i], i, facts.selectorAttributes) : [];

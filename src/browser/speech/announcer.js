@@ -28,6 +28,11 @@ function isSound(sound, frequency, seconds) {
   return sound.frequency === frequency && Math.abs(sound.seconds - seconds) < 1e-6;
 }
 
+/** @returns {import('./announcement.js').SinceSaid} */
+function nothingSince() {
+  return { typed: '', erased: false, happened: [] };
+}
+
 export class Announcer {
   /**
    * @param {{ textContent: string | null }} region the live region
@@ -38,17 +43,21 @@ export class Announcer {
     this.region = region;
     this.timers = timers;
     this.facts = facts;
-    this.reset();
+    /** @type {unknown} */
+    this.timer = null;
+    /** @type {import('./screen_cells.js').ScreenRow[] | null} the screen said last; none: a blank one */
+    this.said = null;
+    /** @type {ArrayLike<number> | null} the screen's cells as last shown */
+    this.cells = null;
+    this.since = nothingSince();
   }
 
   // As at the start: a blank screen said, nothing in the region.
   reset() {
     this.cancel();
-    /** @type {import('./screen_cells.js').ScreenRow[] | null} */
     this.said = null;
-    /** @type {ArrayLike<number> | null} */
     this.cells = null;
-    this.since = { typed: '', erased: false, happened: /** @type {string[]} */ ([]) };
+    this.since = nothingSince();
     this.region.textContent = '';
   }
 
@@ -94,7 +103,7 @@ export class Announcer {
     const now = this.cells ? screenRows(this.cells, this.facts) : this.said;
     const text = now ? announcement(this.said, now, this.since, this.facts) : this.since.happened.join('\n');
     this.said = now;
-    this.since = { typed: '', erased: false, happened: [] };
+    this.since = nothingSince();
     if (text) this.say(text);
   }
 

@@ -65,7 +65,7 @@ export function readingOrder(pieceRows) {
     return { piece, side: !inColumns ? 0 : piece.start < columns.right ? 1 : 2 };
   });
   // Rows above the columns, the left column, the right column, the rows below.
-  const band = ({ piece, side }) => (side === 0 ? (columns && piece.row > columns.bottom ? 3 : 0) : side);
+  const band = (/** @type {PlacedPiece} */ { piece, side }) => (side === 0 ? (columns && piece.row > columns.bottom ? 3 : 0) : side);
   return placed.sort((a, b) => band(a) - band(b) || a.piece.row - b.piece.row || a.piece.start - b.piece.start);
 }
 

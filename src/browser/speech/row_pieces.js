@@ -36,10 +36,11 @@ export function rowPieces(screenRow, row, selectorAttributes) {
   const { text, attributes } = screenRow;
   const inLabel = new Array(text.length).fill(false);
   for (const { start, end } of keyLabelSpans(text)) inLabel.fill(true, start, end);
+  /** @type {Piece[]} */
   const pieces = [];
   let start = -1;
   let blanks = 0;
-  const close = (end) => {
+  const close = (/** @type {number} */ end) => {
     if (start < 0) return;
     const shown = text.slice(start, end);
     const says = spokenText(shown);
