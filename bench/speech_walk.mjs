@@ -8,13 +8,10 @@
 // before they could have been spoken; with --transcript FILE, every announcement in order.
 // Usage: node bench/speech_walk.mjs [--address-extra NAME=VALUE]... [--rate CHARACTERS_A_SECOND]
 //                                   [--timed-pause-wait SECONDS] [--transcript FILE]
-import { execFileSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
-import path from 'node:path';
-import { median, pause, waitForRows } from '../tests/web/support/screen.mjs';
-import { openPrepared } from '../tests/web/support/lesson_places.mjs';
+import { median, openPage, pause, waitForRows } from '../tests/web/support/screen.mjs';
 import { keyOfWalkStep, pressKeys } from '../tests/web/support/walk_player.mjs';
-import { kWebFolder, openBrowserAndServer } from '../tests/web/support/web_page.mjs';
+import { openBrowserAndServer, walkOfTheSet } from '../tests/web/support/web_page.mjs';
 
 function parseOptions(argv) {
   const options = { extras: [], rate: 15, timedPauseWait: 15, transcript: null };
@@ -140,11 +137,11 @@ function transcript({ keys, heard }) {
 }
 
 const options = parseOptions(process.argv.slice(2));
-const walk = JSON.parse(execFileSync(path.join(path.dirname(kWebFolder), 'bin/lesson_walk'), { encoding: 'utf8' }));
+const walk = walkOfTheSet();
 const session = await openBrowserAndServer();
 try {
   const search = options.extras.length ? `?${options.extras.join('&')}` : '';
-  const { page, errors } = await openPrepared(session.browser, session.address('http', search),
+  const { page, errors } = await openPage(session.browser, session.address('http', search),
     page => page.evaluateOnNewDocument(recordAnnouncements));
   const played = await playWalk(page, walk, options);
   if (errors.length) console.error(`the page's errors: ${errors.join('; ')}`);

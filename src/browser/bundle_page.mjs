@@ -17,7 +17,7 @@ const builtModules = {
   setup(bundler) {
     bundler.onResolve({ filter: /^\.\/[\w.]+\.js$/ }, ({ path: file, resolveDir }) => {
       if (existsSync(path.join(resolveDir, file))) return undefined;
-      const built = path.join(builtFolder, file);
+      const built = path.resolve(builtFolder, file);
       return existsSync(built) ? { path: built } : { errors: [{ text: `${file} is neither a source nor built` }] };
     });
   },

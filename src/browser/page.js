@@ -5,35 +5,51 @@
 // programs call for the screen, keys, clock and sound. This module puts the page's parts together.
 // The module's own script (zewp_wasm.js, loaded before this bundle) declares createZewpModule and
 // kZewpCompiling, the compilation of its bytes already under way.
+import {FrameFlash} from './frame_flash.js';
 import {kGlyphAtlas} from './glyph_atlas.js';
 import {Keyboard} from './keyboard.js';
+import {takesKeys as takesKeysAt} from './keys_taken.js';
+import {addressOf as addressWith, copyIntoModule, readAddress, withSound} from './page_address.js';
+import {showEnd, showFault as showFaultLine} from './page_end.js';
 import {ScreenCanvas} from './screen_canvas.js';
 import {kScreenFacts} from './screen_facts.js';
 import {fitScreen} from './screen_fit.js';
+import {ScreenMirror} from './screen_mirror.js';
 import './service_worker_registration.js';
+import {soundAtStart, storeSound, storedSound} from './sound_setting.js';
 import {Speaker} from './speaker.js';
 import {Announcer} from './speech/announcer.js';
 
 const kTitle = 'ZEWP Tutorial';
 const kBlankScreenText = Array(kScreenFacts.rows).fill(' '.repeat(kScreenFacts.columns)).join('\n');
-const kSoundSetting = 'zewp-tutorial-sound';
-// A frame around the screen flashes this long for a tone that cannot be heard.
-const kFlashMs = 100;
+
+/**
+ * The element of index.html with that id, of the kind the page expects there.
+ * @template {HTMLElement} T
+ * @param {string} id
+ * @param {{new (): T, prototype: T}} kind
+ * @returns {T}
+ */
+function byId(id, kind) {
+  const found = document.getElementById(id);
+  if (!(found instanceof kind)) throw new Error(`The page has no ${kind.name} #${id}.`);
+  return found;
+}
 
 const elements = {
-  main: document.querySelector('main'),
-  monitor: document.getElementById('monitor'),
-  canvas: document.getElementById('screen'),
-  typing: document.getElementById('typing'),
-  touchHint: document.getElementById('touch-hint'),
-  screenText: document.getElementById('screen-text'),
-  announcer: document.getElementById('announcer'),
-  error: document.getElementById('error'),
-  ended: document.getElementById('ended'),
-  restart: document.getElementById('restart'),
-  panel: document.getElementById('panel'),
-  sound: document.getElementById('sound'),
-  notice: document.getElementById('notice'),
+  main: /** @type {HTMLElement} */ (document.querySelector('main')),
+  monitor: byId('monitor', HTMLElement),
+  canvas: byId('screen', HTMLCanvasElement),
+  typing: byId('typing', HTMLInputElement),
+  touchHint: byId('touch-hint', HTMLElement),
+  screenText: byId('screen-text', HTMLElement),
+  announcer: byId('announcer', HTMLElement),
+  error: byId('error', HTMLElement),
+  ended: byId('ended', HTMLElement),
+  restart: byId('restart', HTMLButtonElement),
+  panel: byId('panel', HTMLElement),
+  sound: byId('sound', HTMLInputElement),
+  notice: byId('notice', HTMLElement),
 };
 
 const reducedMotion = matchMedia('(prefers-reduced-motion: reduce)');
@@ -47,6 +63,7 @@ const screenCanvas = new ScreenCanvas(elements.canvas, {
     clearInterval: (timer) => clearInterval(timer),
   },
 });
+/** @type {import('./keyboard.js').Timers} */
 const timers = {
   setTimeout: (callback, ms) => setTimeout(callback, ms),
   clearTimeout: (timer) => clearTimeout(timer),
@@ -55,34 +72,24 @@ const timers = {
 const keyboard = new Keyboard(kScreenFacts, timers);
 const speaker = new Speaker(window);
 const announcer = new Announcer(elements.announcer, timers, kScreenFacts);
+const frameFlash = new FrameFlash(elements.monitor, timers, kScreenFacts.flashMs);
+const mirror = new ScreenMirror(elements.screenText, {
+  requestAnimationFrame: (callback) => requestAnimationFrame(callback),
+  setTimeout: (callback, ms) => setTimeout(callback, ms),
+});
+/** @type {WebAssembly.Module | null} */
 let compiledModule = null;
 
-// The Sound control as the learner last left it, where the page may keep it.
-function storedSound() {
-  try {
-    return localStorage.getItem(kSoundSetting);
-  } catch {
-    return null;
-  }
-}
-
-function storeSound(on) {
-  try {
-    localStorage.setItem(kSoundSetting, on ? 'on' : 'off');
-  } catch {
-    // A page that may not keep anything starts with sound on the next time.
-  }
-}
-
-// The address of a program with its block (none: the program's own start), sound=off with it
-// while the sound is off, so that a reload or a hand-over keeps it off.
+// The address of a program with its block (none: the program's own start), as the Sound control is.
+/**
+ * @param {string} name
+ * @param {string | null} state
+ */
 function addressOf(name, state) {
-  let search = '?program=' + encodeURIComponent(name);
-  if (state !== null) search += '&state=' + state;
-  if (!elements.sound.checked && !elements.sound.disabled) search += '&sound=off';
-  return search;
+  return addressWith(name, state, !elements.sound.checked && !elements.sound.disabled);
 }
 
+/** @param {string} search */
 function replaceAddress(search) {
   try {
     history.replaceState(null, '', search);
@@ -91,37 +98,27 @@ function replaceAddress(search) {
   }
 }
 
+/** @param {unknown} line */
 function showFault(line) {
-  // One line: whatever a fault says, it is shown without its line breaks, and a way back to the start.
-  elements.error.textContent = String(line).replace(/\s+/g, ' ').trim() + ' ';
-  const start = document.createElement('a');
-  start.href = addressOf(kScreenFacts.firstProgram, null);
-  start.textContent = 'Start the tutorial from the beginning.';
-  elements.error.append(start);
-  keyboard.accept(false);
+  mirror.flush();
+  showFaultLine({keyboard, error: elements.error, document}, line, addressOf(kScreenFacts.firstProgram, null));
   fitToWindow();
-}
-
-// A part of the address in the module's heap, as [pointer, length] (null: [0, -1]). An address can
-// be of any length: at most the room the module names is copied, and the module refuses a part
-// that fills it. The copy lives as long as the instance.
-function copyIntoModule(instance, text) {
-  if (text === null) return [0, -1];
-  const room = instance._zewp_address_part_room();
-  const bytes = new TextEncoder().encode(text.slice(0, room)).subarray(0, room);
-  const pointer = instance._malloc(Math.max(bytes.length, 1));
-  instance.HEAPU8.set(bytes, pointer);
-  return [pointer, bytes.length];
 }
 
 // Runs a program of the set (null: the first) with a state block as hexadecimal text (null:
 // all zero), in an instance of its own.
+/**
+ * @param {string | null} name
+ * @param {string | null} state
+ */
 async function startProgram(name, state) {
+  const compiled = compiledModule;
+  if (!compiled) return;
   let instance;
   try {
     instance = await createZewpModule({
       instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(compiledModule, imports)
+        WebAssembly.instantiate(compiled, imports)
             .then(receive, (fault) => showFault('The tutorial cannot start: ' + fault));
         return {};
       },
@@ -142,36 +139,27 @@ async function startProgram(name, state) {
   }
 }
 
-let flashTimer = 0;
-
-// A tone that cannot be heard is seen: the frame around the screen flashes (or, for a learner who
-// asks for less motion, shows a steady outline) for a moment. The screen's pixels stay the PC's.
-function flashFrame() {
-  elements.monitor.classList.remove('flash');
-  if (flashTimer) clearTimeout(flashTimer);
-  void elements.monitor.offsetWidth;  // the animation starts again at each flash
-  elements.monitor.classList.add('flash');
-  flashTimer = setTimeout(() => {
-    flashTimer = 0;
-    elements.monitor.classList.remove('flash');
-  }, kFlashMs);
-}
-
 // What the programs call (src/browser/page_bridge.cpp), given to each instance as its page.
 const zewpPage = {
+  /** @param {string} name */
   started(name) {
     document.title = kTitle + ' \u2014 ' + name;
   },
 
   // cells: the screen's pairs of code page 437 byte and attribute; text: its rows as Unicode lines.
+  /**
+   * @param {Uint8Array} cells
+   * @param {number} cursorRow
+   * @param {number} cursorColumn
+   * @param {boolean} cursorShown
+   * @param {number} cursorStart
+   * @param {number} cursorStop
+   * @param {string} text
+   */
   show(cells, cursorRow, cursorColumn, cursorShown, cursorStart, cursorStop, text) {
-    const mirror = elements.screenText;
-    if (mirror.textContent !== text) mirror.textContent = text;
-    // The speech reads the colours too: the selector moves without a change of text.
+    mirror.show(text, cursorRow, cursorColumn, cursorShown);
+    // The speech reads the cells: the selector moves in colour alone.
     announcer.show(cells);
-    mirror.dataset.cursorRow = String(cursorRow);
-    mirror.dataset.cursorColumn = String(cursorColumn);
-    mirror.dataset.cursorVisible = cursorShown ? 'true' : 'false';
     screenCanvas.update(cells, (cursorRow - 1) * kScreenFacts.columns + (cursorColumn - 1), cursorShown, cursorStart,
                         cursorStop);
   },
@@ -180,31 +168,42 @@ const zewpPage = {
     return keyboard.take();
   },
 
+  /** @param {number} deadline */
   waitKey(deadline) {
     return keyboard.wait(deadline);
   },
 
+  /**
+   * @param {number} frequency
+   * @param {number} seconds
+   */
   tone(frequency, seconds) {
     announcer.tone(frequency, seconds);
     if (speaker.sounding) speaker.tone(frequency, seconds);
-    else flashFrame();
+    else frameFlash.flash();
   },
 
   // The address becomes that of the next program before it draws, so that a reload starts it again.
+  /**
+   * @param {string} name
+   * @param {string} state
+   */
   handOver(name, state) {
+    mirror.flush();
     replaceAddress(addressOf(name, state));
     startProgram(name, state);
   },
 
   // The end is said, and the focus goes to the one thing left to do.
   end() {
-    keyboard.accept(false);
-    elements.ended.hidden = false;
+    mirror.flush();
+    showEnd({keyboard, ended: elements.ended});
     fitToWindow();
     announcer.end();
     elements.restart.focus({preventScroll: true});
   },
 
+  /** @param {string} line */
   fail(line) {
     showFault(line);
   },
@@ -229,12 +228,8 @@ function fitToWindow() {
   elements.canvas.style.height = size.height + 'px';
 }
 
-// The lessons take the keys while the screen, its typing field or the page itself has the focus;
-// with a button or the Sound control focused, the keys are theirs.
 function takesKeys() {
-  const focused = document.activeElement;
-  return !focused || focused === document.body || focused === document.documentElement ||
-      focused === elements.canvas || focused === elements.typing;
+  return takesKeysAt(document.activeElement, {document, canvas: elements.canvas, typing: elements.typing});
 }
 
 function listen() {
@@ -255,17 +250,13 @@ function listen() {
   // A click or a tap on the Sound control leaves the focus where it is, as the key buttons do;
   // from the keyboard it is reached with Tab.
   for (const type of ['pointerdown', 'mousedown']) {
-    elements.sound.parentElement.addEventListener(type, (event) => event.preventDefault());
+    elements.sound.parentElement?.addEventListener(type, (event) => event.preventDefault());
   }
   elements.sound.addEventListener('change', () => {
     speaker.setOn(elements.sound.checked);
     gesture();
-    storeSound(elements.sound.checked);
-    const address = new URLSearchParams(location.search);
-    if (elements.sound.checked) address.delete('sound');
-    else address.set('sound', 'off');
-    const search = address.toString();
-    replaceAddress(search ? '?' + search : location.pathname);
+    storeSound(window, elements.sound.checked);
+    replaceAddress(withSound(location.search, elements.sound.checked, location.pathname));
   });
   elements.restart.addEventListener('click', () => {
     elements.ended.hidden = true;
@@ -287,10 +278,8 @@ async function boot() {
     showFault('This browser cannot run WebAssembly, which the tutorial needs.');
     return;
   }
-  const address = new URLSearchParams(location.search);
-  if (address.get('sound') === 'off' || (!address.has('sound') && storedSound() === 'off')) {
-    elements.sound.checked = false;
-  }
+  const address = readAddress(location.search);
+  if (!soundAtStart(address.sound, storedSound(window))) elements.sound.checked = false;
   // The sound starts at the first key or tap, not before.
   speaker.setOn(elements.sound.checked);
   if (!speaker.available) {
@@ -301,17 +290,17 @@ async function boot() {
   keyboard.accept(true);
   listen();
   // The start's one layout, once the panel has its lines: the focus needs it, and the window's fit
-  // reads it as it is. The first screen's text is laid out with the fit's sizes, at the next frame.
+  // reads it as it is. The first screen's text is laid out after the first frame.
   elements.canvas.focus({preventScroll: true});
   fitToWindow();
-  elements.screenText.textContent = kBlankScreenText;
+  mirror.show(kBlankScreenText, 1, 1, false);
   try {
     compiledModule = await kZewpCompiling;
   } catch (fault) {
     showFault('The tutorial cannot start: ' + fault);
     return;
   }
-  startProgram(address.get('program'), address.get('state'));
+  startProgram(address.program, address.state);
 }
 
 boot();

@@ -9,6 +9,13 @@ const kCrispAspectSlack = 0.05;
 
 // The CSS size {width, height} of the screen in a space of width x height CSS pixels, for a screen
 // of pixels.width x pixels.height at devicePixelRatio ratio; crisp says whether it is whole pixels.
+/**
+ * @param {number} width
+ * @param {number} height
+ * @param {number} ratio
+ * @param {{width: number, height: number}} pixels
+ * @returns {{width: number, height: number, crisp: boolean}}
+ */
 export function fitScreen(width, height, ratio, pixels) {
   const fullWidth = Math.max(0, Math.min(width, height * kMonitorAspect));
   let best = null;

@@ -2,11 +2,11 @@
 // hand-overs, no AudioContext before the first key, a wrong key seen when it cannot be heard,
 // blink and the cursor held still for a learner who asks for reduced motion, the address after
 // "Start again", and the way back to the start from a bad address.
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { kPlaces, openPrepared, playLesson, startOf } from './support/lesson_places.mjs';
-import { kPalette, paletteFaults, pause, recorded, sampleCells, waitForRows } from './support/screen.mjs';
-import { openBrowserAndServer } from './support/web_page.mjs';
+import { kPlaces, playLesson, startOf } from './support/lesson_places.mjs';
+import { kPalette, openPage, paletteFaults, pause, recorded, sampleCells, waitForRows } from './support/screen.mjs';
+import { browserSession } from './support/web_page.mjs';
 
 const kQuestion = [14, 'Are you using a color monitor? '];
 
@@ -42,16 +42,10 @@ async function wrongAnswer(page) {
 }
 
 describe('settings', { concurrency: true }, () => {
-  let session;
-  before(async () => {
-    session = await openBrowserAndServer();
-  });
-  after(async () => {
-    await session?.close();
-  });
+  const session = browserSession();
 
   it('makes no AudioContext before the first key, and one at it', async () => {
-    const { page, errors } = await openPrepared(session.browser, session.address('file'));
+    const { page, errors } = await openPage(session.browser, session.address('file'));
     await waitForRows(page, [kQuestion]);
     await pause(500);
     assert.equal((await recorded(page)).audioContexts, 0, 'contexts made before the first key');
@@ -63,7 +57,7 @@ describe('settings', { concurrency: true }, () => {
   });
 
   it('keeps the Sound control across a reload and sound=off across a hand-over', async () => {
-    const { page, errors } = await openPrepared(session.browser, session.address('http'));
+    const { page, errors } = await openPage(session.browser, session.address('http'));
     await waitForRows(page, [kQuestion]);
     await page.click('#sound');
     assert.equal(await page.evaluate(() => new URLSearchParams(location.search).get('sound')), 'off');
@@ -89,7 +83,7 @@ describe('settings', { concurrency: true }, () => {
       page => page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]), true],
   ]) {
     it(`shows a wrong key by flashing the frame around the screen, ${what}, never the screen`, async () => {
-      const { page, errors } = await openPrepared(session.browser, session.address('file', search), async page => {
+      const { page, errors } = await openPage(session.browser, session.address('file', search), async page => {
         await prepare(page);
         await page.evaluateOnNewDocument(recordFlashes);
       });
@@ -119,7 +113,7 @@ describe('settings', { concurrency: true }, () => {
       { what: 'the cursor at the DOS prompt', program: 'LSN1X', ready: [3, 'L E S S O N   O N E'], keys: 7, run: { row: 21, column: 3, length: 1 }, fg: 7 },
     ];
     for (const { what, program, ready, keys, run, fg } of cases) {
-      const { page, errors } = await openPrepared(session.browser, session.address('file', startOf(program)), reduce);
+      const { page, errors } = await openPage(session.browser, session.address('file', startOf(program)), reduce);
       await waitForRows(page, [ready]);
       await playLesson(page, program, keys);
       await pause(300);
@@ -132,7 +126,7 @@ describe('settings', { concurrency: true }, () => {
   });
 
   it('starts again with the address of tutor and no block', async () => {
-    const { page, errors } = await openPrepared(session.browser, session.address('http', startOf('menu')));
+    const { page, errors } = await openPage(session.browser, session.address('http', startOf('menu')));
     await kPlaces['the ended page'](page);
     await page.click('#restart');
     await waitForRows(page, [kQuestion]);
@@ -145,7 +139,7 @@ describe('settings', { concurrency: true }, () => {
   });
 
   it('offers the start of the tutorial under a bad address', async () => {
-    const { page, errors } = await openPrepared(session.browser, session.address('file', '?program=nosuch'));
+    const { page, errors } = await openPage(session.browser, session.address('file', '?program=nosuch'));
     await page.waitForSelector('#error a', { timeout: 5_000 });
     assert.match(await page.$eval('#error a', element => element.textContent), /start the tutorial from the beginning/i);
     await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#error a')]);

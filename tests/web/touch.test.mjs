@@ -2,11 +2,10 @@
 // scroll, the screen as wide as a phone in portrait, and a tap on the screen, a tap on a key
 // button and typed text all reaching the lesson while the typing field keeps the focus, so that
 // the system keyboard stays open.
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { openPrepared } from './support/lesson_places.mjs';
-import { waitForRows } from './support/screen.mjs';
-import { openBrowserAndServer } from './support/web_page.mjs';
+import { openPage, waitForRows } from './support/screen.mjs';
+import { browserSession } from './support/web_page.mjs';
 
 // The share of the window's width, or of its height, that the screen must fill at the least.
 const kDevices = [
@@ -35,17 +34,11 @@ async function layout(page) {
 const focusedId = page => page.evaluate(() => document.activeElement?.id ?? null);
 
 describe('touch', { concurrency: true }, () => {
-  let session;
-  before(async () => {
-    session = await openBrowserAndServer();
-  });
-  after(async () => {
-    await session?.close();
-  });
+  const session = browserSession();
 
   for (const device of kDevices) {
     it(`fits ${device.what} and takes taps and typing with the typing field keeping the focus`, async () => {
-      const { page, errors } = await openPrepared(session.browser, session.address('http'),
+      const { page, errors } = await openPage(session.browser, session.address('http'),
         page => page.setViewport({ ...device.viewport, isMobile: true, hasTouch: true }));
       await waitForRows(page, [[14, 'Are you using a color monitor? ']]);
       const shape = await layout(page);

@@ -1,9 +1,10 @@
 // screen_facts OUTPUT: writes the page's screen_facts.js, the facts its script shares with the
-// module: the screen's size in cells and pixels, the colour adapter's palette, and the names of
-// the keys the page's key table knows (so that the page takes those keys from the browser and
-// leaves it the others), the program of the set that starts the tutorial, and what the page's
-// speech reads the screen by: the code page, the PC speaker's two sounds, the selector's colours
-// and the end-lesson question with its hint.
+// module: the screen's size in cells and pixels, the colour adapter's palette, the screen's
+// timings (the flash, the blink's and the cursor's phases), the names of the keys the page's key
+// table knows and the characters it takes as typed (so that the page takes those keys from the
+// browser and leaves it the others), the program of the set that starts the tutorial, and what
+// the page's speech reads the screen by: the code page, the PC speaker's two sounds, the
+// selector's colours and the end-lesson question with its hint.
 #include <cstdio>
 #include <fstream>
 #include <span>
@@ -16,6 +17,7 @@
 #include "toolkit/lesson.h"
 #include "toolkit/palette.h"
 #include "toolkit/pc_speaker.h"
+#include "toolkit/screen_timing.h"
 #include "toolkit/text_screen.h"
 
 namespace {
@@ -43,6 +45,23 @@ std::string JsString(const Characters& characters) {
     }
   }
   return text + "'";
+}
+
+// The characters the page's key table takes as typed keys, as a JavaScript string: of printable
+// ASCII and the code page's glyphs, those it gives a key for.
+std::string TypedCharacters() {
+  std::u32string candidates;
+  for (char32_t ch = 0x20; ch < 0x7f; ++ch) candidates += ch;
+  for (const char32_t ch : zewp::toolkit::kCp437ToUnicode) {
+    if (ch >= 0x80) candidates += ch;
+  }
+  std::u32string typed;
+  for (const char32_t ch : candidates) {
+    std::string utf8;
+    zewp::toolkit::AppendUtf8(utf8, ch);
+    if (zewp::browser::KeyFromPage(utf8)) typed += ch;
+  }
+  return JsString(typed);
 }
 
 std::string Sound(int frequency, double seconds) {
@@ -78,7 +97,13 @@ std::string FactsScript() {
          "]),\n  // KeyboardEvent.code of the keys sent by their code, and KeyboardEvent.key of the others.\n"
          "  keyCodes: Object.freeze([" +
          NameList(browser::KeysByCode()) + "]),\n  keyNames: Object.freeze([" + NameList(browser::KeysByName()) +
-         "]),\n  // The program an address without one starts: the first of the set.\n  firstProgram: '" +
+         "]),\n  // The characters taken as typed keys; any other is left to the browser.\n  typedCharacters: " +
+         TypedCharacters() +
+         ",\n  // Milliseconds: a wrong key's flash, and a phase of blinking cells and of the cursor.\n"
+         "  flashMs: " +
+         std::to_string(toolkit::kFlashMs) + ",\n  blinkPhaseMs: " + std::to_string(toolkit::kBlinkPhaseMs) +
+         ",\n  cursorPhaseMs: " + std::to_string(toolkit::kCursorPhaseMs) +
+         ",\n  // The program an address without one starts: the first of the set.\n  firstProgram: '" +
          std::string(programs::AllPrograms().front().name) +
          "',\n  // The Unicode character of each code page 437 byte.\n  codePage: " +
          JsString(toolkit::kCp437ToUnicode) +

@@ -9,6 +9,8 @@ import { Keyboard, keyOfEvent } from '../../../src/browser/keyboard.js';
 const kNames = {
   keyCodes: ['NumpadAdd', 'NumpadEnter'],
   keyNames: ['Enter', 'Backspace', 'Escape', 'ArrowLeft', 'ArrowRight', 'F1', 'F10'],
+  // Printable ASCII and one letter beyond it.
+  typedCharacters: String.fromCharCode(...Array.from({ length: 95 }, (_, i) => 0x20 + i)) + 'é',
 };
 
 function keydown(key, more = {}) {
@@ -31,7 +33,6 @@ describe('keyOfEvent', () => {
       [keydown('F10', { code: 'F10' }), 'F10'],
       [keydown('é', { code: 'Semicolon' }), 'é'],
       [keydown('@', { code: 'KeyQ', ...altGraph }), '@'],
-      [keydown('😀'), '😀'],
       // The browser's: focus keys, its window's keys, keys with Ctrl, Alt or a system key.
       [keydown('Tab', { code: 'Tab' }), null],
       [keydown('Tab', { code: 'Tab', shiftKey: true }), null],
@@ -41,6 +42,9 @@ describe('keyOfEvent', () => {
       [keydown('v', { code: 'KeyV', metaKey: true }), null],
       [keydown('ArrowRight', { code: 'ArrowRight', altKey: true }), null],
       [keydown('+', { code: 'NumpadAdd', altKey: true }), null],
+      // Characters the lessons do not take: the browser keeps its default for them.
+      [keydown('😀'), null],
+      [keydown('ł', { code: 'Semicolon' }), null],
       // No key yet: modifiers alone, dead keys, composition.
       [keydown('Shift', { code: 'ShiftLeft', shiftKey: true }), null],
       [keydown('Dead', { code: 'BracketLeft' }), null],
