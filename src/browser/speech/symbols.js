@@ -3,7 +3,7 @@
 
 // The code page's lines, blocks and shading, and the square marks a lesson draws (■).
 const kDrawing = /[\u2500-\u25a0]/u;
-const kBlank = /[\s\u0000\u00a0]/u;
+const kBlank = /[\s\u00a0]/u;
 // Three or more of one symbol in a row: a rule, a ruler's dots, a field's filler.
 const kRepeatedSymbol = /([^\p{L}\p{N}\s])\1{2,}/gu;
 // A ruler: a run of one symbol, with no more than a letter at either end ("L····R").
