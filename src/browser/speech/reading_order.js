@@ -15,6 +15,8 @@ import { isDrawing } from './symbols.js';
 const kColumnRows = 3;
 // The blanks between the columns at the least.
 const kGutter = 3;
+// A line that begins an item of a list ("2. Press ...") or a case ("If no, type n").
+const kNextItem = /^(?:\d+\.\s|If\b)/;
 
 /**
  * The rows on which pieces start at that column, by column.
@@ -88,6 +90,7 @@ export function paragraphs(ordered, says) {
   /** @type {Paragraph[]} */
   const result = [];
   let previous = null;
+  let previousText = '';
   for (const line of lines) {
     const words = line.pieces.map(says).filter(Boolean);
     if (!words.length) continue;
@@ -104,12 +107,15 @@ export function paragraphs(ordered, says) {
     }
     const paragraph = result.at(-1);
     if (paragraph && previous && previous.side === line.side && previous.row + 1 === line.row) {
-      paragraph.text += ` ${text}`;
+      // One item of a list, or one case, after another whose line does not end its sentence.
+      const stop = kNextItem.test(text) && kNextItem.test(previousText) && /[\p{L}\p{N}]$/u.test(previousText) ? '.' : '';
+      paragraph.text += `${stop} ${text}`;
       paragraph.pieces.push(...line.pieces);
     } else {
       result.push({ text, pieces: [...line.pieces] });
     }
     previous = line;
+    previousText = text;
   }
   for (const paragraph of result) {
     paragraph.text = [...sayKeyLabels(paragraph.text)].filter(character => !isDrawing(character)).join('');

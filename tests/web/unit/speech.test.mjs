@@ -61,15 +61,19 @@ describe('announcement', () => {
       name: 'the recap\'s two columns, one after the other',
       screen: walkScreen('LSN1X', 'Press any key to continue.'), fromBlank: true,
       says: ['When you started the Tutorial, you',
-        '1. Turned on your system. 2. Typed the time and date. 3. At the C>, typed cd\\zewp 4. At the C>, typed zestart',
+        '1. Turned on your system. 2. Typed the time and date. 3. At the C>, typed cd\\zewp. 4. At the C>, typed zestart',
         'To start ZEWP, you will',
-        '1. Turn on your system. 2. Type the time and date. 3. At the C>, type cd\\zewp 4. At the C>, type ze c c',
+        '1. Turn on your system. 2. Type the time and date. 3. At the C>, type cd\\zewp. 4. At the C>, type ze c c',
         'Press any key to continue.'],
     },
     {
       name: 'a column growing: only its new line',
       screen: walkScreen('LSN1X', '1. Turn on your system.'),
       says: ['1. Turn on your system.'],
+    },
+    {
+      name: 'a list\'s items and cases set apart where their lines do not end a sentence',
+      screen: walkScreen('tutor', 'arrival'), fromBlank: true, only: 'Are you using a color monitor?\n1. If yes, type y. If no, type n. 2. Press Return on the right side of the keyboard.',
     },
     {
       name: 'a table\'s rows read across, the prompt last',
