@@ -82,6 +82,8 @@ async function playWalk(page, walk, options) {
       const timedPause = step.character === 32 && !step.shows.startsWith('C>') && answer !== null;
       if (timedPause && !holding && await showsWithin(page, answer, options.timedPauseWait)) continue;
       await listen(page, options.rate);
+      // A pause that Hold pauses does not hold (the title card's) may have ended meanwhile.
+      if (timedPause && holding && await showsWithin(page, answer, 0.1)) continue;
       keys.push({ key: keyName(step), at: await pageNow(page) });
       await pressKeys(page, [keyOfWalkStep(step)]);
       if (step.row !== 0) await waitForRows(page, answer, 60_000);
