@@ -1,4 +1,4 @@
-// A tone that cannot be heard is seen: the frame around the screen flashes (or, for a learner who
+// Every tone is seen, heard or not: the frame around the screen flashes (or, for a learner who
 // asks for less motion, shows a steady outline; page.css) for the screen's flash time. The
 // screen's pixels stay the PC's. A flash during a flash starts again.
 export class FrameFlash {

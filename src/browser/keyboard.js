@@ -116,38 +116,50 @@ export class Keyboard {
     });
   }
 
-  // Keys at the document while the focus is where the lessons take them (takesKeys()); those the
-  // programs take do nothing else. gesture() is called at each key and tap first: browsers let a
-  // page start its sound only then. pressed(name) hears each key taken.
+  // Keys at the document while the focus is where the lessons take them (takesKey(key): at the
+  // screen, or at a control all but the key that operates it); those the programs take do nothing
+  // else. gesture() is called at each key and tap first: browsers let a page start its sound only
+  // then. pressed(name) hears each key taken.
   /**
    * @param {object} page
    * @param {Pick<Document, 'addEventListener'>} page.document
    * @param {HTMLInputElement} page.typing
    * @param {Iterable<HTMLElement>} page.buttons
-   * @param {() => boolean} page.takesKeys
+   * @param {(key: string) => boolean} page.takesKey
    * @param {() => void} page.gesture
    * @param {(name: string) => void} page.pressed
    */
-  listen({document, typing, buttons, takesKeys, gesture, pressed}) {
+  listen({document, typing, buttons, takesKey, gesture, pressed}) {
     /** @param {string} name */
     const press = (name) => {
       if (!this.press(name)) return false;
       pressed(name);
       return true;
     };
+    /** @param {string} text */
+    const pressAll = (text) => {
+      for (const character of text) press(character === '\n' ? 'Enter' : character);
+    };
     document.addEventListener('keydown', (event) => {
-      if (!takesKeys()) return;
+      if (!takesKey(event.key)) return;
       gesture();
       const key = keyOfEvent(event, this.names);
       if (key === null) return;
       if (press(key)) event.preventDefault();
     });
-    // A touch keyboard's characters come as input to the hidden field: each becomes a key.
+    // A touch keyboard's characters come as input to the hidden field: each becomes a key. What an
+    // input method or a predictive keyboard composes is taken once, when it is committed: the
+    // composition's updates each repeat the whole text so far, and are no keys.
     typing.addEventListener('input', (/** @type {InputEvent} */ event) => {
       gesture();
+      if (event.isComposing || event.inputType === 'insertCompositionText') return;
       if (event.inputType === 'deleteContentBackward') press('Backspace');
       else if (event.inputType === 'insertLineBreak') press('Enter');
-      else for (const character of event.data || '') press(character === '\n' ? 'Enter' : character);
+      else pressAll(event.data || '');
+      typing.value = '';
+    });
+    typing.addEventListener('compositionend', (/** @type {CompositionEvent} */ event) => {
+      pressAll(event.data || '');
       typing.value = '';
     });
     for (const button of buttons) {

@@ -8,14 +8,15 @@
 import {FrameFlash} from './frame_flash.js';
 import {kGlyphAtlas} from './glyph_atlas.js';
 import {Keyboard} from './keyboard.js';
-import {takesKeys as takesKeysAt} from './keys_taken.js';
-import {addressOf as addressWith, copyIntoModule, readAddress, withSound} from './page_address.js';
+import {takesKey as takesKeyAt} from './keys_taken.js';
+import {addressOf as addressWith, copyIntoModule, readAddress, withPauses, withSound} from './page_address.js';
 import {showEnd, showFault as showFaultLine} from './page_end.js';
 import {ScreenCanvas} from './screen_canvas.js';
 import {kScreenFacts} from './screen_facts.js';
 import {fitScreen} from './screen_fit.js';
+import {pausesHoldAtStart, storePauses, storedPauses} from './pauses_setting.js';
 import {ScreenMirror} from './screen_mirror.js';
-import './service_worker_registration.js';
+import {keepPageUpToDate} from './service_worker_registration.js';
 import {soundAtStart, storeSound, storedSound} from './sound_setting.js';
 import {Speaker} from './speaker.js';
 import {Announcer} from './speech/announcer.js';
@@ -49,7 +50,9 @@ const elements = {
   restart: byId('restart', HTMLButtonElement),
   panel: byId('panel', HTMLElement),
   sound: byId('sound', HTMLInputElement),
+  pauses: byId('pauses', HTMLInputElement),
   notice: byId('notice', HTMLElement),
+  update: byId('update', HTMLElement),
 };
 
 const reducedMotion = matchMedia('(prefers-reduced-motion: reduce)');
@@ -80,13 +83,14 @@ const mirror = new ScreenMirror(elements.screenText, {
 /** @type {WebAssembly.Module | null} */
 let compiledModule = null;
 
-// The address of a program with its block (none: the program's own start), as the Sound control is.
+// The address of a program with its block (none: the program's own start), as the Sound control
+// and Hold pauses are.
 /**
  * @param {string} name
  * @param {string | null} state
  */
 function addressOf(name, state) {
-  return addressWith(name, state, !elements.sound.checked && !elements.sound.disabled);
+  return addressWith(name, state, !elements.sound.checked && !elements.sound.disabled, elements.pauses.checked);
 }
 
 /** @param {string} search */
@@ -173,6 +177,7 @@ const zewpPage = {
     return keyboard.wait(deadline);
   },
 
+  // Every tone is seen as well as heard: a learner may not hear what the speaker plays.
   /**
    * @param {number} frequency
    * @param {number} seconds
@@ -180,7 +185,11 @@ const zewpPage = {
   tone(frequency, seconds) {
     announcer.tone(frequency, seconds);
     if (speaker.sounding) speaker.tone(frequency, seconds);
-    else frameFlash.flash();
+    frameFlash.flash();
+  },
+
+  pausesHold() {
+    return elements.pauses.checked;
   },
 
   // The address becomes that of the next program before it draws, so that a reload starts it again.
@@ -209,27 +218,101 @@ const zewpPage = {
   },
 };
 
-// The screen as large as the window lets it be, with the panel of buttons and lines under it, or
-// beside it in a window too low for both.
-function fitToWindow() {
-  const width = window.innerWidth, height = window.innerHeight;
-  const beside = width > height && height < 560;
+// The window as the learner sees it: the visual viewport, which a phone's on-screen keyboard
+// shrinks where the window itself keeps its size; at the page's own scale, so that zooming in
+// changes nothing.
+function windowSize() {
+  const viewport = window.visualViewport;
+  if (!viewport) return {width: window.innerWidth, height: window.innerHeight};
+  return {width: viewport.width * viewport.scale, height: viewport.height * viewport.scale};
+}
+
+// A window lower than this may have the panel beside the screen.
+const kLowWindow = 560;
+// The screen keeps at least this share of the window's width where the window's height allows it:
+// the panel is made compact (smaller buttons, no hint) before the screen goes under it.
+const kLeastScreenShare = 0.6;
+
+/**
+ * @typedef {object} Arrangement
+ * @property {boolean} beside  the panel beside the screen, not under it
+ * @property {boolean} compact
+ * @property {boolean} fits  the panel is inside the window
+ * @property {{width: number, height: number}} size  the screen's
+ */
+
+// The screen's size with the panel as the classes put it, in a window of width x height, and
+// whether the panel fits beside it or under it.
+/**
+ * @param {number} width
+ * @param {number} height
+ * @param {{beside: boolean, compact: boolean}} classes
+ * @returns {Arrangement}
+ */
+function arrangedIn(width, height, {beside, compact}) {
   elements.main.classList.toggle('beside', beside);
+  elements.main.classList.toggle('compact', compact);
+  // The panel as it lays itself out, with nothing beside it.
+  elements.monitor.style.width = '0px';
   const main = getComputedStyle(elements.main);
   const frame = 2 * parseFloat(getComputedStyle(elements.monitor).borderTopWidth);
   let roomWidth = width - parseFloat(main.paddingLeft) - parseFloat(main.paddingRight) - frame;
   let roomHeight = height - parseFloat(main.paddingTop) - parseFloat(main.paddingBottom) - frame;
   const panel = elements.panel.getBoundingClientRect();
+  const fits = beside ? panel.height <= roomHeight + frame : panel.height < roomHeight;
   if (beside) roomWidth -= panel.width + parseFloat(main.columnGap || '0');
   else roomHeight -= panel.height;
   const size = fitScreen(roomWidth, roomHeight, window.devicePixelRatio || 1,
                          {width: elements.canvas.width, height: elements.canvas.height});
-  elements.monitor.style.width = size.width + 'px';
-  elements.canvas.style.height = size.height + 'px';
+  return {beside, compact, fits, size};
 }
 
-function takesKeys() {
-  return takesKeysAt(document.activeElement, {document, canvas: elements.canvas, typing: elements.typing});
+// Better: a panel that fits in the window, then a wider screen.
+/**
+ * @param {Arrangement} a
+ * @param {Arrangement} b
+ */
+function betterArrangement(a, b) {
+  return a.fits !== b.fits ? a.fits : a.size.width > b.size.width + 1;
+}
+
+// The screen as large as the window lets it be, with the panel of buttons and lines under it, or
+// beside it where that gives a larger screen in a low window; compact where otherwise the panel
+// would not fit or the screen would be narrower than its least share of the window.
+function fitToWindow() {
+  const {width, height} = windowSize();
+  /** @param {boolean} compact */
+  const arrangements = (compact) =>
+    (height < kLowWindow ? [false, true] : [false]).map((beside) => arrangedIn(width, height, {beside, compact}));
+  /** @type {(a: Arrangement, b: Arrangement) => Arrangement} */
+  const better = (a, b) => (betterArrangement(b, a) ? b : a);
+  let best = arrangements(false).reduce(better);
+  if (!best.fits || best.size.width < kLeastScreenShare * width) best = arrangements(true).reduce(better, best);
+  elements.main.classList.toggle('beside', best.beside);
+  elements.main.classList.toggle('compact', best.compact);
+  elements.monitor.style.width = best.size.width + 'px';
+  elements.canvas.style.height = best.size.height + 'px';
+}
+
+/** @param {string} key */
+function takesKey(key) {
+  return takesKeyAt(document.activeElement, {document, canvas: elements.canvas, typing: elements.typing}, key);
+}
+
+// A click or a tap on a setting, its box or its word, changes it and leaves the focus where it
+// is, as the key buttons do: a phone's keyboard stays open, and the next key is the lesson's.
+// From the keyboard a setting is reached with Tab.
+/** @param {HTMLInputElement} setting */
+function keepFocusAt(setting) {
+  const label = setting.parentElement;
+  if (!label) return;
+  for (const type of ['pointerdown', 'mousedown']) label.addEventListener(type, (event) => event.preventDefault());
+  // A click on the word would focus the box before it changes it.
+  label.addEventListener('click', (event) => {
+    if (event.target === setting) return;
+    event.preventDefault();
+    setting.click();
+  });
 }
 
 function listen() {
@@ -238,7 +321,7 @@ function listen() {
     document,
     typing: elements.typing,
     buttons: document.querySelectorAll('#keys button'),
-    takesKeys,
+    takesKey,
     gesture,
     pressed: (name) => announcer.pressed(name),
   });
@@ -247,16 +330,18 @@ function listen() {
     gesture();
     elements.typing.focus({preventScroll: true});
   });
-  // A click or a tap on the Sound control leaves the focus where it is, as the key buttons do;
-  // from the keyboard it is reached with Tab.
-  for (const type of ['pointerdown', 'mousedown']) {
-    elements.sound.parentElement?.addEventListener(type, (event) => event.preventDefault());
-  }
+  keepFocusAt(elements.sound);
+  keepFocusAt(elements.pauses);
   elements.sound.addEventListener('change', () => {
     speaker.setOn(elements.sound.checked);
     gesture();
     storeSound(window, elements.sound.checked);
     replaceAddress(withSound(location.search, elements.sound.checked, location.pathname));
+  });
+  // Asked at each pause: a change counts from the next pause on.
+  elements.pauses.addEventListener('change', () => {
+    storePauses(window, elements.pauses.checked);
+    replaceAddress(withPauses(location.search, elements.pauses.checked, location.pathname));
   });
   elements.restart.addEventListener('click', () => {
     elements.ended.hidden = true;
@@ -269,6 +354,7 @@ function listen() {
   });
   reducedMotion.addEventListener('change', () => screenCanvas.setSteady(reducedMotion.matches));
   window.addEventListener('resize', fitToWindow);
+  window.visualViewport?.addEventListener('resize', fitToWindow);
 }
 
 async function boot() {
@@ -280,6 +366,7 @@ async function boot() {
   }
   const address = readAddress(location.search);
   if (!soundAtStart(address.sound, storedSound(window))) elements.sound.checked = false;
+  elements.pauses.checked = pausesHoldAtStart(address.pauses, storedPauses(window));
   // The sound starts at the first key or tap, not before.
   speaker.setOn(elements.sound.checked);
   if (!speaker.available) {
@@ -289,6 +376,7 @@ async function boot() {
   }
   keyboard.accept(true);
   listen();
+  keepPageUpToDate(elements.update, fitToWindow);
   // The start's one layout, once the panel has its lines: the focus needs it, and the window's fit
   // reads it as it is. The first screen's text is laid out after the first frame.
   elements.canvas.focus({preventScroll: true});

@@ -34,6 +34,9 @@ EM_JS(int, zewp_page_milliseconds_into_day, (), {
 EM_JS(void, zewp_page_tone, (int frequency, double seconds), {
   Module.page.tone(frequency, seconds);
 });
+EM_JS(int, zewp_page_pauses_hold, (), {
+  return Module.page.pausesHold() ? 1 : 0;
+});
 EM_JS(void, zewp_page_hand_over, (const char* program, int length, const char* state), {
   Module.page.handOver(UTF8ToString(program, length), UTF8ToString(state));
 });
@@ -81,6 +84,7 @@ std::optional<std::string_view> WaitKey(double deadline) {
 double Now() { return emscripten_get_now(); }
 int MillisecondsIntoDay() { return zewp_page_milliseconds_into_day(); }
 void Tone(int frequency, double seconds) { zewp_page_tone(frequency, seconds); }
+bool PausesHold() { return zewp_page_pauses_hold() != 0; }
 
 void HandOver(std::string_view program, const std::string& state_hex) {
   zewp_page_hand_over(program.data(), static_cast<int>(program.size()), state_hex.c_str());

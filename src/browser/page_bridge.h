@@ -26,6 +26,8 @@ std::optional<std::string_view> WaitKey(double deadline);
 double Now();
 int MillisecondsIntoDay();
 void Tone(int frequency, double seconds);
+// Whether the page's Hold pauses is on: each timed pause waits for Space.
+bool PausesHold();
 // Sets the address for the next program and starts it in a new instance of the module.
 void HandOver(std::string_view program, const std::string& state_hex);
 // The line under the screen that the tutorial has ended, and the button to start it again.

@@ -1,32 +1,24 @@
 // The Sound control as the learner last left it, kept by the page where it may keep anything; the
 // address's sound=off or sound=on wins over what was kept.
+import {storeSetting, storedSetting} from './kept_setting.js';
 
 export const kSoundSetting = 'zewp-tutorial-sound';
 
-// 'on', 'off' or null (nothing kept, or a page that may not keep anything). window: its
-// localStorage, which a browser may refuse to give.
+// 'on', 'off' or null (nothing kept, or a page that may not keep anything).
 /**
- * @param {{localStorage: Pick<Storage, 'getItem' | 'setItem'>}} window
+ * @param {import('./kept_setting.js').KeepingWindow} window
  * @returns {string | null}
  */
 export function storedSound(window) {
-  try {
-    return window.localStorage.getItem(kSoundSetting);
-  } catch {
-    return null;
-  }
+  return storedSetting(window, kSoundSetting);
 }
 
 /**
- * @param {{localStorage: Pick<Storage, 'getItem' | 'setItem'>}} window
+ * @param {import('./kept_setting.js').KeepingWindow} window
  * @param {boolean} on
  */
 export function storeSound(window, on) {
-  try {
-    window.localStorage.setItem(kSoundSetting, on ? 'on' : 'off');
-  } catch {
-    // A page that may not keep anything starts with sound on the next time.
-  }
+  storeSetting(window, kSoundSetting, on ? 'on' : 'off');
 }
 
 // Whether the page starts with sound on: the address's sound, else what was kept, else on.

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lesson_one_walk.h"
+#include "scripted/walk_step.h"
 #include "toolkit/device.h"
 #include "toolkit/lesson.h"
 
@@ -64,6 +64,8 @@ class ScriptedDevice : public toolkit::Device {
     is_program_ = [set](std::string_view name) { return toolkit::FindProgram(set, name) != nullptr; };
   }
   void set_monochrome(bool monochrome) { monochrome_ = monochrome; }
+  // The learner's Hold pauses: each timed pause waits for Space.
+  void set_pauses_hold(bool hold) { pauses_hold_ = hold; }
   // Once the keys have run out, a timed wait stops the run too, as a key wait does: the screen
   // is then what a learner sees just after the last key, before any pause runs out.
   void set_stop_at_any_wait(bool stop) { stop_at_any_wait_ = stop; }
@@ -73,19 +75,19 @@ class ScriptedDevice : public toolkit::Device {
   const std::vector<ToneRecord>& tones() const { return tones_; }
   const std::vector<double>& beeps() const { return beeps_; }
   const std::optional<HandOverRecord>& hand_over() const { return hand_over_; }
-  int shows() const { return shows_; }
   std::size_t keys_left() const { return keys_.size(); }
   // Seconds at which each key was read.
   const std::vector<double>& key_times() const { return key_times_; }
 
   // Device
-  void Show(const TextScreen& screen) override;
+  void Show(const TextScreen&) override {}
   std::optional<Key> ReadKey(std::optional<Milliseconds> deadline) override;
   Milliseconds Now() override { return now_; }
   ClockTime TimeOfDay() override { return toolkit::Later(start_, now_); }
   void Tone(int frequency, int ticks) override;
   void Beep() override;
   bool DisplayIsMonochrome() override { return monochrome_; }
+  bool PausesHold() override { return pauses_hold_; }
   [[noreturn]] void HandOver(std::string_view program, const SharedState& state) override;
   [[noreturn]] void EndProgram() override;
 
@@ -114,12 +116,12 @@ class ScriptedDevice : public toolkit::Device {
   std::deque<ScriptedKey> keys_;
   std::function<bool(std::string_view)> is_program_;
   bool monochrome_ = false;
+  bool pauses_hold_ = false;
   bool stop_at_any_wait_ = false;
   std::vector<ToneRecord> tones_;
   std::vector<double> beeps_;
   std::vector<double> key_times_;
   std::optional<HandOverRecord> hand_over_;
-  int shows_ = 0;
   const TextScreen* watched_ = nullptr;
 };
 

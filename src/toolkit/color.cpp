@@ -13,8 +13,6 @@ ColorPair MonochromeMapping(int foreground, int background) {
 }
 
 void Lesson::SetColor(int foreground, int background) {
-  requested_foreground_ = foreground;
-  requested_background_ = background;
   ColorPair shown{foreground, background};
   if (state_.ColorMonitor != 1 || state_.ColorAdapter != 1) shown = MonochromeMapping(foreground, background);
   console_.SetTextColor(shown.foreground, shown.background);

@@ -49,6 +49,7 @@ class Lesson {
   void SetColor(ColorPair colors) { SetColor(colors.foreground, colors.background); }
 
   // Waits the pause length times PacingFactor seconds; Space ends it, Escape asks to end the lesson.
+  // On a device whose pauses hold, only Space ends it.
   void TimedPause(int seconds);
   // Waits for one key; Escape asks to end the lesson.
   void WaitAnyKey();
@@ -75,19 +76,16 @@ class Lesson {
   // The program-wide variables of the key checkers.
   int WrongKey() const { return wrong_key_; }
   Key LastKey() const { return last_key_; }
-  // The requested colour pair as a script last set it.
-  int requested_foreground() const { return requested_foreground_; }
-  int requested_background() const { return requested_background_; }
 
  private:
+  void HeldPause();
+
   Console console_;
   SharedState state_;
   const Program& program_;
   std::string arrived_from_;
   int wrong_key_ = 0;
   Key last_key_;
-  int requested_foreground_ = 0;
-  int requested_background_ = 0;
 };
 
 }  // namespace zewp::toolkit

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "scripted/lesson_one_walk.h"
+#include "programs/lesson_one_walk.h"
 #include "walk_screens.h"
 
 namespace {
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   std::string json = "[";
   const char* walk_separator = "";
   zewp::toolkit::SharedState block;
-  for (const zewp::scripted::Walk& walk : zewp::scripted::LessonOneWalks()) {
+  for (const zewp::programs::Walk& walk : zewp::programs::LessonOneWalks()) {
     zewp::tools::PartScreens screens;
     if (with_screens) screens = zewp::tools::ScreensOfPart(walk, block);
     json += walk_separator + std::string("\n  {\"program\": ") + JsonString(walk.program) +
@@ -75,18 +75,18 @@ int main(int argc, char** argv) {
             "}, \"steps\": [";
     const char* step_separator = "";
     for (std::size_t i = 0; i < walk.steps.size(); ++i) {
-      const zewp::scripted::WalkStep& step = walk.steps[i];
+      const zewp::programs::WalkStep& step = walk.steps[i];
       json += step_separator + std::string("\n    {\"character\": ") + std::to_string(step.key.character) +
               ", \"scan\": " + std::to_string(step.key.scan_code) + ", \"row\": " + std::to_string(step.row) +
               ", \"shows\": " + JsonString(step.shows) + (with_screens ? JsonScreen(screens.steps[i]) : "") + "}";
       step_separator = ",";
     }
-    block = zewp::scripted::BlockHandedOn(walk, block);
+    block = zewp::programs::BlockHandedOn(walk, block);
     json += "\n  ], \"handsOverTo\": " + JsonString(walk.hands_over_to) + ", \"sets\": {";
     if (!walk.hands_over_to.empty()) {
       json += "\"ProgramName\": " + JsonString(walk.program);
-      for (const zewp::scripted::BlockField& set : walk.sets) {
-        json += ", " + JsonString(zewp::scripted::BlockFieldName(set.field)) + ": " + std::to_string(set.value);
+      for (const zewp::programs::BlockField& set : walk.sets) {
+        json += ", " + JsonString(zewp::programs::BlockFieldName(set.field)) + ": " + std::to_string(set.value);
       }
     }
     json += "}}";

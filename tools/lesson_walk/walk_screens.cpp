@@ -36,9 +36,9 @@ Played PlayThrough(std::string_view program, const toolkit::SharedState& arrived
   return played;
 }
 
-std::vector<Key> KeysOf(std::span<const scripted::WalkStep> steps) {
+std::vector<Key> KeysOf(std::span<const programs::WalkStep> steps) {
   std::vector<Key> keys;
-  for (const scripted::WalkStep& step : steps) keys.push_back(step.key);
+  for (const programs::WalkStep& step : steps) keys.push_back(step.key);
   return keys;
 }
 
@@ -51,7 +51,7 @@ struct Aside {
 
 }  // namespace
 
-PartScreens ScreensOfPart(const scripted::Walk& part, const toolkit::SharedState& arrived) {
+PartScreens ScreensOfPart(const programs::Walk& part, const toolkit::SharedState& arrived) {
   PartScreens screens{PlayThrough(part.program, arrived, {}).screen, {}};
   for (std::size_t i = 1; i <= part.steps.size(); ++i) {
     screens.steps.push_back(PlayThrough(part.program, arrived, KeysOf(part.steps.first(i))).screen);
@@ -72,12 +72,12 @@ std::vector<AsideScreen> AsideScreens() {
   };
   std::vector<AsideScreen> screens;
   for (const Aside& aside : asides) {
-    const std::span<const scripted::WalkStep> steps = scripted::WalkUntil(aside.program, aside.after);
+    const std::span<const programs::WalkStep> steps = programs::WalkUntil(aside.program, aside.after);
     std::vector<Key> keys = KeysOf(steps);
     keys.insert(keys.end(), aside.keys.begin(), aside.keys.end());
     // The walk's keys are all right: the sounds are those of the aside's keys.
     const Played played =
-        PlayThrough(aside.program, scripted::BlockArrivingAt(scripted::WalkPart(aside.program)), keys);
+        PlayThrough(aside.program, programs::BlockArrivingAt(programs::WalkPart(aside.program)), keys);
     screens.push_back({aside.name, aside.program, steps.size(), played.screen, played.wrong_key_tones, played.beeps});
   }
   return screens;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scripted/lesson_one_walk.h"
+#include "programs/lesson_one_walk.h"
 #include "toolkit/text_screen.h"
 
 namespace zewp::tools {
@@ -18,7 +18,7 @@ struct PartScreens {
 };
 
 // The screens of a part that arrives with that block.
-PartScreens ScreensOfPart(const scripted::Walk& part, const toolkit::SharedState& arrived);
+PartScreens ScreensOfPart(const programs::Walk& part, const toolkit::SharedState& arrived);
 
 // A screen off the walk: a part's program played with its first steps of the walk, then a key of
 // its own; what the screen shows then, and the sounds that key made.

@@ -2,30 +2,32 @@
 // and the address's parts as the module is given them.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { addressOf, copyIntoModule, readAddress, withSound } from '../../../src/browser/page_address.js';
+import { addressOf, copyIntoModule, readAddress, withPauses, withSound } from '../../../src/browser/page_address.js';
 
 describe('the address', () => {
-  it('reads the program, the block and the sound of a query, null for what it does not name', () => {
+  it('reads the program, the block, the sound and the pauses of a query, null for what it does not name', () => {
     const cases = [
-      ['', { program: null, state: null, sound: null }],
-      ['?program=LSN1X', { program: 'LSN1X', state: null, sound: null }],
-      ['?program=LSN1X&state=00ff&sound=off', { program: 'LSN1X', state: '00ff', sound: 'off' }],
-      ['?state=&sound=on', { program: null, state: '', sound: 'on' }],
-      ['?program=a%20b&program=c', { program: 'a b', state: null, sound: null }],
+      ['', { program: null, state: null, sound: null, pauses: null }],
+      ['?program=LSN1X', { program: 'LSN1X', state: null, sound: null, pauses: null }],
+      ['?program=LSN1X&state=00ff&sound=off', { program: 'LSN1X', state: '00ff', sound: 'off', pauses: null }],
+      ['?state=&sound=on&pauses=timed', { program: null, state: '', sound: 'on', pauses: 'timed' }],
+      ['?program=a%20b&program=c&pauses=hold', { program: 'a b', state: null, sound: null, pauses: 'hold' }],
     ];
     for (const [search, asked] of cases) assert.deepEqual(readAddress(search), asked, search);
   });
 
-  it('names a program with its block and sound=off while the sound is off, and reads back as it was', () => {
+  it('names a program with its block, sound=off while the sound is off and pauses=hold while they hold, and reads back as it was', () => {
     const cases = [
-      [['tutor', null, false], '?program=tutor'],
-      [['LSN1B', '0a0b', false], '?program=LSN1B&state=0a0b'],
-      [['menu', '0a0b', true], '?program=menu&state=0a0b&sound=off'],
-      [['a&b', null, true], '?program=a%26b&sound=off'],
+      [['tutor', null, false, false], '?program=tutor'],
+      [['LSN1B', '0a0b', false, false], '?program=LSN1B&state=0a0b'],
+      [['menu', '0a0b', true, false], '?program=menu&state=0a0b&sound=off'],
+      [['a&b', null, true, true], '?program=a%26b&sound=off&pauses=hold'],
+      [['LSN1X', '00', false, true], '?program=LSN1X&state=00&pauses=hold'],
     ];
-    for (const [[name, state, soundOff], search] of cases) {
-      assert.equal(addressOf(name, state, soundOff), search);
-      assert.deepEqual(readAddress(search), { program: name, state, sound: soundOff ? 'off' : null }, search);
+    for (const [[name, state, soundOff, pausesHold], search] of cases) {
+      assert.equal(addressOf(name, state, soundOff, pausesHold), search);
+      assert.deepEqual(readAddress(search),
+        { program: name, state, sound: soundOff ? 'off' : null, pauses: pausesHold ? 'hold' : null }, search);
     }
   });
 
@@ -38,6 +40,16 @@ describe('the address', () => {
       ['?sound=on', false, '?sound=off'],
     ];
     for (const [search, on, after] of cases) assert.equal(withSound(search, on, '/web/index.html'), after, `${search} ${on}`);
+  });
+
+  it('keeps the rest of the query when Hold pauses changes, the sound too', () => {
+    const cases = [
+      ['?program=LSN1B&state=00&sound=off', true, '?program=LSN1B&state=00&sound=off&pauses=hold'],
+      ['?program=LSN1B&pauses=hold&sound=off', false, '?program=LSN1B&sound=off'],
+      ['?pauses=hold', false, '/web/index.html'],
+      ['?pauses=timed', true, '?pauses=hold'],
+    ];
+    for (const [search, hold, after] of cases) assert.equal(withPauses(search, hold, '/web/index.html'), after, `${search} ${hold}`);
   });
 });
 

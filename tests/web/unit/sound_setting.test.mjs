@@ -1,6 +1,8 @@
-// The Sound setting: the address over what was kept, and a page that may keep nothing.
+// The settings beside the screen, Sound and Hold pauses: the address over what was kept, and a
+// page that may keep nothing.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
+import { pausesHoldAtStart, storedPauses, storePauses } from '../../../src/browser/pauses_setting.js';
 import { soundAtStart, storedSound, storeSound } from '../../../src/browser/sound_setting.js';
 
 // A window whose localStorage keeps strings, or refuses to be given (a page that may keep nothing).
@@ -41,5 +43,30 @@ describe('the Sound setting', () => {
     assert.doesNotThrow(() => storeSound(refusing, false));
     assert.equal(storedSound(refusing), null);
     assert.equal(soundAtStart(null, storedSound(refusing)), true);
+  });
+});
+
+describe('Hold pauses', () => {
+  it('starts as the address says, else as it was kept, else timed, and is kept apart from the sound', () => {
+    const cases = [
+      [null, null, false],
+      [null, 'hold', true],
+      [null, 'timed', false],
+      ['hold', null, true],
+      ['hold', 'timed', true],
+      ['timed', 'hold', false],
+      ['', 'hold', false],
+    ];
+    for (const [address, stored, hold] of cases) assert.equal(pausesHoldAtStart(address, stored), hold, `${address} ${stored}`);
+
+    const window = fakeWindow();
+    storePauses(window, true);
+    storeSound(window, false);
+    assert.deepEqual([storedPauses(window), storedSound(window)], ['hold', 'off']);
+    storePauses(window, false);
+    assert.equal(storedPauses(window), 'timed');
+    const refusing = fakeWindow({ refused: true });
+    assert.doesNotThrow(() => storePauses(refusing, true));
+    assert.equal(pausesHoldAtStart(null, storedPauses(refusing)), false);
   });
 });
