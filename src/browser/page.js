@@ -189,6 +189,7 @@ const zewpPage = {
   },
 
   pausesHold() {
+    if (elements.pauses.checked) announcer.holdsPause();
     return elements.pauses.checked;
   },
 

@@ -21,9 +21,14 @@ void PaintTitleCard(toolkit::Lesson& lesson) {
   PrintCentred(lesson, 15, "one key at a time.");
 }
 
-// The card is not a lesson: any key, Escape included, only cuts it short.
+// The card is not a lesson: any key, Escape included, only cuts it short. Where the learner holds
+// the pauses to listen, the card waits for that key as a held pause waits.
 void ShowTitleCard(toolkit::Lesson& lesson) {
   toolkit::Console& console = lesson.console();
+  if (console.device().PausesHold()) {
+    console.WaitKey();
+    return;
+  }
   const toolkit::ClockTime start = console.TimeOfDay();
   for (;;) {
     // Counted round midnight, so a card shown at 23:59:59 still ends.

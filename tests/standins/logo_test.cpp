@@ -81,6 +81,18 @@ TEST(Logo, AnyKeyEscapeIncludedCutsTheCardShortWithoutTheEndLessonPrompt) {
   }
 }
 
+// A learner who holds the pauses to listen keeps the card until a key, as long as that takes.
+TEST(Logo, WithPausesHeldTheCardWaitsForAKey) {
+  ScriptedDevice device;
+  device.set_pauses_hold(true);
+  device.PressAt(3600, toolkit::keys::kSpace);
+  Lesson lesson(device, FilledBlock("LSN1X"), programs::ProgramNamed("logo"));
+  ASSERT_EQ(testing::PlayWholeProgram(lesson), Stop::kHandedOver);
+  EXPECT_DOUBLE_EQ(device.now(), 3600);
+  EXPECT_EQ(device.hand_over()->program, "LSN1B");
+  EXPECT_EQ(device.keys_left(), 0u);
+}
+
 TEST(Logo, PaintsInTheColorsThatTheSwitchesAllow) {
   struct Case {
     int color_monitor, color_adapter, frame, title;

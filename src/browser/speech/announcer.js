@@ -16,6 +16,8 @@ export const kSettleMs = 150;
 export const kWrongKeyWords = 'Wrong key.';
 export const kRefusedKeyWords = 'Key refused.';
 export const kEndWords = 'The tutorial has ended.';
+// A held pause ends only at Space, and nothing on the screen says so.
+export const kHeldPauseWords = 'Press Space to go on.';
 // Said again, the same words are set apart by this, so that the region changes and is read.
 const kAgain = '\u00a0';
 
@@ -50,6 +52,7 @@ export class Announcer {
     /** @type {ArrayLike<number> | null} the screen's cells as last shown */
     this.cells = null;
     this.since = nothingSince();
+    this.pauseHeld = false;
   }
 
   // As at the start: a blank screen said, nothing in the region.
@@ -58,6 +61,7 @@ export class Announcer {
     this.said = null;
     this.cells = null;
     this.since = nothingSince();
+    this.pauseHeld = false;
     this.region.textContent = '';
   }
 
@@ -81,6 +85,12 @@ export class Announcer {
     this.settleLater();
   }
 
+  // A timed pause that waits for Space: said last, after what the screen brings.
+  holdsPause() {
+    this.pauseHeld = true;
+    this.settleLater();
+  }
+
   // The tutorial has ended: that alone is said, nothing still waiting to be.
   end() {
     this.cancel();
@@ -101,9 +111,11 @@ export class Announcer {
   settle() {
     this.timer = null;
     const now = this.cells ? screenRows(this.cells, this.facts) : this.said;
-    const text = now ? announcement(this.said, now, this.since, this.facts) : this.since.happened.join('\n');
+    const news = now ? announcement(this.said, now, this.since, this.facts) : this.since.happened.join('\n');
+    const text = this.pauseHeld ? (news ? news + '\n' : '') + kHeldPauseWords : news;
     this.said = now;
     this.since = nothingSince();
+    this.pauseHeld = false;
     if (text) this.say(text);
   }
 

@@ -6,7 +6,7 @@ import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { announcement } from '../../../src/browser/speech/announcement.js';
 import {
-  Announcer, kEndWords, kRefusedKeyWords, kSettleMs, kWrongKeyWords,
+  Announcer, kEndWords, kHeldPauseWords, kRefusedKeyWords, kSettleMs, kWrongKeyWords,
 } from '../../../src/browser/speech/announcer.js';
 import { fakeTimers } from './support/fake_timers.mjs';
 import { asideScreen, kScreenFacts, kWalkScreens, rowsOf, walkScreen } from './support/walk_screens.mjs';
@@ -224,6 +224,25 @@ describe('Announcer', () => {
       heard.push(region.textContent === before ? null : region.textContent.trim());
     }
     assert.deepEqual(heard, [kWrongKeyWords, kWrongKeyWords, kRefusedKeyWords, null]);
+  });
+
+  it('says last that a held pause waits for Space, with the screen or alone', () => {
+    const arrival = walkScreen('LSN1X', 'arrival').cells;
+    const unheld = announcing();
+    unheld.announcer.show(arrival);
+    unheld.timers.advance(kSettleMs);
+    const { timers, region, announcer } = announcing();
+    announcer.holdsPause();
+    announcer.show(arrival);
+    timers.advance(kSettleMs);
+    assert.ok(unheld.region.textContent.length > 0);
+    assert.equal(region.textContent, unheld.region.textContent + '\n' + kHeldPauseWords);
+    announcer.holdsPause();
+    timers.advance(kSettleMs);
+    assert.equal(region.textContent.trim(), kHeldPauseWords, 'a pause on a screen already said');
+    announcer.show(prompt.cells);
+    timers.advance(kSettleMs);
+    assert.ok(!region.textContent.includes(kHeldPauseWords), 'said only at a held pause');
   });
 
   it('says the end alone, nothing waiting after it, and starts again blank', () => {
