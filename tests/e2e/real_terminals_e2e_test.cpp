@@ -1,8 +1,9 @@
 // The programs in real terminals as they come, read from the window's pixels: Debian's xterm in
 // its own TERM (xterm, 8 colours in its entry) without COLORTERM and once with
-// COLORTERM=truecolor, and st. A learner's shell starts LSN1B and LSN1X; the test looks at the
-// title line's brown, the selector band, the note box's double lines, the typing cursor's scan
-// lines and their blink, and the shell's own screen after Ctrl-C.
+// COLORTERM=truecolor, st, rxvt-unicode and mlterm, each with its font named and no other font
+// to be found. A learner's shell starts LSN1B and LSN1X; the test looks at the title line's
+// brown, the blinking "2% FULL", the selector band, the note box's double lines, the typing
+// cursor's scan lines and their blink, and the shell's own screen and cursor after Ctrl-C.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kBandColor = 0xFF00FF;  // the shell's first row, in 256-colour entry 201
 constexpr int kTolerance = 8;
 constexpr Timeout kScreenTimeout{8000};
+// Long enough to see a cursor blink twice in every terminal of the cases.
+constexpr Timeout kCursorWatch{1500};
 
 // Where the cells are in the window: found from the shell's first row, a band of 80 cells.
 struct Grid {
@@ -128,9 +132,43 @@ std::vector<int> LitRowsOfCell(const Picture& picture, const Grid& grid, int row
   return rows;
 }
 
+// The shapes a cell takes while it is watched, each as its lit pixel rows: one when the cursor
+// there holds still, its shape and none when it blinks.
+std::set<std::vector<int>> CursorShapes(const TerminalWindow& window, const Grid& grid, int row, int column) {
+  std::set<std::vector<int>> shapes;
+  const auto until = Clock::now() + kCursorWatch;
+  do {
+    shapes.insert(LitRowsOfCell(window.Shot(), grid, row, column));
+  } while (Clock::now() < until);
+  return shapes;
+}
+
+// The row of the shell's prompt: the last row with anything in its first cell, on the shell's
+// ground (the colour of its last cell).
+int PromptRow(const Picture& picture, const Grid& grid) {
+  const std::uint32_t ground = picture.at(grid.X(80), grid.Y(25));
+  for (int row = 25; row > 2; --row) {
+    for (int y = grid.Y(row); y < grid.Y(row + 1); ++y) {
+      for (int x = grid.X(1); x < grid.X(2); ++x) {
+        if (picture.at(x, y) != ground) return row;
+      }
+    }
+  }
+  return 0;
+}
+
+int DarkPixels(const Picture& picture, const Grid& grid, int row, int column, int length) {
+  int dark = 0;
+  for (int y = grid.Y(row); y < grid.Y(row + 1); ++y) {
+    for (int x = grid.X(column); x < grid.X(column + length); ++x) dark += Near(picture.at(x, y), kBlack, 32) ? 1 : 0;
+  }
+  return dark;
+}
+
 struct TerminalCase {
   const char* name;
   std::vector<std::string> command;  // before the shell's command line
+  std::vector<TerminalFont> fonts;   // all it may draw with
   // Exported in the shell, as a learner does: xterm takes COLORTERM out of its shell's environment.
   std::optional<std::string> colorterm;
   std::uint32_t brown;  // the PC's brown as this terminal shows it
@@ -148,6 +186,15 @@ class RealTerminalE2e : public ::testing::TestWithParam<TerminalCase> {
       ASSERT_TRUE(std::filesystem::exists(tool)) << tool << " is missing: tools/ensure-packages installs it";
     }
     ASSERT_TRUE(std::filesystem::exists(GetParam().command.front())) << GetParam().command.front();
+    try {
+      fontconfig_file_ = PinnedFonts(bin_.directory() / "fontconfig", terminal.fonts);
+    } catch (const std::runtime_error& missing) {
+      FAIL() << missing.what();
+    }
+    // mlterm takes its fonts from its own configuration only.
+    std::filesystem::create_directories(bin_.directory() / ".mlterm");
+    std::ofstream(bin_.directory() / ".mlterm" / "aafont")
+        << "DEFAULT = DejaVu Sans Mono\nISO10646_UCS4_1 = DejaVu Sans Mono\n";
     // The learner's shell: its first row a band to find the cells by, a line of its own below.
     rc_ = bin_.directory() / "shell-rc";
     std::ofstream(rc_) << "PS1='$ '\nunset PROMPT_COMMAND\n"
@@ -172,6 +219,7 @@ class RealTerminalE2e : public ::testing::TestWithParam<TerminalCase> {
 
   ScratchBin bin_;
   std::filesystem::path rc_;
+  std::string fontconfig_file_;
 };
 
 TEST_P(RealTerminalE2e, ThePcsScreenAsTheTerminalComes) {
@@ -180,7 +228,8 @@ TEST_P(RealTerminalE2e, ThePcsScreenAsTheTerminalComes) {
   Environment environment{{"HOME", bin_.directory().string()},
                           {"PATH", BuiltProgramDirectory() + ":/usr/bin:/bin"},
                           {"LANG", "C.UTF-8"},
-                          {"ZEWP_TUTORIAL_SOUND", "off"}};
+                          {"ZEWP_TUTORIAL_SOUND", "off"},
+                          {"FONTCONFIG_FILE", fontconfig_file_}};
   const toolkit::SharedState arriving{.ProgramName = "menu", .ColorMonitor = 1, .ColorAdapter = 1, .TutorFlag = 1};
   environment[toolkit::kStateVariable] = toolkit::EncodeState(arriving);
   const std::string title = std::string("zewp-") + terminal.name;
@@ -199,9 +248,17 @@ TEST_P(RealTerminalE2e, ThePcsScreenAsTheTerminalComes) {
         const std::optional<Grid> found = GridOf(shot);
         if (!found) return "the shell's band did not show";
         grid = *found;
+        if (PromptRow(shot, grid) != 3) return "the shell's prompt did not show on row 3";
         return "";
       },
       &shell));
+  // Watched until two watches agree: rxvt-unicode draws it hollow until its focus comes.
+  std::set<std::vector<int>> shell_cursor = CursorShapes(window, grid, 3, 3);
+  for (int watch = 0; watch < 3; ++watch) {
+    const std::set<std::vector<int>> again = CursorShapes(window, grid, 3, 3);
+    if (again == shell_cursor) break;
+    shell_cursor = again;
+  }
   const auto shell_is_back = [&](const Picture& shot) -> std::string {
     // The shell's band and its own line as they were, pixel for pixel.
     for (int y = grid.Y(1); y < grid.Y(3); ++y) {
@@ -227,8 +284,22 @@ TEST_P(RealTerminalE2e, ThePcsScreenAsTheTerminalComes) {
     }
     return "";
   }));
+  // On through the directory's columns to its fullness, black on brown and blinking: its letters
+  // shown and gone on a brown that stays.
+  window.Keys({"space", "space", "x", "space", "space", "space", "x", "x", "space"});
+  bool letters_shown = false;
+  bool letters_gone = false;
+  EXPECT_TRUE(Await(window, [&](const Picture& shot) -> std::string {
+    const std::uint32_t ground = ColorsOf(shot, grid, 4, 73, 7)[0].first;
+    if (!Near(ground, terminal.brown, kTolerance)) return "2% FULL is on " + Hex(ground);
+    const bool shown = DarkPixels(shot, grid, 4, 73, 7) >= 7 * grid.cell_height / 2;
+    (shown ? letters_shown : letters_gone) = true;
+    if (!letters_shown) return "2% FULL does not show";
+    if (!letters_gone) return "2% FULL does not blink";
+    return "";
+  }));
   // On to the Main Menu: Edit in the selector band, black on brown; Print beside it on black.
-  window.Keys({"space", "space", "x", "space", "space", "space", "x", "x", "space", "x", "x"});
+  window.Keys({"x", "x"});
   EXPECT_TRUE(Await(window, [&](const Picture& shot) -> std::string {
     const auto band = ColorsOf(shot, grid, 21, 1, 4);
     if (band.size() < 2 || !Near(band[0].first, terminal.brown, kTolerance) ||
@@ -262,21 +333,36 @@ TEST_P(RealTerminalE2e, ThePcsScreenAsTheTerminalComes) {
   }));
   window.Keys({"ctrl+c"});
   EXPECT_TRUE(Await(window, shell_is_back));
+  // The shell's cursor as it was before the lesson, steady or blinking as the terminal had it.
+  const int prompt = PromptRow(window.Shot(), grid);
+  EXPECT_EQ(CursorShapes(window, grid, prompt, 3), shell_cursor) << "the shell's cursor on row " << prompt;
 }
 
 // xterm's font of 9x15 cells, whose underline cursor is two scan lines (that of its default
 // 6x13 cells is one).
 const std::vector<std::string> kXterm = {
     "/usr/bin/xterm", "-fn", "-misc-fixed-medium-r-normal--15-140-75-75-c-90-iso10646-1", "-geometry", "80x25+0+0"};
+const std::vector<TerminalFont> kXtermFonts = {kFixed9x15};
+const std::vector<TerminalFont> kDejaVu = {kDejaVuSansMono, kDejaVuSansMonoBold};
 
 INSTANTIATE_TEST_SUITE_P(
     AsTheyCome, RealTerminalE2e,
     ::testing::Values(
         // Debian's xterm gives TERM=xterm, whose entry has 8 colours: it is known by XTERM_VERSION.
-        TerminalCase{"Xterm", kXterm, std::nullopt, 0xAF5F00, true, true},
-        TerminalCase{"XtermTruecolor", kXterm, "truecolor", 0xAA5500, true, true},
+        TerminalCase{"Xterm", kXterm, kXtermFonts, std::nullopt, 0xAF5F00, true, true},
+        TerminalCase{"XtermTruecolor", kXterm, kXtermFonts, "truecolor", 0xAA5500, true, true},
         // st gives TERM=st-256color.
-        TerminalCase{"St", {"/usr/bin/stterm", "-g", "80x25+0+0"}, std::nullopt, 0xAF5F00, false, false}),
+        TerminalCase{"St", {"/usr/bin/stterm", "-f", "DejaVu Sans Mono:pixelsize=16", "-g", "80x25+0+0"}, kDejaVu,
+                     std::nullopt, 0xAF5F00, false, false},
+        // rxvt-unicode gives TERM=rxvt-unicode-256color; it draws its cursor in its foreground
+        // colour and ignores blinking text.
+        TerminalCase{"RxvtUnicode",
+                     {"/usr/bin/urxvt", "-fn", "xft:DejaVu Sans Mono:pixelsize=16", "-fb",
+                      "xft:DejaVu Sans Mono:bold:pixelsize=16", "+sb", "-geometry", "80x25+0+0"},
+                     kDejaVu, std::nullopt, 0xAF5F00, true, true},
+        // mlterm gives TERM=mlterm, whose entry has 8 colours: it is known by MLTERM.
+        TerminalCase{"Mlterm", {"/usr/bin/mlterm", "--sb=false", "-w", "16", "-g", "80x25+0+0"}, kDejaVu, std::nullopt,
+                     0xAF5F00, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
