@@ -197,7 +197,10 @@ class RealTerminalE2e : public ::testing::TestWithParam<TerminalCase> {
         << "DEFAULT = DejaVu Sans Mono\nISO10646_UCS4_1 = DejaVu Sans Mono\n";
     // The learner's shell: its first row a band to find the cells by, a line of its own below.
     rc_ = bin_.directory() / "shell-rc";
-    std::ofstream(rc_) << "PS1='$ '\nunset PROMPT_COMMAND\n"
+    // st sets HOME to the user's own: the shell's history and the programs' terminal database
+    // stay in the test's folder.
+    std::ofstream(rc_) << "export HOME='" << bin_.directory().string() << "'\nunset HISTFILE\n"
+                       << "PS1='$ '\nunset PROMPT_COMMAND\n"
                           "printf '\\033[H\\033[2J\\033[48;5;201m%80s\\033[0m\\r\\n' ''\n"
                           "printf 'the shell before the lesson\\n'\n"
                        << (terminal.colorterm ? "export COLORTERM=" + *terminal.colorterm + "\n" : "");

@@ -147,4 +147,29 @@ $set_up_stopped" ]] || fail "a directory for the stamp gave $status and:
 $output"
 rmdir "$stamp"
 ls "$tree/build" | grep -q '^\.packages-checked\.' && fail "a temporary stamp was left behind"
+# --- make test's last line adds up the stages: a skipped test is neither passed nor failed -------
+stages=$scratch/stages
+mkdir "$stages"
+cat >"$stages/test-unit" <<'OUT'
+100% tests passed, 0 tests failed out of 12
+
+The following tests did not run:
+	  7 - Signals.AsRoot (Skipped)
+OUT
+printf 'ℹ skipped 1\npage unit tests: 5 passed, 1 failed\n' >"$stages/test-page"
+printf 'fuzz: key_decoder: 10 inputs, 2 a second, no fault\n' >"$stages/fuzz-smoke"
+# make prints the stage's output; the page's stage fails.
+cat >"$bin/make" <<STAND_IN
+#!$bin/bash
+cat "$stages/\${@: -1}"
+[[ "\${@: -1}" != test-page ]]
+STAND_IN
+status=0
+output=$(PATH=$bin MAKE=make "$tree/tools/run-test-stages" test-unit test-page fuzz-smoke 2>&1) || status=$?
+last=${output##*$'\n'}
+expected_last="16 passed, 1 failed, 2 skipped (unit and scene tests 11 + 1 skipped, page unit tests 4 + 1 failed + 1 skipped, fuzz targets 1)"
+[[ $status -eq 1 && "$last" == "$expected_last" ]] || fail "run-test-stages ended with $status and:
+$last
+instead of 1 and:
+$expected_last"
 echo "setup_test: passed"

@@ -1,0 +1,75 @@
+// The page as make dist bundles it for a class (tools/web-bundle): the zip's folder holds the
+// built page file for file, and the unzipped copy starts tutor through file:// and from a static
+// server with no error in the console and no request that fails.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { launchChromium } from './support/chromium.mjs';
+import { waitForRows } from './support/screen.mjs';
+import { serveFolder } from './support/static_server.mjs';
+import { kWebFolder } from './support/web_page.mjs';
+
+const kWebBundle = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../tools/web-bundle');
+const kName = 'zewp-tutorial-web-0.0.0';
+const kQuestion = [14, 'Are you using a color monitor? '];
+
+function filesOf(folder) {
+  return readdirSync(folder, { recursive: true, withFileTypes: true })
+    .filter(entry => entry.isFile())
+    .map(entry => path.relative(folder, path.join(entry.parentPath ?? entry.path, entry.name)))
+    .sort();
+}
+
+describe('the page bundled for a class', () => {
+  let scratch;
+  let folder;
+  let chromium;
+  before(async () => {
+    scratch = mkdtempSync(path.join(tmpdir(), 'zewp-bundle-'));
+    const zip = path.join(scratch, `${kName}.zip`);
+    execFileSync(kWebBundle, [kWebFolder, zip]);
+    execFileSync('unzip', ['-q', zip, '-d', path.join(scratch, 'unzipped')]);
+    folder = path.join(scratch, 'unzipped', kName);
+    chromium = await launchChromium();
+  });
+  after(async () => {
+    await chromium?.close();
+    if (scratch) rmSync(scratch, { recursive: true, force: true });
+  });
+
+  it('holds the built page under a folder of its name, file for file', () => {
+    const files = filesOf(kWebFolder);
+    assert.deepEqual(filesOf(folder), files);
+    for (const file of files) {
+      assert.ok(readFileSync(path.join(folder, file)).equals(readFileSync(path.join(kWebFolder, file))), file);
+    }
+  });
+
+  for (const origin of ['file', 'http']) {
+    it(`starts tutor from the unzipped folder with a clean console (${origin})`, async () => {
+      const server = origin === 'http' ? await serveFolder(folder) : null;
+      const page = await chromium.browser.newPage({ type: 'window' });
+      try {
+        const problems = [];
+        page.on('console', message => {
+          if (message.type() === 'error') problems.push(`console: ${message.text()}`);
+        });
+        page.on('pageerror', error => problems.push(`script: ${error?.message ?? error}`));
+        page.on('requestfailed', request => problems.push(`request: ${request.url()} ${request.failure()?.errorText}`));
+        const address = server ? `${server.url}index.html` : pathToFileURL(path.join(folder, 'index.html')).href;
+        await page.goto(address, { waitUntil: 'load' });
+        await waitForRows(page, [kQuestion]);
+        // What loads after the first screen (the manifest, the service worker) has its say too.
+        await page.waitForNetworkIdle({ idleTime: 300 });
+        assert.deepEqual(problems, []);
+      } finally {
+        await page.close();
+        await server?.close();
+      }
+    });
+  }
+});
