@@ -1,6 +1,7 @@
 // The page as make dist bundles it for a class (tools/web-bundle): the zip's folder holds the
 // built page file for file, and the unzipped copy starts tutor through file:// and from a static
-// server with no error in the console and no request that fails.
+// server with no error in the console and no request that fails. ZEWP_WEB_ZIP names a zip that
+// make dist wrote, to be checked in place of one made from the built page here.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -14,7 +15,6 @@ import { serveFolder } from './support/static_server.mjs';
 import { kWebFolder } from './support/web_page.mjs';
 
 const kWebBundle = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../tools/web-bundle');
-const kName = 'zewp-tutorial-web-0.0.0';
 const kQuestion = [14, 'Are you using a color monitor? '];
 
 function filesOf(folder) {
@@ -30,10 +30,13 @@ describe('the page bundled for a class', () => {
   let chromium;
   before(async () => {
     scratch = mkdtempSync(path.join(tmpdir(), 'zewp-bundle-'));
-    const zip = path.join(scratch, `${kName}.zip`);
-    execFileSync(kWebBundle, [kWebFolder, zip]);
+    let zip = process.env.ZEWP_WEB_ZIP;
+    if (!zip) {
+      zip = path.join(scratch, 'zewp-tutorial-web-0.0.0.zip');
+      execFileSync(kWebBundle, [kWebFolder, zip]);
+    }
     execFileSync('unzip', ['-q', zip, '-d', path.join(scratch, 'unzipped')]);
-    folder = path.join(scratch, 'unzipped', kName);
+    folder = path.join(scratch, 'unzipped', path.basename(zip, '.zip'));
     chromium = await launchChromium();
   });
   after(async () => {
