@@ -7,7 +7,7 @@
 #include "harness/walk_player.h"
 #include "measurements.h"
 #include "program_run.h"
-#include "scripted/lesson_one_walk.h"
+#include "programs/lesson_one_walk.h"
 
 namespace zewp::bench {
 namespace {
@@ -18,22 +18,22 @@ struct HandOver {
   std::string_view from;
   std::string_view to;
   // Brings the program to the wait where the ending key goes; then sends that key.
-  void (*prepare)(e2e::PtySession&, const scripted::Walk&);
-  void (*send_ending_key)(e2e::PtySession&, const scripted::Walk&);
+  void (*prepare)(e2e::PtySession&, const programs::Walk&);
+  void (*send_ending_key)(e2e::PtySession&, const programs::Walk&);
 };
 
 // The walk of the part but its last key, and then that key.
-void PlayAllButTheLastKey(e2e::PtySession& session, const scripted::Walk& part) {
+void PlayAllButTheLastKey(e2e::PtySession& session, const programs::Walk& part) {
   e2e::PlayWalkSteps(session, part.steps.first(part.steps.size() - 1));
 }
-void PressTheLastKey(e2e::PtySession& session, const scripted::Walk& part) { session.Press(part.steps.back().key); }
+void PressTheLastKey(e2e::PtySession& session, const programs::Walk& part) { session.Press(part.steps.back().key); }
 
 // LSN1B by its shortest road: Yes in the end-lesson prompt at its first pause, not the whole walk.
-void AskToEndTheLesson(e2e::PtySession& session, const scripted::Walk&) {
+void AskToEndTheLesson(e2e::PtySession& session, const programs::Walk&) {
   session.Press(e2e::keys::kEscape);
   AwaitScreen(session, std::array{ScreenMark{1, "Do you want to end this lesson?"}});
 }
-void PressReturn(e2e::PtySession& session, const scripted::Walk&) { session.Press(e2e::keys::kReturn); }
+void PressReturn(e2e::PtySession& session, const programs::Walk&) { session.Press(e2e::keys::kReturn); }
 
 constexpr HandOver kHandOvers[] = {
     {"tutor", "logo", PlayAllButTheLastKey, PressTheLastKey}, {"LSN1X", "logo", PlayAllButTheLastKey, PressTheLastKey},
@@ -49,8 +49,8 @@ const HandOver& FindHandOver(std::string_view from) {
 }
 
 // The stay in the program that the walk ends with that hand-over.
-const scripted::Walk& PartHandingOver(const HandOver& hand_over) {
-  for (const scripted::Walk& part : scripted::LessonOneWalks()) {
+const programs::Walk& PartHandingOver(const HandOver& hand_over) {
+  for (const programs::Walk& part : programs::LessonOneWalks()) {
     if (part.program == hand_over.from && part.hands_over_to == hand_over.to) return part;
   }
   throw std::invalid_argument("the walk has no hand-over from " + std::string(hand_over.from) + " to " +
@@ -61,7 +61,7 @@ const scripted::Walk& PartHandingOver(const HandOver& hand_over) {
 
 std::vector<double> HandOverTimes(std::string_view from, int runs, const SoundSetting& sound) {
   const HandOver& hand_over = FindHandOver(from);
-  const scripted::Walk& part = PartHandingOver(hand_over);
+  const programs::Walk& part = PartHandingOver(hand_over);
   // logo goes on to LSN1B only after LSN1X.
   const std::optional<toolkit::SharedState> state = from == "logo" ? LogoArrivalFromLsn1x() : ArrivalState(from);
   std::vector<double> times;

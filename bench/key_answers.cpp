@@ -6,7 +6,7 @@
 #include "harness/walk_player.h"
 #include "measurements.h"
 #include "program_run.h"
-#include "scripted/lesson_one_walk.h"
+#include "programs/lesson_one_walk.h"
 
 namespace zewp::bench {
 namespace {
@@ -22,7 +22,7 @@ KeyAnswers WrongKeysInTheTypeAlong(int presses, e2e::Timeout gap) {
   e2e::PtySession& session = run.session();
   AwaitScreen(session, FirstScreen("LSN1X"));
   // The walk up to the type-along of "cd\zewp".
-  e2e::PlayWalkSteps(session, scripted::WalkUntil("LSN1X", "1. Type cd\\zewp"));
+  e2e::PlayWalkSteps(session, programs::WalkUntil("LSN1X", "1. Type cd\\zewp"));
 
   KeyAnswers answers{.key = "a wrong key in LSN1X's type-along (the bell)"};
   const std::size_t start = session.Output().size();
@@ -57,10 +57,10 @@ KeyAnswers RightArrowsInTheTour(int presses, e2e::Timeout gap) {
   AwaitScreen(session, FirstScreen("LSN1B"));
   // The walk up to the Main Menu tour with the selector on Edit.
   const std::span<const scripted::WalkStep> to_the_tour =
-      scripted::WalkUntil("LSN1B", "Press any other key when you've finished.");
+      programs::WalkUntil("LSN1B", "Press any other key when you've finished.");
   e2e::PlayWalkSteps(session, to_the_tour);
   // The messages of Print, Create, ... Utilities and Edit, as the walk's tour steps show them.
-  const std::span<const scripted::WalkStep> tour = scripted::WalkOf("LSN1B").subspan(to_the_tour.size(), kTourItems);
+  const std::span<const scripted::WalkStep> tour = programs::WalkOf("LSN1B").subspan(to_the_tour.size(), kTourItems);
 
   KeyAnswers answers{.key = "RIGHT ARROW in LSN1B's Main Menu tour (the selector moves)"};
   for (int press = 0; press < presses; ++press) {

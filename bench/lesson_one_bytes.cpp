@@ -4,8 +4,8 @@
 #include "measurements.h"
 #include "minimal_encoding.h"
 #include "program_run.h"
+#include "programs/lesson_one_walk.h"
 #include "screen_snapshot.h"
-#include "scripted/lesson_one_walk.h"
 
 namespace zewp::bench {
 namespace {
@@ -50,7 +50,7 @@ ProgramBytes PlayLesson(ProgramRun& run, std::string_view before, std::string_vi
 
 // The key with which the walk ends the stay in the program before a lesson: the choice in menu, a
 // key that cuts logo's card short.
-toolkit::Key EndingKey(std::string_view before) { return scripted::WalkOf(before).back().key; }
+toolkit::Key EndingKey(std::string_view before) { return programs::WalkOf(before).back().key; }
 
 }  // namespace
 
@@ -60,14 +60,14 @@ std::vector<ProgramBytes> MeasureLessonOneBytes(const SoundSetting& sound, Minim
                                                                         : "24bit";
   std::vector<ProgramBytes> programs;
   ProgramRun menu("menu", {.state = ArrivalState("menu"), .real = {"LSN1X"}, .sound = sound, .colors = mode});
-  programs.push_back(PlayLesson(menu, "menu", "LSN1X", EndingKey("menu"), scripted::WalkOf("LSN1X"), colors));
+  programs.push_back(PlayLesson(menu, "menu", "LSN1X", EndingKey("menu"), programs::WalkOf("LSN1X"), colors));
 
   // logo is given what LSN1X handed over, and cut short with a key.
   const std::optional<std::string> handed = menu.bin().ReceivedState("logo");
   const toolkit::StateDecoding from_lsn1x = toolkit::DecodeState(handed.value_or(""));
   if (!from_lsn1x.state) throw std::runtime_error("LSN1X handed logo no usable block: " + from_lsn1x.fault);
   ProgramRun logo("logo", {.state = from_lsn1x.state, .real = {"LSN1B"}, .sound = sound, .colors = mode});
-  programs.push_back(PlayLesson(logo, "logo", "LSN1B", EndingKey("logo"), scripted::WalkOf("LSN1B"), colors));
+  programs.push_back(PlayLesson(logo, "logo", "LSN1B", EndingKey("logo"), programs::WalkOf("LSN1B"), colors));
   if (!logo.bin().ReceivedState("menu")) throw std::runtime_error("LSN1B did not hand over to menu");
   return programs;
 }

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "terminal/screen_writer.h"
+#include "terminal/output/screen_writer.h"
 
 namespace zewp::bench {
 namespace {
@@ -61,7 +61,7 @@ std::string TrueColorCode(int color, const char* layer) {
 
 // "38;5;N" or "48;5;N": the PC's colour of an ANSI index as its entry of the 256-colour palette.
 std::string Fixed256Code(int color, const char* layer) {
-  return std::string(layer) + ";5;" + std::to_string(terminal::kFixed256OfPc[terminal::AnsiColor(color)]);
+  return std::string(layer) + ";5;" + std::to_string(terminal::kFixed256OfPc[terminal::PcColorOfAnsi(color)]);
 }
 
 std::string ForegroundCode(int color, MinimalWriter::Colors colors) {

@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "terminal/screen_writer.h"
+#include "terminal/output/screen_writer.h"
 
 namespace zewp::bench {
 namespace {
@@ -69,7 +69,7 @@ class Emulator {
     if (VTERM_COLOR_IS_INDEXED(&color) && color.indexed.idx < 16) return color.indexed.idx;
     if (VTERM_COLOR_IS_INDEXED(&color)) {
       for (int pc = 0; pc < 16; ++pc) {
-        if (terminal::kFixed256OfPc[pc] == color.indexed.idx) return terminal::AnsiColor(pc);
+        if (terminal::kFixed256OfPc[pc] == color.indexed.idx) return terminal::AnsiColorOfPc(pc);
       }
       return -2;
     }

@@ -6,7 +6,7 @@
 #include "harness/walk_player.h"
 #include "measurements.h"
 #include "program_run.h"
-#include "scripted/lesson_one_walk.h"
+#include "programs/lesson_one_walk.h"
 
 namespace zewp::bench {
 namespace {
@@ -39,7 +39,7 @@ MemoryUse MeasureMemory(std::string_view program, const SoundSetting& sound) {
   e2e::PtySession& session = run.session();
   AwaitScreen(session, FirstScreen(program));
   if (program == "LSN1X" || program == "LSN1B") {
-    const std::span<const scripted::WalkStep> steps = scripted::WalkOf(program);
+    const std::span<const scripted::WalkStep> steps = programs::WalkOf(program);
     e2e::PlayWalkSteps(session, steps.first(steps.size() - 1));
   }
   session.WaitUntilQuiet(kSettle);
@@ -55,7 +55,7 @@ FirstToneMemory MeasureMemoryAroundTheFirstTone(std::string_view program, const 
   ProgramRun run(program, {.state = ArrivalState(program), .sound = sound});
   e2e::PtySession& session = run.session();
   AwaitScreen(session, FirstScreen(program));
-  if (!place->reached_at.empty()) e2e::PlayWalkSteps(session, scripted::WalkUntil(program, place->reached_at));
+  if (!place->reached_at.empty()) e2e::PlayWalkSteps(session, programs::WalkUntil(program, place->reached_at));
   session.WaitUntilQuiet(kSettle);
   FirstToneMemory use{.before = MemoryNow(session, program)};
   session.Send(std::string(1, place->wrong_key));

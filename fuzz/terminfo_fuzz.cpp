@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "terminal/terminfo.h"
-#include "terminal/terminfo_entry.h"
+#include "terminal/database/terminfo.h"
+#include "terminal/database/terminfo_entry.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "screen_text.h"
 
-#include "toolkit/cp437.h"
-
 namespace zewp::browser {
 
 std::string ScreenText(const toolkit::TextScreen& screen) {
@@ -9,9 +7,7 @@ std::string ScreenText(const toolkit::TextScreen& screen) {
   text.reserve(toolkit::kScreenRows * (toolkit::kScreenColumns + 1) * 2);
   for (int row = 1; row <= toolkit::kScreenRows; ++row) {
     if (row > 1) text += '\n';
-    for (int column = 1; column <= toolkit::kScreenColumns; ++column) {
-      toolkit::AppendUtf8(text, toolkit::kCp437ToUnicode[screen.at(row, column).character]);
-    }
+    text += screen.RowText(row, toolkit::TextScreen::TrailingBlanks::kKept);
   }
   return text;
 }

@@ -43,8 +43,6 @@ ScriptedDevice& ScriptedDevice::After(double seconds, Key key) {
   return *this;
 }
 
-void ScriptedDevice::Show(const TextScreen&) { ++shows_; }
-
 Milliseconds ScriptedDevice::DueAt(const ScriptedKey& next) const {
   switch (next.arrival) {
     case Arrival::kAtOnce:

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lesson_one_walk.h"
+#include "scripted/walk_step.h"
 #include "toolkit/device.h"
 #include "toolkit/lesson.h"
 
@@ -73,13 +73,12 @@ class ScriptedDevice : public toolkit::Device {
   const std::vector<ToneRecord>& tones() const { return tones_; }
   const std::vector<double>& beeps() const { return beeps_; }
   const std::optional<HandOverRecord>& hand_over() const { return hand_over_; }
-  int shows() const { return shows_; }
   std::size_t keys_left() const { return keys_.size(); }
   // Seconds at which each key was read.
   const std::vector<double>& key_times() const { return key_times_; }
 
   // Device
-  void Show(const TextScreen& screen) override;
+  void Show(const TextScreen&) override {}
   std::optional<Key> ReadKey(std::optional<Milliseconds> deadline) override;
   Milliseconds Now() override { return now_; }
   ClockTime TimeOfDay() override { return toolkit::Later(start_, now_); }
@@ -119,7 +118,6 @@ class ScriptedDevice : public toolkit::Device {
   std::vector<double> beeps_;
   std::vector<double> key_times_;
   std::optional<HandOverRecord> hand_over_;
-  int shows_ = 0;
   const TextScreen* watched_ = nullptr;
 };
 

@@ -16,8 +16,6 @@ ColorPair MonochromeMapping(int foreground, int background) {
 }  // namespace
 
 void Lesson::SetColor(int foreground, int background) {
-  requested_foreground_ = foreground;
-  requested_background_ = background;
   ColorPair shown{foreground, background};
   if (state_.ColorMonitor != 1 || state_.ColorAdapter != 1) shown = MonochromeMapping(foreground, background);
   console_.SetTextColor(shown.foreground, shown.background);

@@ -72,9 +72,6 @@ class Lesson {
   // The program-wide variables of the key checkers.
   int WrongKey() const { return wrong_key_; }
   Key LastKey() const { return last_key_; }
-  // The requested colour pair as a script last set it.
-  int requested_foreground() const { return requested_foreground_; }
-  int requested_background() const { return requested_background_; }
 
  private:
   Console console_;
@@ -83,8 +80,6 @@ class Lesson {
   std::string arrived_from_;
   int wrong_key_ = 0;
   Key last_key_;
-  int requested_foreground_ = 0;
-  int requested_background_ = 0;
 };
 
 }  // namespace zewp::toolkit

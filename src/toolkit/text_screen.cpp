@@ -60,9 +60,11 @@ std::string TextScreen::RowBytes(int row) const {
   return bytes;
 }
 
-std::string TextScreen::RowText(int row) const {
+std::string TextScreen::RowText(int row, TrailingBlanks blanks) const {
   std::string bytes = RowBytes(row);
-  while (!bytes.empty() && (bytes.back() == ' ' || bytes.back() == '\0')) bytes.pop_back();
+  if (blanks == TrailingBlanks::kLeftOut) {
+    while (!bytes.empty() && (bytes.back() == ' ' || bytes.back() == '\0')) bytes.pop_back();
+  }
   std::string text;
   for (char ch : bytes) AppendUtf8(text, kCp437ToUnicode[static_cast<std::uint8_t>(ch)]);
   return text;

@@ -81,8 +81,10 @@ class TextScreen {
 
   // The characters of one row as code page 437 bytes (80 of them).
   std::string RowBytes(int row) const;
-  // The characters of one row as UTF-8, trailing blanks removed: for tests and messages.
-  std::string RowText(int row) const;
+  // The characters of one row as UTF-8: with its trailing blanks left out for tests and messages,
+  // or kept, 80 characters, for the page's text mirror.
+  enum class TrailingBlanks { kLeftOut, kKept };
+  std::string RowText(int row, TrailingBlanks blanks = TrailingBlanks::kLeftOut) const;
   // True when a row shows nothing: every cell a blank (or NUL) on a black background.
   bool RowIsBlank(int row) const;
 

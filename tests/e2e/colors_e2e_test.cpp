@@ -130,7 +130,7 @@ TEST(ColorsE2e, OtherwiseThe256ColorEntriesOrTheForcedPaletteAndNoColorStillWins
 class LessonOneSgrE2e : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(LessonOneSgrE2e, NoSequenceHasMoreThanTenParameters) {
-  for (const scripted::Walk& walk : scripted::LessonOneWalks()) {
+  for (const programs::Walk& walk : programs::LessonOneWalks()) {
     // Lesson One itself, in colour: the walk's two parts that paint the lesson's screens.
     if (walk.program != "LSN1X" && walk.program != "LSN1B") continue;
     SCOPED_TRACE(std::string(walk.program));

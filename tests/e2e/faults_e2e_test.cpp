@@ -97,7 +97,7 @@ toolkit::SharedState ColorBlock(std::string_view from) {
 
 // Where the walk of Lesson One finds each program first waiting for a key.
 ::testing::AssertionResult AtFirstScreen(PtySession& s, std::string_view program) {
-  const scripted::ScreenMark& arrival = scripted::WalkPart(program).arrival;
+  const programs::ScreenMark& arrival = programs::WalkPart(program).arrival;
   return s.WaitForRow(arrival.row, arrival.shows);
 }
 

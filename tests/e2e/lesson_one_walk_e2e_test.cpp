@@ -18,7 +18,7 @@ namespace {
 
 TEST(LessonOneWalkE2e, EveryKeyOfTheWalkShowsItsAnswerOnTheTerminalAndTheBlockGoesOn) {
   toolkit::SharedState arrived;  // the set started from the shell, with no block
-  for (const Walk& part : scripted::LessonOneWalks()) {
+  for (const Walk& part : programs::LessonOneWalks()) {
     SCOPED_TRACE(std::string(part.program) + ", arrived from " + arrived.ProgramName);
     ScratchBin bin;
     if (!part.hands_over_to.empty()) bin.AddStandIn(part.hands_over_to);
@@ -34,7 +34,7 @@ TEST(LessonOneWalkE2e, EveryKeyOfTheWalkShowsItsAnswerOnTheTerminalAndTheBlockGo
     }
     // PlayWalk saw the process end with status 0: the stand-in's, or the tutorial's own end.
     if (part.hands_over_to.empty()) continue;
-    const toolkit::SharedState handed = scripted::BlockHandedOn(part, arrived);
+    const toolkit::SharedState handed = programs::BlockHandedOn(part, arrived);
     EXPECT_TRUE(ReceivedBlock(bin, part.hands_over_to, handed));
     arrived = handed;
   }

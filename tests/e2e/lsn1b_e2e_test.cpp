@@ -14,7 +14,7 @@
 namespace zewp::e2e {
 namespace {
 
-const std::string kTitle(scripted::WalkPart("LSN1B").arrival.shows);
+const std::string kTitle(programs::WalkPart("LSN1B").arrival.shows);
 const std::string kBar = " Edit  Print  Create  Delete  Copy  Rename  Move  Archive  Folder  Utilities";
 const std::string kStandardRow = "Standard Document                      1     10-3-86   3:00p    10-1-86   3:00p";
 

@@ -110,11 +110,11 @@ struct ExpectedStart {
 // Who is started, in order, and the block each one must receive: each hand-over of the walk
 // changes only the fields it says.
 std::vector<ExpectedStart> ExpectedStarts() {
-  const std::span<const Walk> parts = scripted::LessonOneWalks();
+  const std::span<const Walk> parts = programs::LessonOneWalks();
   std::vector<ExpectedStart> starts{{std::string(parts.front().program), StartingBlock()}};
   for (const Walk& part : parts) {
     if (part.hands_over_to.empty()) break;
-    starts.push_back({std::string(part.hands_over_to), scripted::BlockHandedOn(part, starts.back().block)});
+    starts.push_back({std::string(part.hands_over_to), programs::BlockHandedOn(part, starts.back().block)});
   }
   return starts;
 }
@@ -166,7 +166,7 @@ TEST(WalkE2e, TheWholeSetInOneTerminalPassesTheBlockAlongAndGivesTheTerminalBack
   PtySession s(options);
 
   try {
-    PlayWalk(s, scripted::LessonOneWalks(), [&](const Walk& part, const WalkStep* step) {
+    PlayWalk(s, programs::LessonOneWalks(), [&](const Walk& part, const WalkStep* step) {
       SCOPED_TRACE(std::string(part.program) + (step ? ", after \"" + std::string(step->shows) + "\"" : ""));
       CheckBeyondTheWalk(s, part, step);
     });

@@ -7,6 +7,7 @@
 
 #include "lesson1b/scenes.h"
 #include "lesson1b_fixture.h"
+#include "programs/lesson_one_walk.h"
 #include "scripted/scripted_device.h"
 #include "support/screen_expect.h"
 #include "support/test_keys.h"
@@ -31,7 +32,7 @@ const std::string kBoxBottomWithTourLine = "         ╚════════
 struct MenuRun : SceneLesson<> {
   Stop stop;
   MenuRun(bool color, const testing::KeyList& keys) : SceneLesson(SceneState(color)) {
-    device.TypeAhead(scripted::WalkUntil("LSN1B", "Main Menu"));  // the Document Directory tour
+    device.TypeAhead(programs::WalkUntil("LSN1B", "Main Menu"));  // the Document Directory tour
     stop = Play(keys, [](Lesson& l) {
       DocumentDirectoryTour(l);
       MainMenuTour(l);

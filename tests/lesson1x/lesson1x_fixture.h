@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lesson1x/scenes.h"
+#include "programs/lesson_one_walk.h"
 #include "programs/program_table.h"
 #include "scripted/scripted_device.h"
 #include "support/screen_expect.h"
@@ -65,7 +66,7 @@ struct Lsn1xRun {
 
 // The title and the recap passed at once: a key, five Spaces for the pauses, a key.
 inline std::span<const scripted::WalkStep> ThroughTheOpeningScreens() {
-  return scripted::WalkUntil("LSN1X", "1. Type cd\\zewp");
+  return programs::WalkUntil("LSN1X", "1. Type cd\\zewp");
 }
 
 // A run of cells in one colour, by the letter of a legend.

@@ -37,7 +37,7 @@ TEST(Lsn1x, HandsLogoTheBlockWithItsStartUpValues) {
 
     const Display display{c.name, c.monochrome, 1, false};
     Lsn1xRun run(display, arriving);
-    run.device.TypeAhead(scripted::WalkOf("LSN1X"));
+    run.device.TypeAhead(programs::WalkOf("LSN1X"));
     ASSERT_EQ(run.Play(), Stop::kHandedOver);
     ASSERT_EQ(run.device.hand_over()->program, "logo");
 

@@ -2,7 +2,7 @@
 // started with the block the parts before it handed on, first waits at the screen the walk says;
 // after each key the screen shows what the walk says; the last key hands over to the program the
 // walk names with the block it says, or ends the tutorial.
-#include "scripted/lesson_one_walk.h"
+#include "programs/lesson_one_walk.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 namespace zewp::programs {
 namespace {
 
+using programs::Walk;
 using scripted::Stop;
-using scripted::Walk;
 using scripted::WalkStep;
 
 struct StepRun {
@@ -44,7 +44,7 @@ bool RowShows(const toolkit::TextScreen& screen, int row, std::string_view shows
 }
 
 TEST(LessonOneWalk, EachPartWaitsAtItsScreenShowsEachAnswerAndHandsOnTheBlock) {
-  const std::span<const Walk> parts = scripted::LessonOneWalks();
+  const std::span<const Walk> parts = programs::LessonOneWalks();
   ASSERT_EQ(parts.front().program, AllPrograms().front().name);  // the walk starts where the set does
   toolkit::SharedState block;
   for (std::size_t p = 0; p < parts.size(); ++p) {
@@ -72,7 +72,7 @@ TEST(LessonOneWalk, EachPartWaitsAtItsScreenShowsEachAnswerAndHandsOnTheBlock) {
       } else {
         ASSERT_EQ(run.stop, Stop::kHandedOver);
         EXPECT_EQ(run.hand_over->program, part.hands_over_to);
-        EXPECT_EQ(run.hand_over->state, scripted::BlockHandedOn(part, block));
+        EXPECT_EQ(run.hand_over->state, programs::BlockHandedOn(part, block));
         ASSERT_LT(p + 1, parts.size());
         EXPECT_EQ(parts[p + 1].program, part.hands_over_to);
         block = run.hand_over->state;
@@ -82,14 +82,14 @@ TEST(LessonOneWalk, EachPartWaitsAtItsScreenShowsEachAnswerAndHandsOnTheBlock) {
 }
 
 TEST(LessonOneWalk, FindsAProgramsFirstPartAndTheStepsUpToAnAnswer) {
-  EXPECT_EQ(scripted::WalkPart("menu").hands_over_to, "LSN1X");
-  EXPECT_EQ(scripted::WalkOf("LSN1B").data(), scripted::WalkPart("LSN1B").steps.data());
-  const std::span<const WalkStep> to_the_prompt = scripted::WalkUntil("LSN1X", "1. Type cd\\zewp");
+  EXPECT_EQ(programs::WalkPart("menu").hands_over_to, "LSN1X");
+  EXPECT_EQ(programs::WalkOf("LSN1B").data(), programs::WalkPart("LSN1B").steps.data());
+  const std::span<const WalkStep> to_the_prompt = programs::WalkUntil("LSN1X", "1. Type cd\\zewp");
   EXPECT_EQ(to_the_prompt.size(), 7u);
   EXPECT_EQ(to_the_prompt.back().row, 8);
-  EXPECT_THROW(scripted::WalkPart("LSN2X"), std::invalid_argument);
-  EXPECT_THROW(scripted::WalkUntil("LSN1X", "no such text"), std::invalid_argument);
-  EXPECT_EQ(scripted::BlockFieldName(&toolkit::SharedState::TutorFlag), "TutorFlag");
+  EXPECT_THROW(programs::WalkPart("LSN2X"), std::invalid_argument);
+  EXPECT_THROW(programs::WalkUntil("LSN1X", "no such text"), std::invalid_argument);
+  EXPECT_EQ(programs::BlockFieldName(&toolkit::SharedState::TutorFlag), "TutorFlag");
 }
 
 }  // namespace

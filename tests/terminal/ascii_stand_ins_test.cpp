@@ -1,4 +1,4 @@
-#include "terminal/ascii_stand_ins.h"
+#include "terminal/output/ascii_stand_ins.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "terminal/escaped_text.h"
+#include "terminal/output/escaped_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "terminal/locale_codeset.h"
+#include "terminal/settings/locale_codeset.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "terminal/modes_text.h"
+#include "terminal/process/modes_text.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "terminal/program_arguments.h"
-#include "terminal/program_main.h"
-#include "terminal/sibling_program.h"
-#include "terminal/standard_output.h"
+#include "terminal/output/standard_output.h"
+#include "terminal/process/program_arguments.h"
+#include "terminal/process/program_main.h"
+#include "terminal/process/sibling_program.h"
+#include "terminal/settings/tutorial_settings.h"
 #include "toolkit/lesson.h"
 
 namespace zewp::terminal {
@@ -63,7 +64,8 @@ TEST(CheckArguments, HelpAndVersionTexts) {
   for (const char* part :
        {"no arguments", "-h, --help", "ZEWP_TUTORIAL_STATE", "ZEWP_TUTORIAL_SCREEN", "ZEWP_TUTORIAL_MODES",
         "not to be set by hand", "ZEWP_TUTORIAL_SOUND", "speaker, bell, flash, off or silent", "NO_COLOR", "COLORTERM",
-        "ZEWP_TUTORIAL_COLORS", "ESCDELAY", "TERM"}) {
+        "ZEWP_TUTORIAL_COLORS", "16, 256 or 24bit", "ZEWP_TUTORIAL_BLINK", "terminal or drawn", "ESCDELAY",
+        "(default: 50)", "TERM"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }
@@ -104,27 +106,46 @@ TEST(TerminalCheck, SaysWhichOfInputAndOutputIsNoTerminal) {
   for (const auto& c : cases) EXPECT_EQ(TerminalCheck(kTutor, c.input, c.output), c.line);
 }
 
-TEST(SoundSettingWarning, OneLineForAnUnknownSettingNoneForTheKnownOnes) {
-  for (const char* known : {static_cast<const char*>(nullptr), "", "speaker", "bell", "flash", "off", "silent"}) {
-    EXPECT_EQ(SoundSettingWarning(kTutor, known), "") << (known ? known : "(unset)");
+// A value a setting does not know gets one line naming the values it knows and what is used
+// instead; unset, empty and the known values get none.
+TEST(SettingWarning, OneLineForAValueTheSettingDoesNotKnow) {
+  const struct {
+    SettingId setting;
+    std::vector<const char*> known;
+    const char* unknown;
+    const char* line;
+  } cases[] = {
+      {SettingId::kSound,
+       {"speaker", "bell", "flash", "off", "silent"},
+       "loud",
+       "tutor: ZEWP_TUTORIAL_SOUND is 'loud', not speaker, bell, flash, off or silent; the default, speaker, is "
+       "used\n"},
+      {SettingId::kSound,
+       {},
+       "Off\n\x1b[1m",
+       "tutor: ZEWP_TUTORIAL_SOUND is 'Off\\n\\x1b[1m', not speaker, bell, flash, off or silent; the default, "
+       "speaker, is used\n"},
+      {SettingId::kColors,
+       {"16", "256", "24bit"},
+       "truecolor",
+       "tutor: ZEWP_TUTORIAL_COLORS is 'truecolor', not 16, 256 or 24bit; the terminal's own colour mode is used\n"},
+      {SettingId::kColors,
+       {},
+       "8\x1b[1m",
+       "tutor: ZEWP_TUTORIAL_COLORS is '8\\x1b[1m', not 16, 256 or 24bit; the terminal's own colour mode is used\n"},
+      {SettingId::kBlink,
+       {"terminal", "drawn"},
+       "yes",
+       "tutor: ZEWP_TUTORIAL_BLINK is 'yes', not terminal or drawn; the blink the terminal is known for is used\n"},
+  };
+  for (const auto& c : cases) {
+    const TutorialSetting& setting = SettingOf(c.setting);
+    SCOPED_TRACE(std::string(setting.variable));
+    EXPECT_EQ(SettingWarning("tutor", setting, std::nullopt), "");
+    EXPECT_EQ(SettingWarning("tutor", setting, ""), "");
+    for (const char* known : c.known) EXPECT_EQ(SettingWarning("tutor", setting, known), "") << known;
+    EXPECT_EQ(SettingWarning("tutor", setting, c.unknown), c.line);
   }
-  EXPECT_EQ(SoundSettingWarning(kTutor, "loud"),
-            "tutor: ZEWP_TUTORIAL_SOUND is 'loud', not speaker, bell, flash, off or silent; the default, speaker, is used\n");
-  EXPECT_EQ(
-      SoundSettingWarning(kTutor, "Off\n\x1b[1m"),
-      "tutor: ZEWP_TUTORIAL_SOUND is 'Off\\n\\x1b[1m', not speaker, bell, flash, off or silent; the default, speaker, is used\n");
-}
-
-TEST(ColorsSettingWarning, OneLineForAnUnknownSettingNoneForTheThreeModes) {
-  for (const char* known : {static_cast<const char*>(nullptr), "", "16", "256", "24bit"}) {
-    EXPECT_EQ(ColorsSettingWarning(kTutor, known), "") << (known ? known : "(unset)");
-  }
-  EXPECT_EQ(ColorsSettingWarning(kTutor, "truecolor"),
-            "tutor: ZEWP_TUTORIAL_COLORS is 'truecolor', not 16, 256 or 24bit; the terminal's own colour mode is "
-            "used\n");
-  EXPECT_EQ(ColorsSettingWarning(kTutor, "8\x1b[1m"),
-            "tutor: ZEWP_TUTORIAL_COLORS is '8\\x1b[1m', not 16, 256 or 24bit; the terminal's own colour mode is "
-            "used\n");
 }
 
 TEST(WriteAndClose, AFullDeviceIsReportedAndAFileGetsTheWholeText) {
@@ -142,7 +163,7 @@ TEST(WriteAndClose, AFullDeviceIsReportedAndAFileGetsTheWholeText) {
 }
 
 TEST(StateFromEnvironment, AbsentWellFormedAndMalformed) {
-  const StartState absent = StateFromEnvironment(kTutor, nullptr);
+  const StartState absent = StateFromEnvironment(kTutor, std::nullopt);
   ASSERT_TRUE(absent.state);
   EXPECT_EQ(*absent.state, toolkit::SharedState{});
 
@@ -150,7 +171,7 @@ TEST(StateFromEnvironment, AbsentWellFormedAndMalformed) {
   handed.ProgramName = "LSN1X";
   handed.ColorAdapter = 1;
   handed.Reserved2 = {9, 8, 7, 6};
-  const StartState travelled = StateFromEnvironment(kTutor, toolkit::EncodeState(handed).c_str());
+  const StartState travelled = StateFromEnvironment(kTutor, toolkit::EncodeState(handed));
   ASSERT_TRUE(travelled.state);
   EXPECT_EQ(*travelled.state, handed);
 

@@ -1,4 +1,4 @@
-#include "terminal/reverse_video.h"
+#include "terminal/output/reverse_video.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "terminal/screen_writer.h"
+#include "terminal/output/screen_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,10 @@ struct Shown {
 
 TEST(ScreenWriter, PcColorsGoOutAsAnsiColorIndexes) {
   const int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-  for (int color = 0; color < 16; ++color) EXPECT_EQ(AnsiColor(color), expected[color]) << color;
+  for (int color = 0; color < 16; ++color) {
+    EXPECT_EQ(AnsiColorOfPc(color), expected[color]) << color;
+    EXPECT_EQ(PcColorOfAnsi(expected[color]), color) << color;
+  }
 }
 
 TEST(ScreenWriter, ColorMappingFromAnUnknownState) {

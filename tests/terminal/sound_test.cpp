@@ -1,4 +1,4 @@
-#include "terminal/sound.h"
+#include "terminal/sound/sound.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "terminal/alsa_speaker.h"
+#include "terminal/settings/tutorial_settings.h"
+#include "terminal/sound/alsa_speaker.h"
 
 namespace zewp::terminal {
 namespace {
@@ -42,7 +43,9 @@ TEST(Sound, SettingChoosesTheCardTheBellTheFlashOrSilence) {
     std::string written;
     {
       auto sound = MakeSound(
-          SoundChoiceOf(c.setting), [&written](std::string_view bytes) { written += bytes; }, [&] { ++flashes; },
+          ChosenValue<SoundChoice>(SettingId::kSound, c.setting ? std::optional<std::string>(c.setting) : std::nullopt)
+              .value_or(SoundChoice::kSpeaker),
+          [&written](std::string_view bytes) { written += bytes; }, [&] { ++flashes; },
           [&]() -> std::unique_ptr<TonePlayer> {
             ++opened;
             if (!c.card_there) return nullptr;

@@ -1,4 +1,4 @@
-#include "terminal/square_wave.h"
+#include "terminal/sound/square_wave.h"
 
 #include <gtest/gtest.h>
 

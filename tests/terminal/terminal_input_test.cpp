@@ -1,4 +1,4 @@
-#include "terminal/terminal_input.h"
+#include "terminal/input/terminal_input.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

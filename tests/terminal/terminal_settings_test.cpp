@@ -1,12 +1,12 @@
-#include "terminal/terminal_settings.h"
+#include "terminal/settings/terminal_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "terminal/escaped_text.h"
-#include "terminal/terminfo.h"
+#include "terminal/database/terminfo.h"
+#include "terminal/output/escaped_text.h"
 
 namespace zewp::terminal {
 namespace {
@@ -43,6 +43,10 @@ TerminalEnvironment Utf8Locale() {
   return environment;
 }
 
+void Set(TerminalEnvironment& environment, SettingId id, const std::optional<std::string>& value) {
+  if (value) environment.tutorial_settings[std::string(SettingOf(id).variable)] = *value;
+}
+
 TEST(SettingsFor, TheColorModeFromNoColorTheForcedModeTheEntryAndColorterm) {
   const std::optional<std::string> unset;
   struct Case {
@@ -55,6 +59,7 @@ TEST(SettingsFor, TheColorModeFromNoColorTheForcedModeTheEntryAndColorterm) {
     ColorMode mode;
     std::string xterm_version = {};
     bool screen_session = false;
+    bool mlterm = false;
   } cases[] = {
       // As the entry has it: 256 colours or more from the palette's fixed part.
       {unset, unset, unset, 256, false, "xterm-256color", ColorMode::kFixed256},
@@ -67,6 +72,11 @@ TEST(SettingsFor, TheColorModeFromNoColorTheForcedModeTheEntryAndColorterm) {
       {unset, unset, unset, 8, false, "xterm", ColorMode::kFixed256, "XTerm(379)"},
       {unset, unset, unset, 8, false, "xterm-color", ColorMode::kFixed256, "XTerm(379)"},
       {unset, unset, unset, -1, false, "xterm-mono", ColorMode::kMonochrome, "XTerm(379)"},
+      // mlterm's TERM says 8 colours, but MLTERM tells the terminal that shows 256.
+      {unset, unset, unset, 8, false, "mlterm", ColorMode::kEight},
+      {unset, unset, unset, 8, false, "mlterm", ColorMode::kFixed256, "", false, true},
+      {unset, unset, unset, 8, false, "xterm", ColorMode::kFixed256, "", false, true},
+      {unset, "truecolor", unset, 8, false, "mlterm", ColorMode::kTrueColor, "", false, true},
       // 24-bit where the terminal says so: COLORTERM, the entry, a -direct TERM.
       {unset, "truecolor", unset, 256, false, "xterm-256color", ColorMode::kTrueColor},
       {unset, "24bit", unset, 8, false, "xterm", ColorMode::kTrueColor},
@@ -98,10 +108,11 @@ TEST(SettingsFor, TheColorModeFromNoColorTheForcedModeTheEntryAndColorterm) {
     TerminalEnvironment environment = Utf8Locale();
     environment.no_color = c.no_color;
     environment.colorterm = c.colorterm;
-    environment.forced_colors = c.forced;
+    Set(environment, SettingId::kColors, c.forced);
     environment.terminal.term = c.term;
     environment.terminal.xterm_version = c.xterm_version;
     environment.terminal.screen_session = c.screen_session;
+    environment.terminal.mlterm = c.mlterm;
     DatabaseAnswers answers = Xterm();
     answers.colors = c.colors;
     answers.direct_color = c.direct_color;
@@ -109,77 +120,110 @@ TEST(SettingsFor, TheColorModeFromNoColorTheForcedModeTheEntryAndColorterm) {
     SCOPED_TRACE("TERM " + c.term + (c.screen_session ? " with STY" : "") + ", NO_COLOR " +
                  c.no_color.value_or("(unset)") + ", COLORTERM " + c.colorterm.value_or("(unset)") + ", forced " +
                  c.forced.value_or("(unset)") + ", colors " + std::to_string(c.colors) +
-                 (c.direct_color ? ", RGB" : "") + (c.xterm_version.empty() ? "" : ", XTERM_VERSION"));
+                 (c.direct_color ? ", RGB" : "") + (c.xterm_version.empty() ? "" : ", XTERM_VERSION") +
+                 (c.mlterm ? ", MLTERM" : ""));
     EXPECT_EQ(settings.writer.color_mode, c.mode);
     EXPECT_EQ(settings.monochrome, c.mode == ColorMode::kMonochrome);
   }
 }
 
-TEST(ForcedColorMode, OnlyTheThreeSpellings) {
-  EXPECT_EQ(ForcedColorMode("16"), ColorMode::kSixteen);
-  EXPECT_EQ(ForcedColorMode("256"), ColorMode::kFixed256);
-  EXPECT_EQ(ForcedColorMode("24bit"), ColorMode::kTrueColor);
-  for (const char* other : {"", "8", "truecolor", "24BIT", "256 ", "0256"})
-    EXPECT_EQ(ForcedColorMode(other), std::nullopt) << other;
-}
-
-// What a terminal is told of its cursor's shape: the entry's Ss and Se where it has them, DECSCUSR
-// for a known terminal whose entry lacks them, and nothing elsewhere.
-TEST(SettingsFor, TheCursorStyleFromTheEntryOrTheTableOfKnownTerminals) {
+// What a terminal is told of its cursor and its blink, as it comes: the entry's Ss and Se where it
+// has them, DECSCUSR for a known terminal whose entry lacks them (given back by the terminal's own
+// style), a cursor colour where the terminal's own vanishes on black, and the blink drawn where
+// the terminal shows SGR 5 as nothing.
+TEST(SettingsFor, TheCursorAndTheBlinkOfTheTerminalsAsTheyCome) {
+  constexpr const char* kNoStyle = "";
+  constexpr const char* kUnderline = "\x1b[3 q";
+  constexpr const char* kDefault = "\x1b[0 q";
+  constexpr BlinkStyle kOwn = BlinkStyle::kTerminal;
+  constexpr BlinkStyle kDrawn = BlinkStyle::kDrawn;
   struct Case {
-    std::string term;
-    std::string term_program;
-    std::string vte_version;
-    std::string konsole_version;
-    bool screen_session;
+    TerminalIdentity terminal;
     bool entry_has_style;  // Ss and Se as xterm's
-    std::string style_3;   // what sets a blinking underline; empty: no style is sent
-    std::string reset;
+    const char* style_3;   // what sets a blinking underline; empty: no style is sent
+    const char* reset;     // what gives the terminal's own cursor back
+    bool cursor_color;     // OSC 12 while the program runs, OSC 112 at the end
+    BlinkStyle blink;
   } cases[] = {
       // The entry wins, whatever the terminal.
-      {"xterm-256color", "", "", "", false, true, "\x1b[3 q", "\x1b[2 q"},
-      {"konsole-256color", "", "", "221203", false, true, "\x1b[3 q", "\x1b[2 q"},
+      {{.term = "xterm-256color"}, true, kUnderline, "\x1b[2 q", false, kOwn},
+      {{.term = "konsole-256color", .konsole_version = "221203"}, true, kUnderline, "\x1b[2 q", false, kOwn},
       // Known by TERM.
-      {"xterm-kitty", "", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},
-      {"rxvt-unicode-256color", "", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},
-      {"st-256color", "", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},
-      {"foot", "", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},
-      {"alacritty", "", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},
-      {"wezterm", "", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},
-      {"tmux-256color", "", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},
+      {{.term = "xterm-kitty"}, false, kUnderline, kDefault, false, kDrawn},
+      {{.term = "alacritty"}, false, kUnderline, kDefault, false, kDrawn},
+      // rxvt-unicode's own cursor is a steady block, which 0 is not to it; its cursor is drawn in
+      // its black foreground.
+      {{.term = "rxvt-unicode-256color"}, false, kUnderline, "\x1b[2 q", true, kDrawn},
+      {{.term = "rxvt-unicode"}, false, kUnderline, "\x1b[2 q", true, kDrawn},
+      {{.term = "rxvt"}, false, kUnderline, kDefault, false, kOwn},
+      {{.term = "st-256color"}, false, kUnderline, kDefault, false, kOwn},
+      {{.term = "foot"}, false, kUnderline, kDefault, false, kOwn},
+      {{.term = "wezterm"}, false, kUnderline, kDefault, false, kOwn},
+      {{.term = "tmux-256color"}, false, kUnderline, kDefault, false, kOwn},
       // Known by the variables the terminal sets, whatever TERM says.
-      {"screen-256color", "tmux", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},
-      {"xterm-256color", "WezTerm", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},
-      {"xterm-256color", "", "7006", "", false, false, "\x1b[3 q", "\x1b[0 q"},
-      {"xterm-256color", "", "3803", "", false, false, "", ""},  // a VTE before 0.39
-      {"konsole-256color", "", "", "221203", false, false, "\x1b[3 q", "\x1b[0 q"},
-      {"konsole-256color", "", "", "170400", false, false, "", ""},
-      {"xterm-256color", "", "", "", false, false, "", ""},
-      {"mlterm-256color", "", "", "", false, false, "", ""},
-      // Never the Linux console, nor GNU screen, whatever they inherited.
-      {"linux", "", "7006", "", false, false, "", ""},
-      {"screen", "", "7006", "", true, false, "", ""},
-      {"screen.xterm-256color", "tmux", "", "", true, false, "", ""},
-      {"screen", "tmux", "", "", false, false, "\x1b[3 q", "\x1b[0 q"},  // tmux's own TERM
+      {{.term = "screen-256color", .term_program = "tmux"}, false, kUnderline, kDefault, false, kOwn},
+      {{.term = "screen-256color", .tmux_session = true}, false, kUnderline, kDefault, false, kOwn},
+      {{.term = "xterm-256color", .term_program = "WezTerm"}, false, kUnderline, kDefault, false, kOwn},
+      {{.term = "xterm-256color", .vte_version = "7006"}, false, kUnderline, kDefault, false, kOwn},
+      {{.term = "xterm-256color", .vte_version = "3803"}, false, kNoStyle, "", false, kOwn},  // before 0.39
+      {{.term = "konsole-256color", .konsole_version = "221203"}, false, kUnderline, kDefault, false, kOwn},
+      {{.term = "konsole-256color", .konsole_version = "170400"}, false, kNoStyle, "", false, kOwn},
+      {{.term = "mlterm", .mlterm = true}, false, kUnderline, kDefault, false, kOwn},
+      {{.term = "mlterm-256color"}, false, kNoStyle, "", false, kOwn},
+      {{.term = "xterm-256color"}, false, kNoStyle, "", false, kOwn},
+      // Never the Linux console, whatever it inherited.
+      {{.term = "linux", .vte_version = "7006"}, false, kNoStyle, "", false, kOwn},
+      // GNU screen passes the style on to an outer terminal that takes it: its entry's, or DECSCUSR.
+      {{.term = "screen.xterm-256color", .screen_session = true}, true, kUnderline, "\x1b[2 q", false, kOwn},
+      {{.term = "screen", .vte_version = "7006", .screen_session = true}, false, kUnderline, kDefault, false, kOwn},
+      {{.term = "screen.rxvt-unicode-256color", .screen_session = true}, false, kUnderline, kDefault, false, kOwn},
+      {{.term = "screen", .term_program = "tmux"}, false, kUnderline, kDefault, false, kOwn},  // tmux's own TERM
   };
   for (const Case& c : cases) {
     TerminalEnvironment environment = Utf8Locale();
-    environment.terminal = {.term = c.term,
-                            .term_program = c.term_program,
-                            .vte_version = c.vte_version,
-                            .konsole_version = c.konsole_version,
-                            .screen_session = c.screen_session};
+    environment.terminal = c.terminal;
     DatabaseAnswers answers = Xterm();
     if (!c.entry_has_style) {
       answers.set_cursor_style.clear();
       answers.reset_cursor_style.clear();
     }
     const TerminalSettings settings = SettingsFor(environment, answers);
-    SCOPED_TRACE("TERM " + c.term + ", TERM_PROGRAM " + c.term_program + ", VTE_VERSION " + c.vte_version +
-                 ", KONSOLE_VERSION " + c.konsole_version + (c.screen_session ? ", STY" : "") +
+    const TerminalIdentity& t = c.terminal;
+    SCOPED_TRACE("TERM " + t.term + ", TERM_PROGRAM " + t.term_program + ", VTE_VERSION " + t.vte_version +
+                 ", KONSOLE_VERSION " + t.konsole_version + (t.screen_session ? ", STY" : "") +
+                 (t.tmux_session ? ", TMUX" : "") + (t.mlterm ? ", MLTERM" : "") +
                  (c.entry_has_style ? ", the entry's Ss" : ""));
     EXPECT_EQ(settings.writer.set_cursor_style ? settings.writer.set_cursor_style(3) : "", c.style_3);
     EXPECT_EQ(settings.reset_cursor_style, c.reset);
+    EXPECT_EQ(settings.set_cursor_color, c.cursor_color ? "\x1b]12;#aaaaaa\x07" : "");
+    EXPECT_EQ(settings.reset_cursor_color, c.cursor_color ? "\x1b]112\x07" : "");
+    EXPECT_EQ(settings.blink, c.blink);
+    // Whatever is set is given back at the end.
+    EXPECT_EQ(GiveBackBytes(settings),
+              "\x1b[0m" + settings.reset_cursor_style + settings.reset_cursor_color + settings.writer.show_cursor);
+  }
+}
+
+// ZEWP_TUTORIAL_BLINK over what the table knows; a value it does not know leaves the table's.
+TEST(SettingsFor, TheBlinkSettingForcesEitherWay) {
+  const struct {
+    const char* term;
+    std::optional<std::string> setting;
+    BlinkStyle blink;
+  } cases[] = {
+      {"xterm-256color", std::nullopt, BlinkStyle::kTerminal},
+      {"xterm-256color", "drawn", BlinkStyle::kDrawn},
+      {"xterm-256color", "terminal", BlinkStyle::kTerminal},
+      {"xterm-kitty", "terminal", BlinkStyle::kTerminal},
+      {"xterm-kitty", "drawn", BlinkStyle::kDrawn},
+      {"xterm-kitty", "Drawn", BlinkStyle::kDrawn},
+      {"xterm-256color", "", BlinkStyle::kTerminal},
+  };
+  for (const auto& c : cases) {
+    TerminalEnvironment environment = Utf8Locale();
+    environment.terminal.term = c.term;
+    Set(environment, SettingId::kBlink, c.setting);
+    EXPECT_EQ(SettingsFor(environment, Xterm()).blink, c.blink) << c.term << " " << c.setting.value_or("(unset)");
   }
 }
 
@@ -215,22 +259,24 @@ TEST(SettingsFor, EscapeDelayFromEscdelay) {
 
 TEST(SettingsFor, TheScreenOfAHandOverIsTakenAsItIs) {
   struct Case {
-    std::optional<std::string> handed;
+    std::optional<bool> handed_alternate;  // none: not started by a hand-over
     bool database_has_alternate;
     bool inherited;
     bool alternate;
   } cases[] = {
-      {std::nullopt, true, false, true}, {std::nullopt, false, false, false}, {"alternate", true, true, true},
-      {"normal", true, true, false},     {"alternate", false, true, true},    {"other", true, false, true},
-      {"", false, false, false},
+      {std::nullopt, true, false, true}, {std::nullopt, false, false, false}, {true, true, true, true},
+      {false, true, true, false},        {true, false, true, true},
   };
   for (const Case& c : cases) {
     TerminalEnvironment environment = Utf8Locale();
-    environment.handed_screen = c.handed;
+    if (c.handed_alternate) environment.handed = HandedTerminal{.alternate_screen = *c.handed_alternate};
     DatabaseAnswers answers = Xterm();
     if (!c.database_has_alternate) answers.enter_alternate.clear();
     const TerminalSettings settings = SettingsFor(environment, answers);
-    SCOPED_TRACE(c.handed.value_or("(unset)") + (c.database_has_alternate ? ", smcup" : ", no smcup"));
+    SCOPED_TRACE(std::string(!c.handed_alternate   ? "no hand-over"
+                             : *c.handed_alternate ? "alternate"
+                                                   : "normal") +
+                 (c.database_has_alternate ? ", smcup" : ", no smcup"));
     EXPECT_EQ(settings.screen_inherited, c.inherited);
     EXPECT_EQ(settings.alternate_screen, c.alternate);
   }
@@ -340,7 +386,7 @@ TEST(SettingsFor, TheSoundSettingAndTheEntrysFlash) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sound.value_or("(unset)") + ", flash " + EscapedText(c.flash));
     TerminalEnvironment environment = Utf8Locale();
-    environment.sound = c.sound;
+    Set(environment, SettingId::kSound, c.sound);
     DatabaseAnswers answers = Xterm();
     answers.flash = c.flash;
     const TerminalSettings settings = SettingsFor(environment, answers);

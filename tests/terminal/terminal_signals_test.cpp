@@ -1,6 +1,6 @@
 // The signal handling on its own, in a child process each: the terminal is a pipe there, so
 // that what would give it back can be read.
-#include "terminal/terminal_signals.h"
+#include "terminal/process/terminal_signals.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "terminal/terminal_restore.h"
+#include "terminal/process/terminal_restore.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ZEWP_SANITIZED 1

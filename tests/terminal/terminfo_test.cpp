@@ -1,7 +1,6 @@
-#include "terminal/terminfo.h"
+#include "terminal/database/terminfo.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "terminal/terminfo_entry.h"
+#include "terminal/database/terminfo_entry.h"
 
 namespace zewp::terminal {
 namespace {
@@ -267,54 +266,75 @@ class TerminfoDatabase : public ::testing::Test {
     char pattern[] = "/tmp/zewp-terminfo-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     directory_ = pattern;
-    for (const char* name : {"TERM", "TERMINFO", "TERMINFO_DIRS", "HOME"}) {
-      const char* value = std::getenv(name);
-      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-    }
-    setenv("HOME", directory_.c_str(), 1);
-    unsetenv("TERMINFO_DIRS");
+    folders_ = {.terminfo = directory_, .home = directory_};
   }
-  void TearDown() override {
-    for (const auto& [name, value] : saved_) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-    std::filesystem::remove_all(directory_);
-  }
+  void TearDown() override { std::filesystem::remove_all(directory_); }
   void File(const std::string& subdirectory, const std::string& name, const std::string& bytes) {
     std::filesystem::create_directories(directory_ / subdirectory);
     std::ofstream(directory_ / subdirectory / name, std::ios::binary) << bytes;
   }
 
   std::filesystem::path directory_;
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+  terminfo::DatabaseFolders folders_;
 };
 
-TEST_F(TerminfoDatabase, FindsTheEntryOfTermAndAnswersFromIt) {
+TEST_F(TerminfoDatabase, FindsTheEntryOfTheTerminalTypeAndAnswersFromIt) {
   File("z", "zewp-letter", ATerminal(false).Bytes());
   File("7a", "zewp-hex", CompiledEntry(true).Number(13, 0x1000000).Bytes());
-  setenv("TERMINFO", directory_.c_str(), 1);
 
-  setenv("TERM", "zewp-letter", 1);
-  ASSERT_EQ(terminfo::Load(1), terminfo::LoadResult::kLoaded);
-  EXPECT_EQ(terminfo::String("cup"), "\x1b[%i%p1%d;%p2%dH");
-  EXPECT_EQ(terminfo::String("Ss"), "\x1b[%p1%d q");
-  EXPECT_EQ(terminfo::String("ed"), "");
-  EXPECT_EQ(terminfo::Number("colors"), 8);
-  EXPECT_EQ(terminfo::Number("xmc"), -1);
-  EXPECT_TRUE(terminfo::Flag("am"));
-  EXPECT_FALSE(terminfo::Flag("xenl"));
+  const terminfo::LoadedEntry letter = terminfo::Load("zewp-letter", folders_);
+  ASSERT_EQ(letter.result, terminfo::LoadResult::kLoaded);
+  EXPECT_EQ(terminfo::String(letter.entry, "cup"), "\x1b[%i%p1%d;%p2%dH");
+  EXPECT_EQ(terminfo::String(letter.entry, "Ss"), "\x1b[%p1%d q");
+  EXPECT_EQ(terminfo::String(letter.entry, "ed"), "");
+  EXPECT_EQ(terminfo::Number(letter.entry, "colors"), 8);
+  EXPECT_EQ(terminfo::Number(letter.entry, "xmc"), -1);
+  EXPECT_TRUE(terminfo::Flag(letter.entry, "am"));
+  EXPECT_FALSE(terminfo::Flag(letter.entry, "xenl"));
 
-  setenv("TERM", "zewp-hex", 1);
-  ASSERT_EQ(terminfo::Load(1), terminfo::LoadResult::kLoaded);
-  EXPECT_EQ(terminfo::Number("colors"), 0x1000000);
-  EXPECT_EQ(terminfo::String("cup"), "");  // nothing is left of the entry before
+  const terminfo::LoadedEntry hex = terminfo::Load("zewp-hex", folders_);
+  ASSERT_EQ(hex.result, terminfo::LoadResult::kLoaded);
+  EXPECT_EQ(terminfo::Number(hex.entry, "colors"), 0x1000000);
+  EXPECT_EQ(terminfo::String(hex.entry, "cup"), "");
+  // Each entry is a value of its own: loading the second left the first as it was.
+  EXPECT_EQ(terminfo::Number(letter.entry, "colors"), 8);
+}
+
+// The folders are searched in their order: TERMINFO, then ~/.terminfo, then each of TERMINFO_DIRS
+// (an empty element standing for the system's), then the system's.
+TEST_F(TerminfoDatabase, TheFoldersAreSearchedInTheirOrder) {
+  File("first/z", "zewp-both", CompiledEntry(false).Number(13, 8).Bytes());
+  File(".terminfo/z", "zewp-both", CompiledEntry(false).Number(13, 16).Bytes());
+  File(".terminfo/z", "zewp-home", CompiledEntry(false).Number(13, 16).Bytes());
+  File("listed/z", "zewp-listed", CompiledEntry(false).Number(13, 88).Bytes());
+  const std::string listed = (directory_ / "listed").string();
+  const struct {
+    terminfo::DatabaseFolders folders;
+    const char* term;
+    int colors;  // -1: not found
+  } cases[] = {
+      {{.terminfo = (directory_ / "first").string(), .home = directory_.string()}, "zewp-both", 8},
+      {{.home = directory_.string()}, "zewp-both", 16},
+      {{.terminfo = (directory_ / "first").string(), .home = directory_.string()}, "zewp-home", 16},
+      {{.terminfo_dirs = "::" + listed + ":"}, "zewp-listed", 88},
+      {{.home = directory_.string()}, "zewp-listed", -1},
+      {{}, "xterm-256color", 256},  // the system's, with no folder of the environment
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.term) + " in TERMINFO '" + c.folders.terminfo + "', HOME '" + c.folders.home +
+                 "', TERMINFO_DIRS '" + c.folders.terminfo_dirs + "'");
+    const terminfo::LoadedEntry loaded = terminfo::Load(c.term, c.folders);
+    EXPECT_EQ(loaded.result == terminfo::LoadResult::kLoaded, c.colors != -1);
+    EXPECT_EQ(terminfo::Number(loaded.entry, "colors"), c.colors);
+  }
 }
 
 TEST_F(TerminfoDatabase, TellsAnUnknownTerminalFromNoDatabase) {
   File("z", "zewp-letter", ATerminal(false).Bytes());
-  setenv("TERMINFO", directory_.c_str(), 1);
-  for (const char* name : {"zewp-no-such-terminal", "../z/zewp-letter", ".."}) {
-    setenv("TERM", name, 1);
-    EXPECT_EQ(terminfo::Load(1), terminfo::LoadResult::kUnknownTerminal) << name;
-    EXPECT_EQ(terminfo::String("cup"), "") << name;
+  for (const char* name : {"zewp-no-such-terminal", "../z/zewp-letter", "..", ""}) {
+    const terminfo::LoadedEntry loaded = terminfo::Load(name, folders_);
+    EXPECT_EQ(loaded.result, terminfo::LoadResult::kUnknownTerminal) << name;
+    EXPECT_EQ(terminfo::String(loaded.entry, "cup"), "") << name;
   }
 }
 
@@ -331,7 +351,6 @@ TEST_F(TerminfoDatabase, AnEntryThatIsNotARegularFileOrIsDamagedIsToldSoAndNothi
   // Damaged in the first directory, whole in a later one: the whole one is taken.
   File("z", "zewp-later", "not an entry");
   File(".terminfo/z", "zewp-later", ATerminal(false).Bytes());
-  setenv("TERMINFO", directory_.c_str(), 1);
   const struct {
     const char* name;
     terminfo::LoadResult result;
@@ -347,9 +366,9 @@ TEST_F(TerminfoDatabase, AnEntryThatIsNotARegularFileOrIsDamagedIsToldSoAndNothi
   // A wait in open or read ends the test here rather than hanging it.
   alarm(10);
   for (const auto& c : cases) {
-    setenv("TERM", c.name, 1);
-    EXPECT_EQ(terminfo::Load(1), c.result) << c.name;
-    EXPECT_EQ(terminfo::String("cup").empty(), c.result != terminfo::LoadResult::kLoaded) << c.name;
+    const terminfo::LoadedEntry loaded = terminfo::Load(c.name, folders_);
+    EXPECT_EQ(loaded.result, c.result) << c.name;
+    EXPECT_EQ(terminfo::String(loaded.entry, "cup").empty(), c.result != terminfo::LoadResult::kLoaded) << c.name;
   }
   alarm(0);
 }
@@ -357,28 +376,26 @@ TEST_F(TerminfoDatabase, AnEntryThatIsNotARegularFileOrIsDamagedIsToldSoAndNothi
 // The system's own entry of the terminal the end-to-end tests play in, as the terminal
 // library reads it.
 TEST(TerminfoSystem, ReadsXterm256Color) {
-  const char* saved = std::getenv("TERM");
-  const std::string term = saved ? saved : "";
-  setenv("TERM", "xterm-256color", 1);
-  ASSERT_EQ(terminfo::Load(1), terminfo::LoadResult::kLoaded);
-  EXPECT_EQ(terminfo::Format(terminfo::String("cup"), 4, 9), "\x1b[5;10H");
-  EXPECT_EQ(terminfo::String("smcup"), "\x1b[?1049h\x1b[22;0;0t");
-  EXPECT_EQ(terminfo::String("kf10"), "\x1b[21~");
-  EXPECT_EQ(terminfo::String("kcbt"), "\x1b[Z");
-  EXPECT_EQ(terminfo::StringWithDelays("flash"), "\x1b[?5h$<100/>\x1b[?5l");
-  EXPECT_EQ(terminfo::String("flash"), "\x1b[?5h\x1b[?5l");
-  EXPECT_EQ(terminfo::Format(terminfo::String("Ss"), 2, 0), "\x1b[2 q");
-  EXPECT_EQ(terminfo::Number("colors"), 256);
-  EXPECT_TRUE(terminfo::Flag("am"));
-  EXPECT_TRUE(terminfo::Flag("xenl"));
-  EXPECT_TRUE(terminfo::Flag("bce"));
-  EXPECT_FALSE(terminfo::Flag("RGB"));
+  const terminfo::LoadedEntry loaded = terminfo::Load("xterm-256color", {});
+  ASSERT_EQ(loaded.result, terminfo::LoadResult::kLoaded);
+  const terminfo::Entry& entry = loaded.entry;
+  EXPECT_EQ(terminfo::Format(terminfo::String(entry, "cup"), 4, 9), "\x1b[5;10H");
+  EXPECT_EQ(terminfo::String(entry, "smcup"), "\x1b[?1049h\x1b[22;0;0t");
+  EXPECT_EQ(terminfo::String(entry, "kf10"), "\x1b[21~");
+  EXPECT_EQ(terminfo::String(entry, "kcbt"), "\x1b[Z");
+  EXPECT_EQ(terminfo::StringWithDelays(entry, "flash"), "\x1b[?5h$<100/>\x1b[?5l");
+  EXPECT_EQ(terminfo::String(entry, "flash"), "\x1b[?5h\x1b[?5l");
+  EXPECT_EQ(terminfo::Format(terminfo::String(entry, "Ss"), 2, 0), "\x1b[2 q");
+  EXPECT_EQ(terminfo::Number(entry, "colors"), 256);
+  EXPECT_TRUE(terminfo::Flag(entry, "am"));
+  EXPECT_TRUE(terminfo::Flag(entry, "xenl"));
+  EXPECT_TRUE(terminfo::Flag(entry, "bce"));
+  EXPECT_FALSE(terminfo::Flag(entry, "RGB"));
   // The 24-bit entry of the same terminal says so by RGB.
-  setenv("TERM", "xterm-direct", 1);
-  ASSERT_EQ(terminfo::Load(1), terminfo::LoadResult::kLoaded);
-  EXPECT_TRUE(terminfo::Flag("RGB"));
-  EXPECT_EQ(terminfo::Number("colors"), 0x1000000);
-  saved ? setenv("TERM", term.c_str(), 1) : unsetenv("TERM");
+  const terminfo::LoadedEntry direct = terminfo::Load("xterm-direct", {});
+  ASSERT_EQ(direct.result, terminfo::LoadResult::kLoaded);
+  EXPECT_TRUE(terminfo::Flag(direct.entry, "RGB"));
+  EXPECT_EQ(terminfo::Number(direct.entry, "colors"), 0x1000000);
 }
 
 }  // namespace

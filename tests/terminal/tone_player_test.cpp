@@ -3,8 +3,8 @@
 #include <chrono>
 #include <future>
 
-#include "terminal/alsa_speaker.h"
-#include "terminal/square_wave.h"
+#include "terminal/sound/alsa_speaker.h"
+#include "terminal/sound/square_wave.h"
 
 namespace zewp::terminal {
 namespace {

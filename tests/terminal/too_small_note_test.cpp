@@ -1,4 +1,4 @@
-#include "terminal/too_small_note.h"
+#include "terminal/output/too_small_note.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "terminal/screen_writer.h"
+#include "terminal/output/screen_writer.h"
 #include "toolkit/palette.h"
 
 namespace zewp::terminal {
@@ -89,7 +89,8 @@ TEST(Fixed256, EachPcColorIsItsNearestEntryOfTheCubeOrTheGreyRamp) {
   for (int color = 0; color < 16; ++color) {
     int nearest = 16;
     for (int entry = 16; entry < 256; ++entry) {
-      if (Distance(palette[entry], toolkit::kCgaPalette[color]) < Distance(palette[nearest], toolkit::kCgaPalette[color]))
+      if (Distance(palette[entry], toolkit::kCgaPalette[color]) <
+          Distance(palette[nearest], toolkit::kCgaPalette[color]))
         nearest = entry;
     }
     EXPECT_EQ(kFixed256OfPc[color], nearest) << "PC colour " << color;

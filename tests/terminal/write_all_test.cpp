@@ -1,4 +1,4 @@
-#include "terminal/write_all.h"
+#include "terminal/output/write_all.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -43,15 +43,5 @@ TEST(SetColor, MonochromeMappingTable) {
   }
 }
 
-TEST(SetColor, RemembersTheRequestedPair) {
-  scripted::ScriptedDevice device;
-  Lesson lesson(device, SharedState{}, testing::AnyLessonProgram());
-  lesson.SetColor(14, 0);
-  lesson.SetColor(14, 0);
-  EXPECT_EQ(lesson.screen().attribute(), Attribute::From(15, 0));
-  EXPECT_EQ(lesson.requested_foreground(), 14);
-  EXPECT_EQ(lesson.requested_background(), 0);
-}
-
 }  // namespace
 }  // namespace zewp::toolkit

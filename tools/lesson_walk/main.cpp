@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "scripted/lesson_one_walk.h"
+#include "programs/lesson_one_walk.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ std::string JsonString(std::string_view text) {
 int main() {
   std::string json = "[";
   const char* walk_separator = "";
-  for (const zewp::scripted::Walk& walk : zewp::scripted::LessonOneWalks()) {
+  for (const zewp::programs::Walk& walk : zewp::programs::LessonOneWalks()) {
     json += walk_separator + std::string("\n  {\"program\": ") + JsonString(walk.program) +
             ", \"arrival\": {\"row\": " + std::to_string(walk.arrival.row) +
             ", \"shows\": " + JsonString(walk.arrival.shows) + "}, \"steps\": [";
@@ -49,8 +49,8 @@ int main() {
     json += "\n  ], \"handsOverTo\": " + JsonString(walk.hands_over_to) + ", \"sets\": {";
     if (!walk.hands_over_to.empty()) {
       json += "\"ProgramName\": " + JsonString(walk.program);
-      for (const zewp::scripted::BlockField& set : walk.sets) {
-        json += ", " + JsonString(zewp::scripted::BlockFieldName(set.field)) + ": " + std::to_string(set.value);
+      for (const zewp::programs::BlockField& set : walk.sets) {
+        json += ", " + JsonString(zewp::programs::BlockFieldName(set.field)) + ": " + std::to_string(set.value);
       }
     }
     json += "}}";

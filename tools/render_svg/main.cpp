@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "key_script.h"
+#include "programs/lesson_one_walk.h"
 #include "programs/program_table.h"
-#include "scripted/lesson_one_walk.h"
 #include "scripted/scripted_device.h"
 #include "svg_render.h"
 
@@ -58,7 +58,7 @@ std::optional<std::span<const zewp::scripted::WalkStep>> WalkSteps(std::string_v
   std::size_t count = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  for (const zewp::scripted::Walk& walk : zewp::scripted::LessonOneWalks()) {
+  for (const zewp::programs::Walk& walk : zewp::programs::LessonOneWalks()) {
     if (walk.program == program && count <= walk.steps.size()) return walk.steps.first(count);
   }
   return std::nullopt;

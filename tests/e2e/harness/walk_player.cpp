@@ -40,7 +40,7 @@ void AwaitExit(PtySession& session, const WalkStep& step) {
 
 }  // namespace
 
-std::unique_ptr<PtySession> StartWalk(ScratchBin& bin, const scripted::Walk& walk, const Environment& variables) {
+std::unique_ptr<PtySession> StartWalk(ScratchBin& bin, const programs::Walk& walk, const Environment& variables) {
   bin.AddStandIn(walk.hands_over_to);
   const toolkit::SharedState arriving{.ProgramName = "logo", .ColorMonitor = 1, .ColorAdapter = 1};
   PtyOptions options{.program = bin.CopyProgram(walk.program)};

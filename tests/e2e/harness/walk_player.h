@@ -7,17 +7,17 @@
 #include <memory>
 #include <span>
 
+#include "programs/lesson_one_walk.h"
 #include "pty_session.h"
 #include "scratch_bin.h"
-#include "scripted/lesson_one_walk.h"
 #include "toolkit/key.h"
 
 namespace zewp::e2e {
 
-using scripted::Walk;
-using scripted::WalkOf;
+using programs::Walk;
+using programs::WalkOf;
+using programs::WalkUntil;
 using scripted::WalkStep;
-using scripted::WalkUntil;
 
 // Plays the steps one at a time: sends the key, waits for the whole answer (output that then
 // stops for a moment) and checks that it shows what the step says; a step of row 0 waits for the
@@ -40,7 +40,7 @@ void TypeAhead(PtySession& session, std::span<const WalkStep> steps);
 // Starts the walk's program at its first screen, as logo hands it over on a colour monitor, with
 // a stand-in in `bin` for the program it hands over to; the variables are added to the
 // environment. Throws std::runtime_error when the first screen does not come.
-std::unique_ptr<PtySession> StartWalk(ScratchBin& bin, const scripted::Walk& walk, const Environment& variables = {});
+std::unique_ptr<PtySession> StartWalk(ScratchBin& bin, const programs::Walk& walk, const Environment& variables = {});
 
 // Waits for output that then stops for a moment: the whole of one screen's answer. False when
 // nothing came within the timeout.

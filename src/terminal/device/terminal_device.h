@@ -1,0 +1,97 @@
+// The device of a real terminal: the one place that touches termios, the terminal database,
+// signals, poll and read, and exec. It assembles the parts that do each: the terminal's
+// settings (from the environment and the database), the input loop that feeds the KeyDecoder,
+// the signal and job-control handling, the hand-over, and the screen writer that draws.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "terminal/input/terminal_input.h"
+#include "terminal/output/screen_writer.h"
+#include "terminal/process/hand_over.h"
+#include "terminal/settings/terminal_environment.h"
+#include "terminal/settings/terminal_settings.h"
+#include "terminal/sound/sound.h"
+#include "toolkit/device.h"
+#include "toolkit/program.h"
+
+namespace zewp::terminal {
+
+class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
+ public:
+  // Takes over the terminal on stdin and stdout (both must be terminals), or says in one line
+  // why it cannot: no TERM, a terminal type the database does not know, no cursor addressing.
+  // Only the programs of the set can be handed over to.
+  static std::variant<std::unique_ptr<TerminalDevice>, std::string> Open(std::string_view program_name,
+                                                                         const char* argv0,
+                                                                         std::span<const toolkit::Program> set,
+                                                                         const TerminalEnvironment& environment);
+  // For a program started by a hand-over that ends before its device opens: the bytes that give
+  // the terminal back as the device would, in ANSI forms where the terminal database cannot tell.
+  static std::string HandedTerminalGiveBack(const TerminalEnvironment& environment);
+  ~TerminalDevice() override;
+
+  void Show(const toolkit::TextScreen& screen) override;
+  std::optional<toolkit::Key> ReadKey(std::optional<Milliseconds> deadline) override;
+  Milliseconds Now() override;
+  toolkit::ClockTime TimeOfDay() override;
+  void Tone(int frequency, int ticks) override;
+  void Beep() override;
+  bool DisplayIsMonochrome() override { return settings_.monochrome; }
+  [[noreturn]] void HandOver(std::string_view program, const toolkit::SharedState& state) override;
+  [[noreturn]] void EndProgram() override;
+
+ private:
+  TerminalDevice(std::string_view program_name, const char* argv0, std::span<const toolkit::Program> set,
+                 TerminalSettings settings);
+
+  // TerminalInput::Listener
+  void CheckSignals() override;
+  [[noreturn]] void CtrlC() override;
+  void CtrlZ() override { Stop(true); }
+  [[noreturn]] void TerminalGone() override;
+  bool DroppingKeys() override;
+
+  void Write(std::string_view bytes);
+  void ReadTerminalSize();
+  void UpdateRestoreBytes();
+  // The whole screen once more, from a cleared terminal: after a resize or a resume.
+  void Redraw();
+  void Draw();
+  // The screen as the terminal is to show it: the lesson's, or in reverse video during a flash.
+  toolkit::TextScreen ScreenToDraw() const;
+  void DrawTooSmallNote(int rows_needed);
+  bool TooSmall() const;
+  // The screen flashed for a wrong key where no sound is heard; put back at flash_ends_, when the
+  // wait for the next key reaches it, or before the terminal is left.
+  void Flash();
+  void EndFlash();
+  // The terminal given back, the process (or its whole job) stopped; on resume, taken again.
+  void Stop(bool whole_job);
+  // Stopped while the job is in the background; false when it cannot be continued.
+  bool WaitForForeground();
+  [[noreturn]] void Finish(int status);
+
+  std::string program_name_;
+  std::string argv0_;
+  std::span<const toolkit::Program> set_;
+  TerminalSettings settings_;
+  std::unique_ptr<Sound> sound_;
+  std::optional<TerminalInput> input_;  // made once the signals are caught
+
+  std::optional<toolkit::TextScreen> wanted_;  // the screen as the script last showed it
+  TerminalPicture picture_;
+  bool showing_too_small_note_ = false;
+  int note_rows_ = 0;
+  int note_columns_ = 0;
+  int note_rows_needed_ = 0;
+  std::optional<Milliseconds> flash_ends_;
+  bool finished_ = false;
+};
+
+}  // namespace zewp::terminal

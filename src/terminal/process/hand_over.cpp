@@ -1,0 +1,47 @@
+#include "terminal/process/hand_over.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+
+#include "terminal/process/modes_text.h"
+#include "terminal/process/terminal_restore.h"
+#include "terminal/process/terminal_signals.h"
+
+namespace zewp::terminal {
+
+int StartInPlace(const std::string& path, const std::string& name, const HandedOn& handed) {
+  // From here on a signal waits for the next program, or for this one should the exec fail.
+  signals::BlockCaught();
+  setenv(toolkit::kStateVariable, toolkit::EncodeState(handed.state).c_str(), 1);
+  setenv(kScreenVariable, handed.alternate_screen ? "alternate" : "normal", 1);
+  setenv(kModesVariable, ModesText(handed.original_modes).c_str(), 1);
+  char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
+  execv(path.c_str(), arguments);
+  const int fault = errno;
+  unsetenv(kScreenVariable);
+  unsetenv(kModesVariable);
+  return fault;
+}
+
+std::optional<HandedTerminal> HandOverFound(const char* screen, const char* modes, const std::optional<termios>& now) {
+  if (!screen || !modes || !now) return std::nullopt;
+  const std::string_view screen_value = screen;
+  if (screen_value != "alternate" && screen_value != "normal") return std::nullopt;
+  // As the program before left it: no line editing, no echo, no signals from keys.
+  if ((now->c_lflag & (ICANON | ECHO | ISIG)) != 0) return std::nullopt;
+  const std::optional<termios> original = ModesFromText(modes, *now);
+  if (!original) return std::nullopt;
+  return HandedTerminal{screen_value == "alternate", *original};
+}
+
+void GiveBackHandedTerminal(const HandedTerminal& handed, std::string_view restore_bytes, int input_fd, int output_fd) {
+  restore::SaveModes(input_fd, output_fd, handed.original_modes);
+  restore::SetRestoreBytes(restore_bytes);
+  restore::GiveBack();
+}
+
+}  // namespace zewp::terminal
