@@ -5,6 +5,11 @@
 //   zewp_bench wait PLACE [--seconds S]          seconds, CPU ms, wake-ups, windows
 //   zewp_bench answer KEY [--presses N] [--gap MS]
 //                                                presses, first byte median/p90/max us, whole answer median us
+//   zewp_bench answers-beside-floor [--rounds N] [--presses N] [--gap MS] [--programs DIR]
+//                                                per subject (the pty's echo, then tutor, menu, LSN1X and
+//                                                LSN1B, and the same from DIR, another build's programs):
+//                                                first byte median us of the medians of the interleaved
+//                                                rounds, against the echo's, and the subject
 //   zewp_bench handover FROM [--runs N]          next program, median, fastest, slowest ms
 //   zewp_bench bytes [--screens yes] [--colors 16|256|24bit]
 //                                                per lesson program: screens, bytes, minimal, the same two
@@ -36,6 +41,7 @@
 #include <vector>
 
 #include "measurements.h"
+#include "statistics.h"
 #include "waiting_places.h"
 
 namespace {
@@ -79,7 +85,7 @@ Command ParseCommand(int argc, char** argv) {
   Command command{.name = argv[1]};
   int at = 2;
   const bool needs_subject =
-      command.name != "bytes" && command.name != "places" && command.name != "peers" && command.name != "make-run";
+      command.name != "bytes" && command.name != "answers-beside-floor" && command.name != "places" && command.name != "peers" && command.name != "make-run";
   if (needs_subject) {
     if (argc < 3) Usage();
     command.subject = argv[at++];
@@ -90,14 +96,6 @@ Command ParseCommand(int argc, char** argv) {
   }
   return command;
 }
-
-double Percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-  return values[std::min(index, values.size() - 1)];
-}
-
-double Median(const std::vector<double>& values) { return Percentile(values, 0.5); }
 
 void PrintBreakdown(const OutputBreakdown& counts) {
   std::printf("\t%ld\t%ld\t%ld\t%ld\t%ld\t%ld", counts.glyphs, counts.moves, counts.sgr, counts.modes, counts.bells,
@@ -138,6 +136,16 @@ void Run(const Command& command) {
       std::printf("%.1f", Median(answers.whole_answer_us));
     }
     std::printf("\t%s\n", answers.key.c_str());
+  } else if (command.name == "answers-beside-floor") {
+    const std::string other = command.options.count("--programs") ? command.options.at("--programs") : "";
+    const std::vector<AnswerSamples> subjects =
+        MeasureAnswersBesideTheFloor(command.Number("--rounds", 11), command.Number("--presses", 20),
+                                     zewp::e2e::Timeout(command.Number("--gap", 20)), other);
+    const double floor = Median(subjects.front().round_medians_us);
+    for (const AnswerSamples& subject : subjects) {
+      const double median = Median(subject.round_medians_us);
+      std::printf("%.1f\t%.2f\t%s\n", median, median / floor, subject.subject.c_str());
+    }
   } else if (command.name == "handover") {
     const std::vector<double> times = HandOverTimes(command.subject, command.Number("--runs", 5), sound);
     std::printf("%.2f\t%.2f\t%.2f\n", Median(times), Percentile(times, 0), Percentile(times, 1));

@@ -54,6 +54,16 @@ struct KeyAnswers {
 // type-along, answered by the bell) or "lsn1b-right-arrow" (RIGHT ARROW in the Main Menu tour).
 KeyAnswers MeasureKeyAnswers(std::string_view which, int presses, e2e::Timeout gap);
 
+// The first byte of the answer to a key, beside the floor: the pseudo-terminal's own echo first,
+// then cat on a raw terminal (a plain program's answer), then tutor, menu, LSN1X and LSN1B, then the same programs from `other_programs` (another build's
+// directory; empty for none), each pressed `presses` times in each of the interleaved rounds.
+struct AnswerSamples {
+  std::string subject;
+  std::vector<double> round_medians_us;  // the median of each round's presses
+};
+std::vector<AnswerSamples> MeasureAnswersBesideTheFloor(int rounds, int presses, e2e::Timeout gap,
+                                                        const std::string& other_programs);
+
 // Milliseconds from the key that ends the program to the next program's first full screen.
 // `from`: tutor, LSN1X, logo, LSN1B or menu.
 std::vector<double> HandOverTimes(std::string_view from, int runs, const SoundSetting& sound);

@@ -8,7 +8,8 @@
 namespace zewp::bench {
 
 ProgramRun::ProgramRun(std::string_view program, const RunOptions& options) {
-  e2e::PtyOptions pty{.program = bin_.CopyProgram(program)};
+  e2e::PtyOptions pty{.program = options.from.empty() ? bin_.CopyProgram(program)
+                                                      : bin_.CopyProgramFrom(options.from, program)};
   for (const toolkit::Program& each : programs::AllPrograms()) {
     const std::string_view other = each.name;
     if (other == program) continue;

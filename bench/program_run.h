@@ -26,6 +26,7 @@ struct RunOptions {
   std::vector<std::string_view> real;         // other programs of the set to copy instead of stand-ins
   std::optional<std::string> sound;           // ZEWP_TUTORIAL_SOUND; none: the programs' own default
   std::optional<std::string> colors;          // ZEWP_TUTORIAL_COLORS; none: the terminal's own mode (256)
+  std::string from;                           // the directory of another build's programs; empty: this build's
 };
 
 class ProgramRun {

@@ -8,12 +8,6 @@ namespace zewp::toolkit {
 
 TextScreen::TextScreen() { Clear(); }
 
-int TextScreen::Index(int row, int column) {
-  row = std::clamp(row, 1, kScreenRows);
-  column = std::clamp(column, 1, kScreenColumns);
-  return (row - 1) * kScreenColumns + (column - 1);
-}
-
 void TextScreen::Clear() {
   cells_.fill(Cell{' ', attribute_});
   cursor_row_ = 1;
@@ -56,7 +50,7 @@ void TextScreen::Print(std::string_view text) {
 std::string TextScreen::RowBytes(int row) const {
   std::string bytes;
   bytes.reserve(kScreenColumns);
-  for (int column = 1; column <= kScreenColumns; ++column) bytes += static_cast<char>(at(row, column).character);
+  for (const Cell& cell : row_cells(row)) bytes += static_cast<char>(cell.character);
   return bytes;
 }
 
@@ -71,11 +65,9 @@ std::string TextScreen::RowText(int row, TrailingBlanks blanks) const {
 }
 
 bool TextScreen::RowIsBlank(int row) const {
-  for (int column = 1; column <= kScreenColumns; ++column) {
-    const Cell& cell = at(row, column);
-    if ((cell.character != ' ' && cell.character != 0) || cell.attribute.background() != 0) return false;
-  }
-  return true;
+  return std::ranges::all_of(row_cells(row), [](const Cell& cell) {
+    return (cell.character == ' ' || cell.character == 0) && cell.attribute.background() == 0;
+  });
 }
 
 }  // namespace zewp::toolkit

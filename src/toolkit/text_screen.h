@@ -3,10 +3,13 @@
 // and the tests only read it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace zewp::toolkit {
 
@@ -33,6 +36,8 @@ struct Cell {
   Attribute attribute{};
   friend constexpr bool operator==(const Cell&, const Cell&) = default;
 };
+// Cells are equal exactly when their bytes are, so a run of them is compared as bytes.
+static_assert(std::has_unique_object_representations_v<Cell>);
 
 // Cursor shape: start and stop line in the 8-line character cell, 0 = top.
 struct CursorShape {
@@ -52,9 +57,14 @@ class TextScreen {
  public:
   TextScreen();
 
-  // Cells are addressed 1-based, row 1-25, column 1-80.
+  // Cells are addressed 1-based, row 1-25, column 1-80; a row or column beyond is clamped to the
+  // screen.
   const Cell& at(int row, int column) const { return cells_[Index(row, column)]; }
   Cell& at(int row, int column) { return cells_[Index(row, column)]; }
+  // The 80 cells of a row (clamped to the screen), for a writer that compares a row at a time.
+  std::span<const Cell, kScreenColumns> row_cells(int row) const {
+    return std::span<const Cell, kScreenColumns>(&cells_[Index(row, 1)], kScreenColumns);
+  }
 
   // Prints code page 437 text at the cursor in the current attribute. A text longer than the rest
   // of the row starts at column 1 of the next row; a character written in column 80 moves the
@@ -91,7 +101,10 @@ class TextScreen {
   friend bool operator==(const TextScreen&, const TextScreen&) = default;
 
  private:
-  static int Index(int row, int column);
+  // Inline: the screen writer looks at every cell of every screen it draws.
+  static constexpr int Index(int row, int column) {
+    return (std::clamp(row, 1, kScreenRows) - 1) * kScreenColumns + (std::clamp(column, 1, kScreenColumns) - 1);
+  }
   void ScrollUp();
 
   std::array<Cell, kScreenRows * kScreenColumns> cells_{};

@@ -199,6 +199,23 @@ TEST(KeyDecoder, LoneEscapeIsTakenOnceTheDelayHasPassed) {
   EXPECT_EQ(slow.Next(100), keys::kEscape);
 }
 
+// ESCDELAY=0: an Escape alone is the Escape key at once, but the bytes of a sequence fed at one
+// moment, one at a time as the input reads them, came together and are one key.
+TEST(KeyDecoder, WithNoDelayASequenceFedAtOneMomentIsOneKey) {
+  KeyDecoder decoder(KeyDecoder::Options{0});
+  for (const char byte : std::string("\x1b[A\x1bOQ\x1b[1;5C")) decoder.Feed(std::string(1, byte), 10);
+  EXPECT_EQ(decoder.Next(10), keys::kUp);
+  EXPECT_EQ(decoder.Next(10), F(2));
+  EXPECT_EQ(decoder.Next(10), keys::kRight);
+  EXPECT_FALSE(decoder.holding());
+
+  decoder.Feed("\x1b", 20);
+  EXPECT_EQ(decoder.Deadline(), 20);
+  EXPECT_EQ(decoder.Next(20), keys::kEscape);
+  decoder.Feed("[", 21);  // a moment later: a key of its own
+  EXPECT_EQ(decoder.Next(21), Key::Char('['));
+}
+
 TEST(KeyDecoder, SequenceSplitAcrossReadsWithinTheDelay) {
   KeyDecoder decoder;
   decoder.Feed("\x1b", 0);

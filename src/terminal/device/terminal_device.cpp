@@ -13,6 +13,7 @@
 
 #include "terminal/database/database_answers.h"
 #include "terminal/database/terminfo.h"
+#include "terminal/output/drawn_blink.h"
 #include "terminal/output/escaped_text.h"
 #include "terminal/output/reverse_video.h"
 #include "terminal/output/too_small_note.h"
@@ -86,12 +87,17 @@ TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0,
 
   ReadTerminalSize();
   UpdateRestoreBytes();
+  // The time zone read once, at the start: the time of day a screen shows is then no file read
+  // at a key.
+  tzset();
   signals::Install();
   KeyDecoder decoder(KeyDecoder::Options{settings_.escape_delay});
   for (const KeySequence& sequence : settings_.key_sequences) decoder.AddSequence(sequence.bytes, sequence.key);
   input_.emplace(kInputFd, signals::WakeFd(), std::move(decoder), static_cast<TerminalInput::Listener&>(*this));
-  // What the program before held back across its exec comes now that the handlers are in.
-  if (settings_.screen_inherited) signals::UnblockCaught();
+  // What the program before held back across its exec comes now that the handlers are in, and so
+  // does whatever came blocked by another way (a hand-over refused from a terminal put back to
+  // cooked meanwhile, a launcher that blocks them).
+  signals::UnblockCaught();
   // Started in the background (tutor &): stopped until it has the terminal, as SIGTTOU would.
   if (!WaitForForeground()) TerminalGone();
   restore::EnterRawMode();
@@ -124,7 +130,13 @@ void TerminalDevice::UpdateRestoreBytes() {
   if (settings_.alternate_screen) {
     bytes += settings_.leave_alternate;
   } else {
-    // The picture stays; the shell's prompt goes below it.
+    // The picture stays; the shell's prompt goes below it. A flash drawn in reverse video is
+    // undone first, so that what stays is the screen as it was.
+    if (flash_ends_ && settings_.flash_on.empty() && wanted_ && !showing_too_small_note_ && !TooSmall()) {
+      TerminalPicture flashed = picture_;
+      const std::string undo = DrawScreen(flashed, LessonScreen(), writer);
+      if (undo.size() + bytes.size() <= restore::kRestoreBytesMax) bytes = undo + bytes;
+    }
     bytes += writer.move_cursor(writer.rows, 1) + "\r\n";
   }
   restore::SetRestoreBytes(bytes);
@@ -144,6 +156,8 @@ bool TerminalDevice::DroppingKeys() {
 void TerminalDevice::Show(const toolkit::TextScreen& screen) {
   CheckSignals();
   wanted_ = screen;
+  drawn_blinking_ = settings_.blink == BlinkStyle::kDrawn && HasBlinkingCells(screen);
+  if (drawn_blinking_) blink_shown_ = BlinkShownAt(MonotonicNow());
   Draw();
 }
 
@@ -158,8 +172,17 @@ void TerminalDevice::Draw() {
   }
 }
 
+toolkit::TextScreen TerminalDevice::LessonScreen() const {
+  return drawn_blinking_ ? InBlinkPhase(*wanted_, blink_shown_) : *wanted_;
+}
+
 toolkit::TextScreen TerminalDevice::ScreenToDraw() const {
-  return flash_ends_ && settings_.flash_on.empty() ? InReverseVideo(*wanted_) : *wanted_;
+  return flash_ends_ && settings_.flash_on.empty() ? InReverseVideo(LessonScreen()) : LessonScreen();
+}
+
+std::optional<Milliseconds> TerminalDevice::NextBlinkPhase() const {
+  if (!drawn_blinking_ || showing_too_small_note_ || TooSmall()) return std::nullopt;
+  return NextBlinkChange(MonotonicNow());
 }
 
 void TerminalDevice::Redraw() {
@@ -217,7 +240,7 @@ void TerminalDevice::EndFlash() {
     Write(settings_.flash_off);
   } else if (!showing_too_small_note_ && !TooSmall()) {
     // Only the cells of the picture differ from the screen: all of them go out again.
-    Write(DrawScreen(picture_, *wanted_, settings_.writer));
+    Write(DrawScreen(picture_, LessonScreen(), settings_.writer));
   }
   UpdateRestoreBytes();
 }
@@ -273,13 +296,23 @@ void TerminalDevice::CtrlC() {
 }
 
 std::optional<toolkit::Key> TerminalDevice::ReadKey(std::optional<Milliseconds> deadline) {
-  while (flash_ends_) {
-    const Milliseconds until = deadline ? std::min(*deadline, *flash_ends_) : *flash_ends_;
-    if (std::optional<toolkit::Key> key = input_->ReadKey(until)) return key;
-    if (MonotonicNow() >= *flash_ends_) EndFlash();
-    if (deadline && MonotonicNow() >= *deadline) return std::nullopt;
+  for (;;) {
+    // Besides a key and the deadline, only the flash's end and the drawn blink's next phase wake
+    // the wait: a screen without blinking cells waits for the key alone.
+    std::optional<Milliseconds> wake = deadline;
+    for (const std::optional<Milliseconds> at : {flash_ends_, NextBlinkPhase()}) {
+      if (at && (!wake || *at < *wake)) wake = at;
+    }
+    if (wake == deadline) return input_->ReadKey(deadline);
+    if (std::optional<toolkit::Key> key = input_->ReadKey(wake)) return key;
+    const Milliseconds now = MonotonicNow();
+    if (flash_ends_ && now >= *flash_ends_) EndFlash();
+    if (drawn_blinking_ && BlinkShownAt(now) != blink_shown_) {
+      blink_shown_ = !blink_shown_;
+      Draw();
+    }
+    if (deadline && now >= *deadline) return std::nullopt;
   }
-  return input_->ReadKey(deadline);
 }
 
 Milliseconds TerminalDevice::Now() { return MonotonicNow(); }

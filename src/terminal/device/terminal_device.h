@@ -63,8 +63,12 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   // The whole screen once more, from a cleared terminal: after a resize or a resume.
   void Redraw();
   void Draw();
-  // The screen as the terminal is to show it: the lesson's, or in reverse video during a flash.
+  // The lesson's screen as the terminal is to show it: with a drawn blink, in the phase now shown.
+  toolkit::TextScreen LessonScreen() const;
+  // That screen, or in reverse video during a flash.
   toolkit::TextScreen ScreenToDraw() const;
+  // When the drawn blink next changes phase; none without blinking cells to draw.
+  std::optional<Milliseconds> NextBlinkPhase() const;
   void DrawTooSmallNote(int rows_needed);
   bool TooSmall() const;
   // The screen flashed for a wrong key where no sound is heard; put back at flash_ends_, when the
@@ -91,6 +95,9 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   int note_columns_ = 0;
   int note_rows_needed_ = 0;
   std::optional<Milliseconds> flash_ends_;
+  // The screen has blinking cells that the program blinks itself, and the phase last drawn.
+  bool drawn_blinking_ = false;
+  bool blink_shown_ = true;
   bool finished_ = false;
 };
 

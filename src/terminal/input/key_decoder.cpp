@@ -132,8 +132,9 @@ void KeyDecoder::AddSequence(std::string_view bytes, Key key) {
 void KeyDecoder::Feed(std::string_view bytes, Milliseconds now) {
   if (bytes.empty()) return;
   // Bytes held across a quiet moment are decided as they stood then: what comes after it is no
-  // part of them, however late they are looked at (a wait that holds keys looks late).
-  if (now - last_byte_at_ >= options_.escape_delay) {
+  // part of them, however late they are looked at (a wait that holds keys looks late). Bytes fed
+  // at the same moment came together, so even with no delay at all there was no quiet between.
+  if (now > last_byte_at_ && now - last_byte_at_ >= options_.escape_delay) {
     if (holding()) {
       quiet_ends_.push_back(pending_.size());
     } else {
@@ -186,6 +187,11 @@ std::optional<Milliseconds> KeyDecoder::Deadline() const {
   if (Decode(rest, false).length != 0) return last_byte_at_;
   if (Decode(rest, true).length != 0) return last_byte_at_ + options_.escape_delay;
   return std::nullopt;
+}
+
+bool KeyDecoder::Unfinished() const {
+  if (position_ >= pending_.size() || skipping_ || !quiet_ends_.empty()) return false;
+  return Decode(std::string_view(pending_).substr(position_), false).length == 0;
 }
 
 void KeyDecoder::Compact() {

@@ -39,7 +39,7 @@ class KeyDecoder {
   // Only sequences that begin with Escape and have more bytes are taken.
   void AddSequence(std::string_view bytes, Key key);
 
-  // Bytes read from the terminal at the time given.
+  // Bytes read from the terminal at the time given; bytes fed at the same time came together.
   void Feed(std::string_view bytes, Milliseconds now);
   // The next whole key, if the bytes so far make one; bytes that make no key are dropped.
   std::optional<Key> Next(Milliseconds now);
@@ -49,6 +49,9 @@ class KeyDecoder {
   std::optional<Milliseconds> Deadline() const;
   // Whether bytes are held that make no key yet.
   bool holding() const { return position_ < pending_.size(); }
+  // Whether the bytes held are the start of a longer key that needs more bytes (or the escape
+  // delay) to be decided.
+  bool Unfinished() const;
 
  private:
   struct Step {

@@ -59,14 +59,23 @@ bool TerminalInput::Poll(int timeout_ms) {
   }
   if (ready == 0) return false;
   if (fds[0].revents & POLLIN) {
-    ReadByte();
+    const Milliseconds now = MonotonicNow();
+    ReadByte(now);
+    // The rest of a key's sequence that is already there came with its Escape: read before the
+    // lone Escape is decided, which with ESCDELAY=0 is at once.
+    while (decoder_.Unfinished() && InputWaiting()) ReadByte(now);
   } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
     listener_.TerminalGone();
   }
   return true;
 }
 
-void TerminalInput::ReadByte() {
+bool TerminalInput::InputWaiting() const {
+  pollfd input = {input_fd_, POLLIN, 0};
+  return poll(&input, 1, 0) == 1 && (input.revents & POLLIN) != 0;
+}
+
+void TerminalInput::ReadByte(Milliseconds now) {
   // One byte at a time: what is not read yet stays in the terminal's queue, so keys typed ahead
   // of a hand-over reach the next program instead of being lost with this one.
   char byte = 0;
@@ -81,7 +90,7 @@ void TerminalInput::ReadByte() {
     listener_.CtrlZ();
     return;
   }
-  decoder_.Feed(std::string_view(&byte, 1), MonotonicNow());
+  decoder_.Feed(std::string_view(&byte, 1), now);
 }
 
 }  // namespace zewp::terminal

@@ -42,7 +42,10 @@ class TerminalInput {
   // Waits for the terminal, a signal or the timeout (-1 for none) and reads a byte that came;
   // false when the time ran out.
   bool Poll(int timeout_ms);
-  void ReadByte();
+  // Whether a byte can be read without waiting.
+  bool InputWaiting() const;
+  // One byte, fed to the decoder as come at `now`.
+  void ReadByte(toolkit::Milliseconds now);
   std::optional<toolkit::Key> TakeKey();
 
   int input_fd_;

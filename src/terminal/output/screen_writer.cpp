@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <span>
 #include <optional>
 #include <string>
 #include <utility>
@@ -239,9 +241,15 @@ void Drawing::DrawChangedCells(const TextScreen& wanted) {
   // A character in the last cell would scroll such a terminal: that cell is left alone.
   const bool skip_last_cell = terminal_.last_cell_scrolls && rows_ == terminal_.rows && columns_ == terminal_.columns;
   for (int row = 1; row <= rows_; ++row) {
+    const std::span<const Cell, toolkit::kScreenColumns> wanted_row = wanted.row_cells(row);
+    const std::span<const Cell, toolkit::kScreenColumns> shown_row = shown_.cells.row_cells(row);
+    // Most rows of most screens are as they were: one comparison of the row's bytes passes them.
+    if (shown_.known && std::memcmp(wanted_row.data(), shown_row.data(), sizeof(Cell) * toolkit::kScreenColumns) == 0) {
+      continue;
+    }
     for (int column = 1; column <= columns_; ++column) {
-      const Cell& cell = wanted.at(row, column);
-      if (shown_.known && shown_.cells.at(row, column) == cell) continue;
+      const Cell& cell = wanted_row[static_cast<std::size_t>(column - 1)];
+      if (shown_.known && shown_row[static_cast<std::size_t>(column - 1)] == cell) continue;
       if (skip_last_cell && row == rows_ && column == columns_) {
         shown_.cells.at(row, column) = cell;
         continue;

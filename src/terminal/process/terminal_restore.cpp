@@ -19,8 +19,8 @@ termios g_saved_modes{};
 volatile sig_atomic_t g_have_modes = 0;
 volatile sig_atomic_t g_given_back = 0;
 
-// Two buffers, so that a handler never reads one that is being rewritten.
-constexpr std::size_t kRestoreBytesMax = 512;
+// Two buffers, so that a handler never reads one that is being rewritten. Their pages are touched
+// only as far as the bytes go: a whole screen only during a flash on a terminal's own screen.
 char g_restore_bytes[2][kRestoreBytesMax];
 volatile sig_atomic_t g_restore_length[2] = {0, 0};
 volatile sig_atomic_t g_restore_current = 0;

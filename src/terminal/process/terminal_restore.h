@@ -5,6 +5,7 @@
 
 #include <termios.h>
 
+#include <cstddef>
 #include <string_view>
 
 namespace zewp::terminal::restore {
@@ -19,7 +20,10 @@ bool InBackground();
 // The saved modes with the terminal in raw mode (false in the background, where it is not ours): no echo, no line
 // editing, no signals from keys (Ctrl-C and Ctrl-Z arrive as bytes), no output processing, reads of one byte or more.
 bool EnterRawMode();
-// The bytes that give the screen back: cursor shown, attributes reset, the terminal's own screen.
+// The bytes that give the screen back: cursor shown, attributes reset, the terminal's own screen;
+// where the picture stays behind, what puts it back as the screen has it (after a flash drawn in
+// reverse video). At most kRestoreBytesMax; more are cut off.
+inline constexpr std::size_t kRestoreBytesMax = 16 * 1024;
 void SetRestoreBytes(std::string_view bytes);
 // Async-signal-safe: the restore bytes, then the saved modes.
 void GiveBack();

@@ -57,6 +57,9 @@ struct sigaction g_found[NSIG];  // each signal's disposition before the handler
 sigset_t g_caught;
 int g_wake_read_fd = -1;
 int g_wake_write_fd = -1;
+// Set by a waking signal before its byte goes into the pipe: the pipe is read only when something
+// came, so that a key's answer costs no read of an empty pipe.
+volatile sig_atomic_t g_woken = 0;
 
 // Back to what the signal did when the program started, for a fault to meet again: its default
 // action, or a handler found there (a sanitizer's, which reports the fault), never the ignoring
@@ -100,6 +103,7 @@ void EndingHandler(int signal_number, siginfo_t* info, void*) {
 
 void WakingHandler(int signal_number) {
   const int saved_errno = errno;
+  g_woken = 1;
   const char byte = static_cast<char>(signal_number);
   if (g_wake_write_fd >= 0) (void)!write(g_wake_write_fd, &byte, 1);
   errno = saved_errno;
@@ -161,7 +165,9 @@ int WakeFd() { return g_wake_read_fd; }
 
 Arrived TakeArrived() {
   Arrived arrived;
-  if (g_wake_read_fd < 0) return arrived;
+  if (g_wake_read_fd < 0 || !g_woken) return arrived;
+  // Cleared before the read: a signal that comes meanwhile sets it again for the next look.
+  g_woken = 0;
   char signals[64];
   for (;;) {
     const ssize_t count = read(g_wake_read_fd, signals, sizeof signals);

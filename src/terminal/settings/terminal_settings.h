@@ -18,6 +18,7 @@
 #include "terminal/sound/sound.h"
 #include "toolkit/clock.h"
 #include "toolkit/key.h"
+#include "toolkit/screen_timing.h"
 
 namespace zewp::terminal {
 
@@ -60,7 +61,7 @@ struct TerminalSettings {
   // the writer draws the screen in reverse video for the default time.
   std::string flash_on;
   std::string flash_off;
-  toolkit::Milliseconds flash_time = 100;
+  toolkit::Milliseconds flash_time = toolkit::kFlashMs;
 };
 
 TerminalSettings SettingsFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers);

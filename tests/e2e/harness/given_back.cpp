@@ -8,17 +8,14 @@
 namespace zewp::e2e {
 namespace {
 
-// The cursor's visibility as xterm-256color's entry sets it (civis, and the end of cnorm).
-constexpr std::string_view kHideCursor = "\x1b[?25l";
-constexpr std::string_view kShowCursor = "\x1b[?25h";
-
 bool SameModes(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
          std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
 }
 
-// The parameters of the last SGR sequence (ESC [ ... m) in the bytes; empty with none at all.
-std::string LastSgr(std::string_view bytes) {
+}  // namespace
+
+std::string LastSgrParameters(std::string_view bytes) {
   std::string last;
   for (std::size_t at = bytes.find("\x1b["); at != std::string_view::npos; at = bytes.find("\x1b[", at + 1)) {
     std::size_t end = at + 2;
@@ -27,8 +24,6 @@ std::string LastSgr(std::string_view bytes) {
   }
   return last;
 }
-
-}  // namespace
 
 ::testing::AssertionResult TerminalGivenBack(const PtySession& session) {
   if (!SameModes(session.Modes(), session.InitialModes())) {
@@ -41,7 +36,7 @@ std::string LastSgr(std::string_view bytes) {
   if (hidden != std::string::npos && written.find(kShowCursor, hidden) == std::string::npos) {
     return ::testing::AssertionFailure() << "the cursor hidden last was never shown again";
   }
-  if (const std::string sgr = LastSgr(written); sgr != "" && sgr != "0") {
+  if (const std::string sgr = LastSgrParameters(written); sgr != "" && sgr != "0") {
     return ::testing::AssertionFailure() << "the last attributes set were ESC[" << sgr << "m, not a reset";
   }
   return ::testing::AssertionSuccess();

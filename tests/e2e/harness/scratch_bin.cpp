@@ -20,14 +20,13 @@ constexpr auto kExecutable = fs::perms::owner_all | fs::perms::group_read | fs::
 
 std::string StateFileName(std::string_view name) { return std::string(name) + ".received-state"; }
 
-// The path inside single quotes for the shell; a quote in it is closed, escaped and reopened.
+}  // namespace
+
 std::string ShellQuoted(const std::string& text) {
   std::string quoted = "'";
   for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
 }
-
-}  // namespace
 
 ScratchBin::ScratchBin() {
   std::string pattern = (fs::temp_directory_path() / "zewp-e2e-XXXXXX").string();
@@ -42,8 +41,10 @@ ScratchBin::~ScratchBin() {
   fs::remove_all(directory_, ignored);
 }
 
-std::string ScratchBin::CopyProgram(std::string_view name) {
-  const fs::path built = BuiltProgram(name);
+std::string ScratchBin::CopyProgram(std::string_view name) { return CopyProgramFrom(BuiltProgramDirectory(), name); }
+
+std::string ScratchBin::CopyProgramFrom(const fs::path& directory, std::string_view name) {
+  const fs::path built = directory / name;
   const fs::path copy = directory_ / name;
   fs::copy_file(fs::canonical(built), copy, fs::copy_options::overwrite_existing);
   fs::permissions(copy, kExecutable);

@@ -29,6 +29,8 @@ class ScratchBin {
   // Copies the built program of that name (a real copy: links are followed back to the build)
   // and returns the path of the copy.
   std::string CopyProgram(std::string_view name);
+  // The same from another directory of programs (another build's, to measure beside this one).
+  std::string CopyProgramFrom(const std::filesystem::path& directory, std::string_view name);
   // A shell script of that name that writes the ZEWP_TUTORIAL_STATE it was started with to a
   // file beside it ("(unset)" when it had none) and exits 0.
   void AddStandIn(std::string_view name);
@@ -41,5 +43,8 @@ class ScratchBin {
  private:
   std::filesystem::path directory_;
 };
+
+// The text inside single quotes for the shell; a quote in it is closed, escaped and reopened.
+std::string ShellQuoted(const std::string& text);
 
 }  // namespace zewp::e2e
