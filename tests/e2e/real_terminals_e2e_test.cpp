@@ -174,6 +174,9 @@ struct TerminalCase {
   std::uint32_t brown;  // the PC's brown as this terminal shows it
   bool cursor_blinks;   // st draws its cursor steady, whatever it is asked
   bool joins_rows;      // st's font leaves a gap between the rows of a vertical line
+  // How far above the cell's foot the underline cursor's two scan lines are: mlterm draws it at
+  // its font's underline position.
+  int underline_lift = 0;
 };
 
 void PrintTo(const TerminalCase& terminal, std::ostream* out) { *out << terminal.name; }
@@ -321,7 +324,8 @@ TEST_P(RealTerminalE2e, ThePcsScreenAsTheTerminalComes) {
   window.Type("LSN1X");
   window.Keys({"Return"});
   window.Keys({"x", "space", "space", "space", "space", "space", "x"});
-  const std::vector<int> underline = {grid.cell_height - 2, grid.cell_height - 1};
+  const std::vector<int> underline = {grid.cell_height - 2 - terminal.underline_lift,
+                                      grid.cell_height - 1 - terminal.underline_lift};
   bool seen_on = false;
   bool seen_off = false;
   EXPECT_TRUE(Await(window, [&](const Picture& shot) -> std::string {
@@ -364,8 +368,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "xft:DejaVu Sans Mono:bold:pixelsize=16", "+sb", "-geometry", "80x25+0+0"},
                      kDejaVu, std::nullopt, 0xAF5F00, true, true},
         // mlterm gives TERM=mlterm, whose entry has 8 colours: it is known by MLTERM.
+        // With DejaVu Sans Mono at 16 pixels its underline is on rows 15-16 of 19.
         TerminalCase{"Mlterm", {"/usr/bin/mlterm", "--sb=false", "-w", "16", "-g", "80x25+0+0"}, kDejaVu, std::nullopt,
-                     0xAF5F00, true, true}),
+                     0xAF5F00, true, true, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
