@@ -168,7 +168,8 @@ TEST(SettingsFor, TheCursorAndTheBlinkOfTheTerminalsAsTheyCome) {
       {{.term = "xterm-256color", .vte_version = "3803"}, false, kNoStyle, "", false, kOwn},  // before 0.39
       {{.term = "konsole-256color", .konsole_version = "221203"}, false, kUnderline, kDefault, false, kOwn},
       {{.term = "konsole-256color", .konsole_version = "170400"}, false, kNoStyle, "", false, kOwn},
-      {{.term = "mlterm", .mlterm = true}, false, kUnderline, kDefault, false, kOwn},
+      // mlterm's underline cursor would vanish on black: it keeps its own block.
+      {{.term = "mlterm", .mlterm = true}, false, kNoStyle, "", false, kOwn},
       {{.term = "mlterm-256color"}, false, kNoStyle, "", false, kOwn},
       {{.term = "xterm-256color"}, false, kNoStyle, "", false, kOwn},
       // Never the Linux console, whatever it inherited.

@@ -40,10 +40,16 @@ constexpr KnownTerminal kKnownTerminals[] = {
     {"", Sign::kTmuxSession, {}, 0, kTakesStyle},
     {"tmux", Sign::kNone, {}, 0, kTakesStyle},
     // mlterm gives TERM=mlterm, whose entry says 8 colours, though it shows the 256-colour palette.
-    {"", Sign::kMlterm, {}, 0, {.cursor_style = true, .fixed_256_colors = true}},
+    // It takes DECSCUSR, but draws an underline cursor in its own foreground, black by default, and
+    // no OSC 12 recolours it: on the PC's black the typing cursor would vanish, where its own block,
+    // drawn in reverse video, is seen.
+    {"", Sign::kMlterm, {}, 0, {.fixed_256_colors = true}},
     {"xterm-kitty", Sign::kNone, {}, 0, kTakesStyleNoBlink},
     {"kitty", Sign::kNone, {}, 0, kTakesStyleNoBlink},
     {"alacritty", Sign::kNone, {}, 0, kTakesStyleNoBlink},
+    // rxvt-unicode draws its cursor in its foreground, black by default, and shows no blink. It
+    // takes no OSC 112 and answers no colour query, so nothing gives its own cursor colour back:
+    // the PC's light grey stays, seen on light and dark alike.
     {"rxvt-unicode",
      Sign::kNone,
      {},

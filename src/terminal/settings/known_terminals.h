@@ -35,7 +35,8 @@ struct TerminalTraits {
   // Shows SGR 5 as nothing at all: blinking text stands still.
   bool ignores_blink = false;
   // Draws its cursor in its own foreground colour, black by default, which vanishes in the PC's
-  // black cells: the cursor is given a colour (OSC 12) while the program runs.
+  // black cells: the cursor is given a colour (OSC 12) while the program runs, and the terminal's
+  // own back (OSC 112) whenever the terminal is given back.
   bool needs_cursor_color = false;
   // GNU screen: no 24-bit colour, whatever an outer COLORTERM says.
   bool gnu_screen = false;

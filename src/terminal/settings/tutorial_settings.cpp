@@ -57,9 +57,7 @@ constexpr std::size_t kHelpColumn = 23;
 
 std::span<const TutorialSetting> TutorialSettings() { return kSettings; }
 
-const TutorialSetting& SettingOf(SettingId id) {
-  return kSettings[static_cast<std::size_t>(id)];
-}
+const TutorialSetting& SettingOf(SettingId id) { return kSettings[static_cast<std::size_t>(id)]; }
 
 std::optional<int> ChoiceNamed(const TutorialSetting& setting, std::string_view value) {
   for (const SettingValue& known : setting.values) {
