@@ -91,20 +91,8 @@ std::vector<AnswerSamples> MeasureAnswersBesideTheFloor(int rounds, int presses,
       std::vector<double> round_us;
       for (int each = 0; each < presses; ++each, ++press) {
         s.ReadFor(gap);  // asleep in its wait again
-        const std::size_t before = s.Output().size();
-        const Clock::time_point sent = Clock::now();
-        subjects[i].press(s, press);
-        Clock::time_point answered;
-        if (!s.WaitUntil(
-                [&] {
-                  if (s.Output().size() == before) return false;
-                  answered = Clock::now();
-                  return true;
-                },
-                kAnswerTimeout)) {
-          FailWithScreen(s, "no answer to a key in " + subjects[i].name);
-        }
-        round_us.push_back(UsBetween(sent, answered));
+        round_us.push_back(UsToFirstByte(
+            s, [&] { subjects[i].press(s, press); }, kAnswerTimeout, "no answer to a key in " + subjects[i].name));
       }
       samples[i].round_medians_us.push_back(Median(round_us));
     }

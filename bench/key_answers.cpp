@@ -28,20 +28,8 @@ KeyAnswers WrongKeysInTheTypeAlong(int presses, e2e::Timeout gap) {
   const std::size_t start = session.Output().size();
   for (int press = 0; press < presses; ++press) {
     session.ReadFor(gap);  // the program is asleep in its wait again
-    const std::size_t before = session.Output().size();
-    const Clock::time_point sent = Clock::now();
-    session.Send("q");
-    Clock::time_point answered;
-    if (!session.WaitUntil(
-            [&] {
-              if (session.Output().size() == before) return false;
-              answered = Clock::now();
-              return true;
-            },
-            kAnswerTimeout)) {
-      FailWithScreen(session, "no answer to a wrong key in the type-along");
-    }
-    answers.first_byte_us.push_back(UsBetween(sent, answered));
+    answers.first_byte_us.push_back(UsToFirstByte(
+        session, [&] { session.Send("q"); }, kAnswerTimeout, "no answer to a wrong key in the type-along"));
   }
   session.ReadFor(gap);
   if (session.Output().substr(start) != std::string(static_cast<std::size_t>(presses), '\a')) {

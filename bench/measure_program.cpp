@@ -10,6 +10,8 @@
 //                                                LSN1B, and the same from DIR, another build's programs):
 //                                                first byte median us of the medians of the interleaved
 //                                                rounds, against the echo's, and the subject
+//   zewp_bench files-at-keys PROGRAM [--programs DIR]
+//                                                keys pressed, calls naming a file meanwhile, the first of them
 //   zewp_bench handover FROM [--runs N]          next program, median, fastest, slowest ms
 //   zewp_bench bytes [--screens yes] [--colors 16|256|24bit]
 //                                                per lesson program: screens, bytes, minimal, the same two
@@ -146,6 +148,10 @@ void Run(const Command& command) {
       const double median = Median(subject.round_medians_us);
       std::printf("%.1f\t%.2f\t%s\n", median, median / floor, subject.subject.c_str());
     }
+  } else if (command.name == "files-at-keys") {
+    const FilesAtKeys files = MeasureFilesAtKeys(
+        command.subject, command.options.count("--programs") ? command.options.at("--programs") : "");
+    std::printf("%d\t%d\t%s\n", files.keys, files.calls, files.first.empty() ? "-" : files.first.c_str());
   } else if (command.name == "handover") {
     const std::vector<double> times = HandOverTimes(command.subject, command.Number("--runs", 5), sound);
     std::printf("%.2f\t%.2f\t%.2f\n", Median(times), Percentile(times, 0), Percentile(times, 1));

@@ -64,6 +64,16 @@ struct AnswerSamples {
 std::vector<AnswerSamples> MeasureAnswersBesideTheFloor(int rounds, int presses, e2e::Timeout gap,
                                                         const std::string& other_programs);
 
+// The calls that name a file (open, stat, access ...) while the program answers its part of the
+// walk of Lesson One, from its first key to its hand-over, as strace sees them.
+struct FilesAtKeys {
+  int keys = 0;
+  int calls = 0;
+  std::string first;  // strace's line of the first call; empty with none
+};
+// `programs_directory`: another build's programs; empty for this build's.
+FilesAtKeys MeasureFilesAtKeys(std::string_view program, const std::string& programs_directory);
+
 // Milliseconds from the key that ends the program to the next program's first full screen.
 // `from`: tutor, LSN1X, logo, LSN1B or menu.
 std::vector<double> HandOverTimes(std::string_view from, int runs, const SoundSetting& sound);

@@ -20,6 +20,11 @@ ProgramRun::ProgramRun(std::string_view program, const RunOptions& options) {
       stand_ins_.push_back(other);
     }
   }
+  if (!options.run_under.empty()) {
+    pty.arguments.assign(options.run_under.begin() + 1, options.run_under.end());
+    pty.arguments.push_back(pty.program);
+    pty.program = options.run_under.front();
+  }
   if (options.state) pty.environment[toolkit::kStateVariable] = toolkit::EncodeState(*options.state);
   pty.environment.erase("ZEWP_TUTORIAL_SOUND");
   if (options.sound) pty.environment["ZEWP_TUTORIAL_SOUND"] = *options.sound;
@@ -65,6 +70,24 @@ double MsBetween(Clock::time_point from, Clock::time_point to) {
 
 double UsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::micro>(to - from).count();
+}
+
+double UsToFirstByte(e2e::PtySession& session, const std::function<void()>& press, e2e::Timeout timeout,
+                     const std::string& nothing_came) {
+  const std::size_t before = session.Output().size();
+  const Clock::time_point sent = Clock::now();
+  press();
+  Clock::time_point answered;
+  if (!session.WaitUntil(
+          [&] {
+            if (session.Output().size() == before) return false;
+            answered = Clock::now();
+            return true;
+          },
+          timeout)) {
+    FailWithScreen(session, nothing_came);
+  }
+  return UsBetween(sent, answered);
 }
 
 }  // namespace zewp::bench

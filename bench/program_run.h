@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ struct RunOptions {
   std::optional<std::string> sound;           // ZEWP_TUTORIAL_SOUND; none: the programs' own default
   std::optional<std::string> colors;          // ZEWP_TUTORIAL_COLORS; none: the terminal's own mode (256)
   std::string from;                           // the directory of another build's programs; empty: this build's
+  std::vector<std::string> run_under;         // a command the program is started by, e.g. a tracer; empty: none
 };
 
 class ProgramRun {
@@ -70,6 +72,11 @@ Clock::time_point AwaitScreen(e2e::PtySession& session, std::span<const ScreenMa
                               e2e::Timeout timeout = kScreenTimeout);
 
 using e2e::FailWithScreen;
+
+// Microseconds from `press` to the first byte written after it; throws std::runtime_error with
+// the message and the screen when nothing comes within the timeout.
+double UsToFirstByte(e2e::PtySession& session, const std::function<void()>& press, e2e::Timeout timeout,
+                     const std::string& nothing_came);
 
 // Milliseconds and microseconds between two moments.
 double MsBetween(Clock::time_point from, Clock::time_point to);

@@ -65,7 +65,8 @@ std::string TextScreen::RowText(int row, TrailingBlanks blanks) const {
 }
 
 bool TextScreen::RowIsBlank(int row) const {
-  return std::ranges::all_of(row_cells(row), [](const Cell& cell) {
+  const std::span<const Cell, kScreenColumns> cells = row_cells(row);
+  return std::all_of(cells.begin(), cells.end(), [](const Cell& cell) {
     return (cell.character == ' ' || cell.character == 0) && cell.attribute.background() == 0;
   });
 }

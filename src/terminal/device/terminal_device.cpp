@@ -87,9 +87,6 @@ TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0,
 
   ReadTerminalSize();
   UpdateRestoreBytes();
-  // The time zone read once, at the start: the time of day a screen shows is then no file read
-  // at a key.
-  tzset();
   signals::Install();
   KeyDecoder decoder(KeyDecoder::Options{settings_.escape_delay});
   for (const KeySequence& sequence : settings_.key_sequences) decoder.AddSequence(sequence.bytes, sequence.key);
@@ -143,8 +140,7 @@ void TerminalDevice::UpdateRestoreBytes() {
 }
 
 bool TerminalDevice::TooSmall() const {
-  const int rows_needed =
-      wanted_ && !wanted_->RowIsBlank(toolkit::kScreenRows) ? toolkit::kScreenRows : toolkit::kScreenRows - 1;
+  const int rows_needed = wanted_ && !bottom_row_blank_ ? toolkit::kScreenRows : toolkit::kScreenRows - 1;
   return settings_.writer.rows < rows_needed || settings_.writer.columns < toolkit::kScreenColumns;
 }
 
@@ -156,6 +152,7 @@ bool TerminalDevice::DroppingKeys() {
 void TerminalDevice::Show(const toolkit::TextScreen& screen) {
   CheckSignals();
   wanted_ = screen;
+  bottom_row_blank_ = screen.RowIsBlank(toolkit::kScreenRows);
   drawn_blinking_ = settings_.blink == BlinkStyle::kDrawn && HasBlinkingCells(screen);
   if (drawn_blinking_) blink_shown_ = BlinkShownAt(MonotonicNow());
   Draw();
@@ -164,7 +161,7 @@ void TerminalDevice::Show(const toolkit::TextScreen& screen) {
 void TerminalDevice::Draw() {
   if (!wanted_) return;
   if (TooSmall()) {
-    DrawTooSmallNote(wanted_->RowIsBlank(toolkit::kScreenRows) ? toolkit::kScreenRows - 1 : toolkit::kScreenRows);
+    DrawTooSmallNote(bottom_row_blank_ ? toolkit::kScreenRows - 1 : toolkit::kScreenRows);
   } else if (showing_too_small_note_) {
     Redraw();
   } else {
@@ -172,12 +169,16 @@ void TerminalDevice::Draw() {
   }
 }
 
-toolkit::TextScreen TerminalDevice::LessonScreen() const {
-  return drawn_blinking_ ? InBlinkPhase(*wanted_, blink_shown_) : *wanted_;
+const toolkit::TextScreen& TerminalDevice::LessonScreen() {
+  if (!drawn_blinking_) return *wanted_;
+  screen_drawn_ = InBlinkPhase(*wanted_, blink_shown_);
+  return screen_drawn_;
 }
 
-toolkit::TextScreen TerminalDevice::ScreenToDraw() const {
-  return flash_ends_ && settings_.flash_on.empty() ? InReverseVideo(LessonScreen()) : LessonScreen();
+const toolkit::TextScreen& TerminalDevice::ScreenToDraw() {
+  if (!flash_ends_ || !settings_.flash_on.empty()) return LessonScreen();
+  screen_drawn_ = InReverseVideo(LessonScreen());
+  return screen_drawn_;
 }
 
 std::optional<Milliseconds> TerminalDevice::NextBlinkPhase() const {
@@ -296,6 +297,13 @@ void TerminalDevice::CtrlC() {
 }
 
 std::optional<toolkit::Key> TerminalDevice::ReadKey(std::optional<Milliseconds> deadline) {
+  // The time zone read once, at the first wait: after the first screen, so that it costs the
+  // start nothing, and before the first key, so that the time of day a screen shows is no file
+  // read at a key.
+  if (!zone_read_) {
+    tzset();
+    zone_read_ = true;
+  }
   for (;;) {
     // Besides a key and the deadline, only the flash's end and the drawn blink's next phase wake
     // the wait: a screen without blinking cells waits for the key alone.

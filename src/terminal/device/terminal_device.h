@@ -64,9 +64,9 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   void Redraw();
   void Draw();
   // The lesson's screen as the terminal is to show it: with a drawn blink, in the phase now shown.
-  toolkit::TextScreen LessonScreen() const;
+  const toolkit::TextScreen& LessonScreen();
   // That screen, or in reverse video during a flash.
-  toolkit::TextScreen ScreenToDraw() const;
+  const toolkit::TextScreen& ScreenToDraw();
   // When the drawn blink next changes phase; none without blinking cells to draw.
   std::optional<Milliseconds> NextBlinkPhase() const;
   void DrawTooSmallNote(int rows_needed);
@@ -89,6 +89,8 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   std::optional<TerminalInput> input_;  // made once the signals are caught
 
   std::optional<toolkit::TextScreen> wanted_;  // the screen as the script last showed it
+  bool bottom_row_blank_ = false;               // its row 25 shows nothing, so 24 rows will do
+  toolkit::TextScreen screen_drawn_;            // it in the blink's phase or the flash, when either changes it
   TerminalPicture picture_;
   bool showing_too_small_note_ = false;
   int note_rows_ = 0;
@@ -98,6 +100,7 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   // The screen has blinking cells that the program blinks itself, and the phase last drawn.
   bool drawn_blinking_ = false;
   bool blink_shown_ = true;
+  bool zone_read_ = false;
   bool finished_ = false;
 };
 

@@ -19,7 +19,8 @@ constexpr std::uint8_t kBlinkBit = 0x80;
 
 bool HasBlinkingCells(const TextScreen& screen) {
   for (int row = 1; row <= toolkit::kScreenRows; ++row) {
-    if (std::ranges::any_of(screen.row_cells(row), [](const Cell& cell) { return cell.attribute.blink(); })) {
+    const std::span<const Cell, toolkit::kScreenColumns> cells = screen.row_cells(row);
+    if (std::any_of(cells.begin(), cells.end(), [](const Cell& cell) { return cell.attribute.blink(); })) {
       return true;
     }
   }
