@@ -67,7 +67,7 @@ web: $(BUILD_DIR)/CMakeCache.txt | packages-web $(ATLAS_CONFIGURED)
 # Every test: the unit and scene tests; the end-to-end tests; the page's scripts; the page in a browser; a few seconds
 # of each fuzz target from its committed corpus; and the unit and scene tests again under the
 # sanitizers. Each stage runs even when one before it failed; the last line adds them all up:
-# "N passed, M failed". A new stage joins the list; its count is read from its output
+# "N passed, M failed, K skipped". A new stage joins the list; its count is read from its output
 # (tools/run-test-stages says how).
 TEST_STAGES = test-unit test-e2e test-page test-web fuzz-smoke test-sanitize
 
