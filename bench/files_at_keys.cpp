@@ -12,7 +12,7 @@
 #include "harness/walk_player.h"
 #include "measurements.h"
 #include "program_run.h"
-#include "scripted/lesson_one_walk.h"
+#include "programs/lesson_one_walk.h"
 
 namespace zewp::bench {
 namespace {
@@ -39,7 +39,7 @@ FilesAtKeys MeasureFilesAtKeys(std::string_view program, const std::string& prog
   const double first_key = WallSeconds();
 
   // The program's steps, all but the one that hands over.
-  std::span<const scripted::WalkStep> steps = scripted::WalkOf(program);
+  std::span<const scripted::WalkStep> steps = programs::WalkOf(program);
   while (!steps.empty() && steps.back().row == 0) steps = steps.first(steps.size() - 1);
   e2e::PlayWalkSteps(session, steps);
   session.Signal(SIGTERM);

@@ -121,24 +121,33 @@ std::string List(const std::vector<int>& values) {
   return "[" + text + "]";
 }
 
-// The pixel rows of a cell that are lit (nearly) across its width.
-std::vector<int> LitRowsOfCell(const Picture& picture, const Grid& grid, int row, int column) {
+// The pixel rows of a cell whose pixels are (nearly) all marked across its width.
+std::vector<int> RowsOfCell(const Picture& picture, const Grid& grid, int row, int column,
+                            const std::function<bool(std::uint32_t)>& marked) {
   std::vector<int> rows;
   for (int y = grid.Y(row); y < grid.Y(row + 1); ++y) {
-    int lit = 0;
-    for (int x = grid.X(column); x < grid.X(column + 1); ++x) lit += Lit(picture.at(x, y)) ? 1 : 0;
-    if (lit >= grid.cell_width - 2) rows.push_back(y - grid.Y(row));
+    int count = 0;
+    for (int x = grid.X(column); x < grid.X(column + 1); ++x) count += marked(picture.at(x, y)) ? 1 : 0;
+    if (count >= grid.cell_width - 2) rows.push_back(y - grid.Y(row));
   }
   return rows;
 }
 
-// The shapes a cell takes while it is watched, each as its lit pixel rows: one when the cursor
-// there holds still, its shape and none when it blinks.
+std::vector<int> LitRowsOfCell(const Picture& picture, const Grid& grid, int row, int column) {
+  return RowsOfCell(picture, grid, row, column, Lit);
+}
+
+// The shapes the shell's cursor takes while it is watched, each as the pixel rows that stand out
+// from the shell's ground (the colour of its last cell): one when it holds still, its shape and
+// none when it blinks. Its shape and blink, not its colour: rxvt-unicode's own cursor colour
+// cannot be given back (it takes no OSC 112 and answers no query for it).
 std::set<std::vector<int>> CursorShapes(const TerminalWindow& window, const Grid& grid, int row, int column) {
   std::set<std::vector<int>> shapes;
   const auto until = Clock::now() + kCursorWatch;
   do {
-    shapes.insert(LitRowsOfCell(window.Shot(), grid, row, column));
+    const Picture shot = window.Shot();
+    const std::uint32_t ground = shot.at(grid.X(80), grid.Y(25));
+    shapes.insert(RowsOfCell(shot, grid, row, column, [ground](std::uint32_t color) { return color != ground; }));
   } while (Clock::now() < until);
   return shapes;
 }
@@ -174,9 +183,9 @@ struct TerminalCase {
   std::uint32_t brown;  // the PC's brown as this terminal shows it
   bool cursor_blinks;   // st draws its cursor steady, whatever it is asked
   bool joins_rows;      // st's font leaves a gap between the rows of a vertical line
-  // How far above the cell's foot the underline cursor's two scan lines are: mlterm draws it at
-  // its font's underline position.
-  int underline_lift = 0;
+  // The typing cursor as the PC's two scan lines at the cell's foot, or as the terminal's own
+  // block where an underline would not be seen.
+  bool underline_cursor = true;
 };
 
 void PrintTo(const TerminalCase& terminal, std::ostream* out) { *out << terminal.name; }
@@ -319,19 +328,22 @@ TEST_P(RealTerminalE2e, ThePcsScreenAsTheTerminalComes) {
   window.Keys({"ctrl+c"});
   EXPECT_TRUE(Await(window, shell_is_back));
 
-  // LSN1X at the DOS prompt: the typing cursor as two scan lines at the foot of the cell after
-  // "C>", blinking.
+  // LSN1X at the DOS prompt: the typing cursor in the cell after "C>", blinking, as two scan lines
+  // at the cell's foot (or the terminal's block).
   window.Type("LSN1X");
   window.Keys({"Return"});
   window.Keys({"x", "space", "space", "space", "space", "space", "x"});
-  const std::vector<int> underline = {grid.cell_height - 2 - terminal.underline_lift,
-                                      grid.cell_height - 1 - terminal.underline_lift};
+  std::vector<int> cursor = {grid.cell_height - 2, grid.cell_height - 1};
+  if (!terminal.underline_cursor) {
+    cursor.clear();
+    for (int row = 0; row < grid.cell_height; ++row) cursor.push_back(row);
+  }
   bool seen_on = false;
   bool seen_off = false;
   EXPECT_TRUE(Await(window, [&](const Picture& shot) -> std::string {
     const std::vector<int> lit = LitRowsOfCell(shot, grid, 21, 3);
-    if (lit == underline) seen_on = true;
-    if (!lit.empty() && lit != underline) return "the cursor's cell has lit rows " + List(lit);
+    if (lit == cursor) seen_on = true;
+    if (!lit.empty() && lit != cursor) return "the cursor's cell has lit rows " + List(lit);
     if (!LitRowsOfCell(shot, grid, 21, 4).empty()) return "the cell after the cursor's is lit";
     if (seen_on && lit.empty()) seen_off = true;
     if (!seen_on) return "no cursor under row 21, column 3";
@@ -367,10 +379,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {"/usr/bin/urxvt", "-fn", "xft:DejaVu Sans Mono:pixelsize=16", "-fb",
                       "xft:DejaVu Sans Mono:bold:pixelsize=16", "+sb", "-geometry", "80x25+0+0"},
                      kDejaVu, std::nullopt, 0xAF5F00, true, true},
-        // mlterm gives TERM=mlterm, whose entry has 8 colours: it is known by MLTERM.
-        // With DejaVu Sans Mono at 16 pixels its underline is on rows 15-16 of 19.
+        // mlterm gives TERM=mlterm, whose entry has 8 colours: it is known by MLTERM. It draws an
+        // underline cursor in its own foreground, black as it comes, and takes no colour for it:
+        // its own block stays, steady.
         TerminalCase{"Mlterm", {"/usr/bin/mlterm", "--sb=false", "-w", "16", "-g", "80x25+0+0"}, kDejaVu, std::nullopt,
-                     0xAF5F00, true, true, 2}),
+                     0xAF5F00, false, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
