@@ -102,7 +102,7 @@ test-page:
 # cursor timings, and a machine may have two cores.
 .PHONY: test-web bench-web
 WEB_TESTS = $(wildcard tests/web/*.test.mjs)
-test-web: web build | packages-test $(TESTS_CONFIGURED)
+test-web: web build | packages-test
 	$(BUILD_DIR)/bin/lesson_walk > $(BUILD_DIR)/walk_of_the_set.json
 	ZEWP_SET_WALK=$(BUILD_DIR)/walk_of_the_set.json node --test --test-concurrency=1 --test-timeout=300000 \
 	  --test-reporter=spec --test-reporter-destination=stdout \
@@ -127,7 +127,7 @@ fuzz-smoke: | packages-test
 	FUZZ_BUILD_DIR=$(FUZZ_BUILD_DIR) fuzz/run-fuzzers 5
 
 # The lesson screens shown in the README, from scripted runs of the programs.
-pictures: $(TESTS_CONFIGURED) build
+pictures: build
 	tools/render_svg/render-screens.sh $(BUILD_DIR)/bin/render_svg docs/screens
 
 # The Debian package, $(BUILD_DIR)/zewp-tutorial_<version>_<arch>.deb: sudo apt install ./$(BUILD_DIR)/zewp-tutorial_*.deb
