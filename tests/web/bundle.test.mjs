@@ -1,6 +1,6 @@
 // The page as make dist bundles it for a class (tools/web-bundle): the zip's folder holds the
 // built page file for file, and the unzipped copy starts tutor through file:// and from a static
-// server with no error in the console and no request that fails. ZEWP_WEB_ZIP names a zip that
+// server with no error in the console and no request that fails; served, it starts again offline. ZEWP_WEB_ZIP names a zip that
 // make dist wrote, to be checked in place of one made from the built page here.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
@@ -53,8 +53,8 @@ describe('the page bundled for a class', () => {
   });
 
   for (const origin of ['file', 'http']) {
-    it(`starts tutor from the unzipped folder with a clean console (${origin})`, async () => {
-      const server = origin === 'http' ? await serveFolder(folder) : null;
+    it(`starts tutor from the unzipped folder with a clean console, served also offline (${origin})`, async () => {
+      let server = origin === 'http' ? await serveFolder(folder) : null;
       const page = await chromium.browser.newPage({ type: 'window' });
       try {
         const problems = [];
@@ -64,11 +64,21 @@ describe('the page bundled for a class', () => {
         page.on('pageerror', error => problems.push(`script: ${error?.message ?? error}`));
         page.on('requestfailed', request => problems.push(`request: ${request.url()} ${request.failure()?.errorText}`));
         const address = server ? `${server.url}index.html` : pathToFileURL(path.join(folder, 'index.html')).href;
+        const served = server !== null;
         await page.goto(address, { waitUntil: 'load' });
         await waitForRows(page, [kQuestion]);
         // What loads after the first screen (the manifest, the service worker) has its say too.
         await page.waitForNetworkIdle({ idleTime: 300 });
         assert.deepEqual(problems, []);
+        if (served) {
+          // Kept by its service worker after this first visit: no server and no network, and it starts.
+          await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10_000 });
+          await server.close();
+          server = null;
+          await page.setOfflineMode(true);
+          await page.reload({ waitUntil: 'load' });
+          await waitForRows(page, [kQuestion]);
+        }
       } finally {
         await page.close();
         await server?.close();
