@@ -64,12 +64,13 @@ web: $(BUILD_DIR)/CMakeCache.txt | packages-web $(ATLAS_CONFIGURED)
 	$(MAKE) --no-print-directory $(WEB_BUILD_DIR)/CMakeCache.txt
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
 
-# Every test: the unit and scene tests; the end-to-end tests; the page's scripts; the page in a browser; a few seconds
+# Every test: the unit and scene tests; the end-to-end tests; the page's scripts, and their lint and
+# type check; the page in a browser; a few seconds
 # of each fuzz target from its committed corpus; and the unit and scene tests again under the
 # sanitizers. Each stage runs even when one before it failed; the last line adds them all up:
 # "N passed, M failed, K skipped". A new stage joins the list; its count is read from its output
 # (tools/run-test-stages says how).
-TEST_STAGES = test-unit test-e2e test-page test-web fuzz-smoke test-sanitize
+TEST_STAGES = test-unit test-e2e test-page page-checks test-web fuzz-smoke test-sanitize
 
 test:
 	@MAKE="$(MAKE)" tools/run-test-stages $(TEST_STAGES)
@@ -97,13 +98,18 @@ test-page:
 	  --test-reporter=./tests/web/support/count_reporter.mjs --test-reporter-destination=stdout \
 	  $(PAGE_UNIT_TESTS)
 
+# The page's JavaScript under ESLint's recommended rules and TypeScript's checker of its JSDoc
+# types, with no finding; ends with "page checks: N passed, M failed" (tools/page-checks).
+.PHONY: page-checks
+page-checks: web | packages-test
+	@tools/page-checks
+
 # The page in headless Chromium with real key presses, by the walk of Lesson One through the whole
-# set; ends with a line of the passed and failed. One test file at a time: they read blink and
+# set (which the build writes); ends with a line of the passed and failed. One test file at a time: they read blink and
 # cursor timings, and a machine may have two cores.
 .PHONY: test-web bench-web
 WEB_TESTS = $(wildcard tests/web/*.test.mjs)
 test-web: web build | packages-test
-	$(BUILD_DIR)/bin/lesson_walk > $(BUILD_DIR)/walk_of_the_set.json
 	ZEWP_SET_WALK=$(BUILD_DIR)/walk_of_the_set.json node --test --test-concurrency=1 --test-timeout=300000 \
 	  --test-reporter=spec --test-reporter-destination=stdout \
 	  --test-reporter=./tests/web/support/count_reporter.mjs --test-reporter-destination=stdout \

@@ -2,12 +2,18 @@
 // (bench/floor_page.html: tutor's first screen drawn from the same glyph atlas with one
 // putImageData and one setInterval), in alternating rounds, printed as a Markdown report:
 //   - from navigation to the first full screen on the canvas, also with the CPU throttled 4x;
-//   - from a key event to the animation frame that shows its answer on the canvas;
+//   - from a key event to the animation frame that shows its answer on the canvas, and when the
+//     first key's Web Audio context is made beside it;
 //   - the script time over 10 idle seconds with nothing blinking, a blinking cell and the cursor
 //     (CDP Performance.getMetrics);
-//   - the bytes loaded, with the manifest, the icons and the service worker.
+//   - the bytes loaded, with the manifest, the icons and the service worker;
+//   - the JS heap after garbage collection, once the first screen is up and after the walk of the
+//     whole set.
 // Each load is a first visit: a browser context of its own, no service worker yet, nothing cached.
+// --busy N runs the whole bench beside N busy loops, one a process, for a figure under load.
 // Usage: node bench/web_bench.mjs [--rounds N] [--presses N] [--idle SECONDS] [--idle-rounds N]
+//                                 [--heap-rounds N] [--busy N]
+import { spawn } from 'node:child_process';
 import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -15,10 +21,12 @@ import { fileURLToPath } from 'node:url';
 import vm from 'node:vm';
 import { launchChromium } from '../tests/web/support/chromium.mjs';
 import { serveFolder } from '../tests/web/support/static_server.mjs';
+import { waitForRows } from '../tests/web/support/screen.mjs';
 import { encodeState, zeroBlock } from '../tests/web/support/state_block.mjs';
-import { kWebFolder } from '../tests/web/support/web_page.mjs';
+import { keyOfWalkStep, pressKeys } from '../tests/web/support/walk_player.mjs';
+import { kWebFolder, walkOfTheSet } from '../tests/web/support/web_page.mjs';
 
-const options = { rounds: 7, presses: 20, idle: 10, 'idle-rounds': 2 };
+const options = { rounds: 7, presses: 20, idle: 10, 'idle-rounds': 2, 'heap-rounds': 2, busy: 0 };
 for (let i = 2; i < process.argv.length; i += 2) {
   const name = process.argv[i].replace(/^--/, '');
   if (!(name in options)) throw new Error(`unknown option ${process.argv[i]}`);
@@ -26,6 +34,8 @@ for (let i = 2; i < process.argv.length; i += 2) {
 }
 
 const kBenchFolder = path.dirname(fileURLToPath(import.meta.url));
+// The modules the build writes for the page's bundle, beside its folder.
+const kPageModules = path.join(path.dirname(kWebFolder), 'page_modules');
 const kQuestionRow = 14;
 const kQuestion = 'Are you using a color monitor? ';
 const kAnswerColumn = kQuestion.length + 1;
@@ -34,15 +44,26 @@ const kLastRow = 20;  // "2. Press RETURN", the lowest row of the first screen
 const kColorBlock = encodeState({ ...zeroBlock(), ProgramName: 'logo', ColorMonitor: 1, ColorAdapter: 1, TutorFlag: 1 });
 const kBlinkingCells = '2% FULL'.length;  // as many cells blink on the floor page as in LSN1B
 const kReferenceBytes = 174 * 1024;       // the page before the manifest, icons and service worker
-const kGoals = { firstScreen: 1.5, idleScript: 1.3, answerFrames: 1, bytes: 1.1 * kReferenceBytes };
+const kGoals = { firstScreen: 1.2, answer: 1.3, idleScript: 1.3, answerFrames: 1, bytes: 1.1 * kReferenceBytes, heapGrowth: 1.3 };
 
 // Put into either page before its own script: when the canvas first shows the whole first screen
 // (the question mark and the lowest row inked), and for each key the frames until the canvas shows
 // the answer, with when the screen text (the tutorial's page only) first holds it. The checks run
 // after each frame's callbacks, so the page's own drawing of that frame is in the canvas.
 function installProbes(row, column, lastRow) {
-  const probe = { firstFrame: null, keys: [] };
+  const probe = { firstFrame: null, keys: [], audioContexts: [] };
   Object.defineProperty(window, '__benchProbe', { value: probe });
+  // When each Web Audio context is made, and how long its making takes.
+  const Context = window.AudioContext;
+  if (Context) {
+    window.AudioContext = class extends Context {
+      constructor(...args) {
+        const start = performance.now();
+        super(...args);
+        probe.audioContexts.push({ start, end: performance.now() });
+      }
+    };
+  }
   // Whether a cell's upper 12 pixel rows (clear of the cursor's lines) show any pixel other than
   // its first.
   const cellInked = (cellRow, cellColumn) => {
@@ -72,13 +93,22 @@ function installProbes(row, column, lastRow) {
 
   window.addEventListener('keydown', event => {
     const wanted = event.key === 'Backspace' ? '' : event.key;
-    const record = { key: event.key, wanted, at: event.timeStamp, frames: 0, shownAt: null, textAt: null };
+    const record = { key: event.key, wanted, at: event.timeStamp, frames: 0, frameAt: null, shownAt: null, textAt: null };
     probe.keys.push(record);
+    let frameAt = null;
     const check = () => {
       record.frames += 1;
-      if (cellInked(row, column) === (wanted !== '')) record.shownAt = performance.now();
-      else if (record.frames < 120) afterFrame(check);
+      if (cellInked(row, column) === (wanted !== '')) {
+        record.shownAt = performance.now();
+        record.frameAt = frameAt;
+      } else if (record.frames < 120) {
+        afterFrame(check);
+      }
     };
+    const afterFrame = next => requestAnimationFrame(() => {
+      frameAt = performance.now();
+      setTimeout(next, 0);
+    });
     afterFrame(check);
   }, true);
 }
@@ -129,7 +159,40 @@ async function keyAnswers(browser, address, presses) {
       }, { timeout: 10_000 }, press + 1);
       await pause(50);
     }
-    return page.evaluate(() => window.__benchProbe.keys);
+    return page.evaluate(() => ({ keys: window.__benchProbe.keys, audioContexts: window.__benchProbe.audioContexts }));
+  });
+}
+
+// The JS heap's used bytes after a garbage collection.
+async function heapAfterCollection(session) {
+  await session.send('HeapProfiler.collectGarbage');
+  return (await session.send('Runtime.getHeapUsage')).usedSize;
+}
+
+// Each part of the walk of the set, key by key, each answer waited for on the screen.
+async function playTheSet(page, walk) {
+  for (const part of walk) {
+    await waitForRows(page, [[part.arrival.row, part.arrival.shows]], 10_000);
+    for (const step of part.steps) {
+      await pressKeys(page, [keyOfWalkStep(step)]);
+      if (step.row === 0) break;
+      await waitForRows(page, [[step.row, step.shows]], 10_000);
+    }
+  }
+  await page.waitForFunction(() => !document.getElementById('ended').hidden, { timeout: 10_000 });
+}
+
+// The heap once the first screen is up and a second has passed; for the page, also after the walk.
+async function heapFigures(browser, address, ready, walk) {
+  return visit(browser, address, {}, async (page, session, go) => {
+    await go();
+    await ready(page);
+    await pause(1_000);
+    const start = await heapAfterCollection(session);
+    if (!walk) return { start };
+    await playTheSet(page, walk);
+    await pause(1_000);
+    return { start, walked: await heapAfterCollection(session) };
   });
 }
 
@@ -172,7 +235,8 @@ const waitForRow = (page, row, text) => page.waitForFunction(rowHas, { timeout: 
 // page shows it, read back from its canvas: each cell's colours, and the glyph of the atlas that
 // its pixels show (the cursor's lines left out).
 async function floorFolder(browser, address) {
-  const atlasScript = readFileSync(path.join(kWebFolder, 'glyph_atlas.js'), 'utf8');
+  // The page's glyph atlas is a module in its bundle; the floor page has it as a classic script.
+  const atlasScript = readFileSync(path.join(kPageModules, 'glyph_atlas.js'), 'utf8').replace(/^export /m, '');
   const atlas = vm.runInNewContext(`${atlasScript}\nkGlyphAtlas;`);
   const screen = await visit(browser, address, { probes: true }, async (page, session, go) => {
     await go();
@@ -216,7 +280,7 @@ async function floorFolder(browser, address) {
   const blink = Array.from({ length: kBlinkingCells }, (_, i) => (kQuestionRow - 1) * 80 + i);
   const folder = mkdtempSync(path.join(os.tmpdir(), 'zewp-floor-'));
   copyFileSync(path.join(kBenchFolder, 'floor_page.html'), path.join(folder, 'floor_page.html'));
-  copyFileSync(path.join(kWebFolder, 'glyph_atlas.js'), path.join(folder, 'glyph_atlas.js'));
+  writeFileSync(path.join(folder, 'glyph_atlas.js'), atlasScript);
   // Each cell as six hex digits: its byte, and its two colours as places in the screen's colours.
   const colours = [...new Set(cells.flatMap(([, fg, bg]) => [fg, bg]))];
   const hex = value => value.toString(16).padStart(2, '0');
@@ -261,6 +325,8 @@ async function alternating(rounds, subjects, run) {
   return results;
 }
 
+// The load beside the bench: busy loops, one a process, ended with it.
+const busyLoops = Array.from({ length: options.busy }, () => spawn(process.execPath, ['-e', 'for (;;) {}'], { stdio: 'ignore' }));
 const chromium = await launchChromium();
 const server = await serveFolder(kWebFolder);
 const page = `${server.url}index.html`;
@@ -296,6 +362,7 @@ try {
   lines.push(`  (${differing} of its pixels differ from the page's, the cursor's cell left out)`);
   lines.push(`- Every load a first visit, in a browser context of its own; the two pages in turn, the order`);
   lines.push(`  turned round every round`);
+  lines.push(`- Load: ${options.busy ? `${options.busy} busy loops beside the browser, one a process` : 'none but the machine\'s own'}; load average at the start ${os.loadavg().map(l => l.toFixed(2)).join(', ')}`);
   lines.push('');
 
   lines.push('### From navigation to the first full screen', '');
@@ -316,12 +383,13 @@ try {
   lines.push(`At tutor's question, y and Backspace in turn, ${options.presses} presses 50 ms apart on each page, in two rounds:`);
   lines.push('from the key event to the screen text holding the answer (the page only), and to the end of the');
   lines.push('animation frame whose canvas shows it; "frames" counts the frames after the key up to that one.');
-  lines.push('Goal: every answer in the next frame.', '');
+  lines.push(`Goals: every answer in the next frame; the page's median to the frame within ${kGoals.answer} times the floor's.`, '');
   lines.push('| page | median ms to the text | median ms to the frame | slowest ms to the frame | frames (most) | goal |');
   lines.push('|---|--:|--:|--:|--:|---|');
   const answers = await alternating(2, ['page', 'floor'], subject => keyAnswers(chromium.browser, addresses[subject], options.presses / 2));
+  const toFrame = subject => median(answers[subject].flatMap(run => run.keys).filter(k => k.shownAt !== null).map(k => k.shownAt - k.at));
   for (const subject of ['page', 'floor']) {
-    const keys = answers[subject].flat();
+    const keys = answers[subject].flatMap(run => run.keys);
     if (keys.length === 0) continue;
     const shown = keys.filter(k => k.shownAt !== null);
     const frames = Math.max(...keys.map(k => (k.shownAt === null ? Infinity : k.frames)));
@@ -329,6 +397,24 @@ try {
     if (subject === 'page' && !ok) misses.push('every answer in the next frame');
     const text = shown.filter(k => k.textAt !== null).map(k => k.textAt - k.at);
     lines.push(`| ${subject} | ${text.length ? round(median(text), 2) : '—'} | ${round(median(shown.map(k => k.shownAt - k.at)), 2)} | ${round(Math.max(...shown.map(k => k.shownAt - k.at)), 2)} | ${frames} | ${subject === 'page' ? verdict(ok) : ''} |`);
+  }
+  const answerRatio = toFrame('page') / toFrame('floor');
+  if (!(answerRatio <= kGoals.answer)) misses.push('key to the answer\'s frame');
+  lines.push('', `The page's median to the frame over the floor's: ${round(answerRatio, 2)} (${verdict(answerRatio <= kGoals.answer)}).`, '');
+
+  lines.push('### Web Audio at the first key', '');
+  lines.push('When the page makes its audio context, against the first key (y, at tutor\'s question) and the end');
+  lines.push('of the frame that shows its answer, in milliseconds after the key event, each visit of the page above.');
+  lines.push('Goal: the context made after that frame, never in the key\'s own task or before its answer.', '');
+  lines.push('| visit | answer\'s frame at | its end at | context made from | to | goal |');
+  lines.push('|---|--:|--:|--:|--:|---|');
+  for (const [visitIndex, run] of answers.page.entries()) {
+    const first = run.keys[0];
+    const context = run.audioContexts[0];
+    const ok = Boolean(first?.frameAt !== null && context && context.start >= first.frameAt && context.start > first.at);
+    if (!ok) misses.push('Web Audio off the answer\'s path');
+    const after = time => (time === null || time === undefined ? '—' : round(time - first.at, 1));
+    lines.push(`| ${visitIndex + 1} | ${after(first?.frameAt)} | ${after(first?.shownAt)} | ${after(context?.start)} | ${after(context?.end)} | ${verdict(ok)} |`);
   }
   lines.push('');
 
@@ -368,6 +454,30 @@ try {
   }
   lines.push('');
 
+  lines.push('### The JS heap', '');
+  lines.push(`Used bytes of the JS heap after a garbage collection (CDP HeapProfiler.collectGarbage, Runtime.getHeapUsage),`);
+  lines.push(`a second after the first screen, and for the page also after the walk of the whole set from tutor to the end,`);
+  lines.push(`median of ${options['heap-rounds']} rounds. Goal: the page's heap after the walk within ${kGoals.heapGrowth} times its heap after start.`, '');
+  lines.push('| page | KiB after start | KiB after the walk | after / start | goal |');
+  lines.push('|---|--:|--:|--:|---|');
+  const walk = walkOfTheSet();
+  const heaps = await alternating(options['heap-rounds'], ['page', 'floor'], subject => (subject === 'page'
+    ? heapFigures(chromium.browser, page, p => waitForRow(p, kQuestionRow, kQuestion), walk)
+    : heapFigures(chromium.browser, floorPage('cursor'), floorDrawn, null)));
+  for (const subject of ['page', 'floor']) {
+    if (heaps[subject].length === 0) continue;
+    const start = median(heaps[subject].map(h => h.start)) / 1024;
+    if (subject === 'floor') {
+      lines.push(`| floor | ${round(start)} | — | | |`);
+      continue;
+    }
+    const walked = median(heaps[subject].map(h => h.walked)) / 1024;
+    const ok = walked / start <= kGoals.heapGrowth;
+    if (!ok) misses.push('heap after the walk');
+    lines.push(`| page | ${round(start)} | ${round(walked)} | ${round(walked / start, 2)} | ${verdict(ok)} |`);
+  }
+  lines.push('');
+
   lines.push('### The bytes the page loads', '');
   const ready = p => waitForRow(p, kQuestionRow, kQuestion);
   const loaded = (await measure('bytes the page loads', () => bytesLoaded(chromium.browser, page, ready))) ?? [];
@@ -396,6 +506,7 @@ try {
   await server.close();
   await chromium.close();
   if (floor) rmSync(floor.folder, { recursive: true, force: true });
+  for (const loop of busyLoops) loop.kill();
 }
 console.log(lines.join('\n'));
 process.exitCode = unmeasured.length > 0 ? 1 : 0;

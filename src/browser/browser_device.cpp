@@ -49,6 +49,9 @@ void BrowserDevice::Tone(int frequency, int ticks) {
 
 void BrowserDevice::Beep() { page::Tone(toolkit::kBeepFrequency, toolkit::kBeepSeconds); }
 
+// Asked at each pause, so that the page's Hold pauses counts from the next pause on.
+bool BrowserDevice::PausesHold() { return page::PausesHold(); }
+
 void BrowserDevice::HandOver(std::string_view program, const toolkit::SharedState& state) {
   if (toolkit::FindProgram(set_, program) == nullptr) {
     page::Fail("The tutorial cannot go on: there is no program \"" + std::string(program) + "\" to start.");

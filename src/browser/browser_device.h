@@ -25,6 +25,7 @@ class BrowserDevice : public toolkit::Device {
   void Tone(int frequency, int ticks) override;
   void Beep() override;
   bool DisplayIsMonochrome() override { return false; }
+  bool PausesHold() override;
   [[noreturn]] void HandOver(std::string_view program, const toolkit::SharedState& state) override;
   [[noreturn]] void EndProgram() override;
 

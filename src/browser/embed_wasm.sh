@@ -1,10 +1,11 @@
 #!/bin/sh
-# embed_wasm.sh MODULE.wasm OUTPUT.js: the module as base64 text in a script of the page, so that
-# the page loads it without a fetch, which a page opened from file:// may not make. The script
-# starts compiling it at once: the browser compiles while the page's other scripts load and run.
+# embed_wasm.sh MODULE.wasm GLUE.js OUTPUT.js: the module's script: its bytes as base64 text, so
+# that the page loads them without a fetch, which a page opened from file:// may not make, then
+# the module's own glue (GLUE.js, which declares createZewpModule). The script starts compiling
+# the bytes at once: the browser compiles while it reads the glue and the page's bundle.
 set -eu
 {
-  printf '// The WebAssembly module of the tutorial as base64, written by the build, and its compilation.\n'
+  printf '// The WebAssembly module of the tutorial as base64, written by the build, its compilation, and its glue.\n'
   printf "'use strict';\nconst kZewpWasm = \""
   base64 -w 0 "$1"
   printf '";\n'
@@ -26,5 +27,6 @@ const kZewpCompiling = (() => {
   return compiling;
 })();
 SCRIPT
-} > "$2.part"
-mv "$2.part" "$2"
+  cat "$2"
+} > "$3.part"
+mv "$3.part" "$3"

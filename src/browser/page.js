@@ -1,30 +1,58 @@
 // The page: starts the program that the address names and runs each program of the set in a fresh
 // instance of the one WebAssembly module, compiled once. A hand-over ends the running instance
 // where it stands and starts the next program in a new one, the screen left as it is, as the
-// terminal's exec does; zewpPage is what the programs call for the screen, keys, clock and sound.
-// This script puts the page's parts together: the others take what they need from it.
-'use strict';
+// terminal's exec does; each instance is given the page's side of the bridge (zewpPage), what the
+// programs call for the screen, keys, clock and sound. This module puts the page's parts together.
+// The module's own script (zewp_wasm.js, loaded before this bundle) declares createZewpModule and
+// kZewpCompiling, the compilation of its bytes already under way.
+import {Announcer} from './announcer.js';
+import {FrameFlash} from './frame_flash.js';
+import {kGlyphAtlas} from './glyph_atlas.js';
+import {Keyboard} from './keyboard.js';
+import {takesKey as takesKeyAt} from './keys_taken.js';
+import {addressOf as addressWith, copyIntoModule, readAddress, withPauses, withSound} from './page_address.js';
+import {showEnd, showFault as showFaultLine} from './page_end.js';
+import {ScreenCanvas} from './screen_canvas.js';
+import {kScreenFacts} from './screen_facts.js';
+import {fitScreen} from './screen_fit.js';
+import {pausesHoldAtStart, storePauses, storedPauses} from './pauses_setting.js';
+import {ScreenMirror} from './screen_mirror.js';
+import {keepPageUpToDate} from './service_worker_registration.js';
+import {soundAtStart, storeSound, storedSound} from './sound_setting.js';
+import {Speaker} from './speaker.js';
 
 const kTitle = 'ZEWP Tutorial';
 const kBlankScreenText = Array(kScreenFacts.rows).fill(' '.repeat(kScreenFacts.columns)).join('\n');
-const kSoundSetting = 'zewp-tutorial-sound';
-// A frame around the screen flashes this long for a tone that cannot be heard.
-const kFlashMs = 100;
+
+/**
+ * The element of index.html with that id, of the kind the page expects there.
+ * @template {HTMLElement} T
+ * @param {string} id
+ * @param {{new (): T, prototype: T}} kind
+ * @returns {T}
+ */
+function byId(id, kind) {
+  const found = document.getElementById(id);
+  if (!(found instanceof kind)) throw new Error(`The page has no ${kind.name} #${id}.`);
+  return found;
+}
 
 const elements = {
-  main: document.querySelector('main'),
-  monitor: document.getElementById('monitor'),
-  canvas: document.getElementById('screen'),
-  typing: document.getElementById('typing'),
-  touchHint: document.getElementById('touch-hint'),
-  screenText: document.getElementById('screen-text'),
-  announcer: document.getElementById('announcer'),
-  error: document.getElementById('error'),
-  ended: document.getElementById('ended'),
-  restart: document.getElementById('restart'),
-  panel: document.getElementById('panel'),
-  sound: document.getElementById('sound'),
-  notice: document.getElementById('notice'),
+  main: /** @type {HTMLElement} */ (document.querySelector('main')),
+  monitor: byId('monitor', HTMLElement),
+  canvas: byId('screen', HTMLCanvasElement),
+  typing: byId('typing', HTMLInputElement),
+  touchHint: byId('touch-hint', HTMLElement),
+  screenText: byId('screen-text', HTMLElement),
+  announcer: byId('announcer', HTMLElement),
+  error: byId('error', HTMLElement),
+  ended: byId('ended', HTMLElement),
+  restart: byId('restart', HTMLButtonElement),
+  panel: byId('panel', HTMLElement),
+  sound: byId('sound', HTMLInputElement),
+  pauses: byId('pauses', HTMLInputElement),
+  notice: byId('notice', HTMLElement),
+  update: byId('update', HTMLElement),
 };
 
 const reducedMotion = matchMedia('(prefers-reduced-motion: reduce)');
@@ -38,6 +66,7 @@ const screenCanvas = new ScreenCanvas(elements.canvas, {
     clearInterval: (timer) => clearInterval(timer),
   },
 });
+/** @type {import('./keyboard.js').Timers} */
 const timers = {
   setTimeout: (callback, ms) => setTimeout(callback, ms),
   clearTimeout: (timer) => clearTimeout(timer),
@@ -46,34 +75,25 @@ const timers = {
 const keyboard = new Keyboard(kScreenFacts, timers);
 const speaker = new Speaker(window);
 const announcer = new Announcer(elements.announcer, timers, kScreenFacts.rows);
+const frameFlash = new FrameFlash(elements.monitor, timers, kScreenFacts.flashMs);
+const mirror = new ScreenMirror(elements.screenText, announcer, {
+  requestAnimationFrame: (callback) => requestAnimationFrame(callback),
+  setTimeout: (callback, ms) => setTimeout(callback, ms),
+});
+/** @type {WebAssembly.Module | null} */
 let compiledModule = null;
 
-// The Sound control as the learner last left it, where the page may keep it.
-function storedSound() {
-  try {
-    return localStorage.getItem(kSoundSetting);
-  } catch {
-    return null;
-  }
-}
-
-function storeSound(on) {
-  try {
-    localStorage.setItem(kSoundSetting, on ? 'on' : 'off');
-  } catch {
-    // A page that may not keep anything starts with sound on the next time.
-  }
-}
-
-// The address of a program with its block (none: the program's own start), sound=off with it
-// while the sound is off, so that a reload or a hand-over keeps it off.
+// The address of a program with its block (none: the program's own start), as the Sound control
+// and Hold pauses are.
+/**
+ * @param {string} name
+ * @param {string | null} state
+ */
 function addressOf(name, state) {
-  let search = '?program=' + encodeURIComponent(name);
-  if (state !== null) search += '&state=' + state;
-  if (!elements.sound.checked && !elements.sound.disabled) search += '&sound=off';
-  return search;
+  return addressWith(name, state, !elements.sound.checked && !elements.sound.disabled, elements.pauses.checked);
 }
 
+/** @param {string} search */
 function replaceAddress(search) {
   try {
     history.replaceState(null, '', search);
@@ -82,40 +102,31 @@ function replaceAddress(search) {
   }
 }
 
+/** @param {unknown} line */
 function showFault(line) {
-  // One line: whatever a fault says, it is shown without its line breaks, and a way back to the start.
-  elements.error.textContent = String(line).replace(/\s+/g, ' ').trim() + ' ';
-  const start = document.createElement('a');
-  start.href = addressOf(kScreenFacts.firstProgram, null);
-  start.textContent = 'Start the tutorial from the beginning.';
-  elements.error.append(start);
-  keyboard.accept(false);
+  mirror.flush();
+  showFaultLine({keyboard, error: elements.error, document}, line, addressOf(kScreenFacts.firstProgram, null));
   fitToWindow();
-}
-
-// A part of the address in the module's heap, as [pointer, length] (null: [0, -1]). An address can
-// be of any length: at most the room the module names is copied, and the module refuses a part
-// that fills it. The copy lives as long as the instance.
-function copyIntoModule(instance, text) {
-  if (text === null) return [0, -1];
-  const room = instance._zewp_address_part_room();
-  const bytes = new TextEncoder().encode(text.slice(0, room)).subarray(0, room);
-  const pointer = instance._malloc(Math.max(bytes.length, 1));
-  instance.HEAPU8.set(bytes, pointer);
-  return [pointer, bytes.length];
 }
 
 // Runs a program of the set (null: the first) with a state block as hexadecimal text (null:
 // all zero), in an instance of its own.
+/**
+ * @param {string | null} name
+ * @param {string | null} state
+ */
 async function startProgram(name, state) {
+  const compiled = compiledModule;
+  if (!compiled) return;
   let instance;
   try {
     instance = await createZewpModule({
       instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(compiledModule, imports)
+        WebAssembly.instantiate(compiled, imports)
             .then(receive, (fault) => showFault('The tutorial cannot start: ' + fault));
         return {};
       },
+      page: zewpPage,
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
     });
@@ -132,37 +143,25 @@ async function startProgram(name, state) {
   }
 }
 
-let flashTimer = 0;
-
-// A tone that cannot be heard is seen: the frame around the screen flashes (or, for a learner who
-// asks for less motion, shows a steady outline) for a moment. The screen's pixels stay the PC's.
-function flashFrame() {
-  elements.monitor.classList.remove('flash');
-  if (flashTimer) clearTimeout(flashTimer);
-  void elements.monitor.offsetWidth;  // the animation starts again at each flash
-  elements.monitor.classList.add('flash');
-  flashTimer = setTimeout(() => {
-    flashTimer = 0;
-    elements.monitor.classList.remove('flash');
-  }, kFlashMs);
-}
-
-// What the programs call (src/browser/page_bridge.cpp).
+// What the programs call (src/browser/page_bridge.cpp), given to each instance as its page.
 const zewpPage = {
+  /** @param {string} name */
   started(name) {
     document.title = kTitle + ' \u2014 ' + name;
   },
 
   // cells: the screen's pairs of code page 437 byte and attribute; text: its rows as Unicode lines.
+  /**
+   * @param {Uint8Array} cells
+   * @param {number} cursorRow
+   * @param {number} cursorColumn
+   * @param {boolean} cursorShown
+   * @param {number} cursorStart
+   * @param {number} cursorStop
+   * @param {string} text
+   */
   show(cells, cursorRow, cursorColumn, cursorShown, cursorStart, cursorStop, text) {
-    const mirror = elements.screenText;
-    if (mirror.textContent !== text) {
-      mirror.textContent = text;
-      announcer.show(text);
-    }
-    mirror.dataset.cursorRow = String(cursorRow);
-    mirror.dataset.cursorColumn = String(cursorColumn);
-    mirror.dataset.cursorVisible = cursorShown ? 'true' : 'false';
+    mirror.show(text, cursorRow, cursorColumn, cursorShown);
     screenCanvas.update(cells, (cursorRow - 1) * kScreenFacts.columns + (cursorColumn - 1), cursorShown, cursorStart,
                         cursorStop);
   },
@@ -171,57 +170,143 @@ const zewpPage = {
     return keyboard.take();
   },
 
+  /** @param {number} deadline */
   waitKey(deadline) {
     return keyboard.wait(deadline);
   },
 
+  // Every tone is seen as well as heard: a learner may not hear what the speaker plays.
+  /**
+   * @param {number} frequency
+   * @param {number} seconds
+   */
   tone(frequency, seconds) {
     if (speaker.sounding) speaker.tone(frequency, seconds);
-    else flashFrame();
+    frameFlash.flash();
+  },
+
+  pausesHold() {
+    return elements.pauses.checked;
   },
 
   // The address becomes that of the next program before it draws, so that a reload starts it again.
+  /**
+   * @param {string} name
+   * @param {string} state
+   */
   handOver(name, state) {
+    mirror.flush();
     replaceAddress(addressOf(name, state));
     startProgram(name, state);
   },
 
   end() {
-    keyboard.accept(false);
-    elements.ended.hidden = false;
+    mirror.flush();
+    showEnd({keyboard, ended: elements.ended});
     fitToWindow();
   },
 
+  /** @param {string} line */
   fail(line) {
     showFault(line);
   },
 };
 
-// The screen as large as the window lets it be, with the panel of buttons and lines under it, or
-// beside it in a window too low for both.
-function fitToWindow() {
-  const width = window.innerWidth, height = window.innerHeight;
-  const beside = width > height && height < 560;
+// The window as the learner sees it: the visual viewport, which a phone's on-screen keyboard
+// shrinks where the window itself keeps its size; at the page's own scale, so that zooming in
+// changes nothing.
+function windowSize() {
+  const viewport = window.visualViewport;
+  if (!viewport) return {width: window.innerWidth, height: window.innerHeight};
+  return {width: viewport.width * viewport.scale, height: viewport.height * viewport.scale};
+}
+
+// A window lower than this may have the panel beside the screen.
+const kLowWindow = 560;
+// The screen keeps at least this share of the window's width where the window's height allows it:
+// the panel is made compact (smaller buttons, no hint) before the screen goes under it.
+const kLeastScreenShare = 0.6;
+
+/**
+ * @typedef {object} Arrangement
+ * @property {boolean} beside  the panel beside the screen, not under it
+ * @property {boolean} compact
+ * @property {boolean} fits  the panel is inside the window
+ * @property {{width: number, height: number}} size  the screen's
+ */
+
+// The screen's size with the panel as the classes put it, in a window of width x height, and
+// whether the panel fits beside it or under it.
+/**
+ * @param {number} width
+ * @param {number} height
+ * @param {{beside: boolean, compact: boolean}} classes
+ * @returns {Arrangement}
+ */
+function arrangedIn(width, height, {beside, compact}) {
   elements.main.classList.toggle('beside', beside);
+  elements.main.classList.toggle('compact', compact);
+  // The panel as it lays itself out, with nothing beside it.
+  elements.monitor.style.width = '0px';
   const main = getComputedStyle(elements.main);
   const frame = 2 * parseFloat(getComputedStyle(elements.monitor).borderTopWidth);
   let roomWidth = width - parseFloat(main.paddingLeft) - parseFloat(main.paddingRight) - frame;
   let roomHeight = height - parseFloat(main.paddingTop) - parseFloat(main.paddingBottom) - frame;
   const panel = elements.panel.getBoundingClientRect();
+  const fits = beside ? panel.height <= roomHeight + frame : panel.height < roomHeight;
   if (beside) roomWidth -= panel.width + parseFloat(main.columnGap || '0');
   else roomHeight -= panel.height;
   const size = fitScreen(roomWidth, roomHeight, window.devicePixelRatio || 1,
                          {width: elements.canvas.width, height: elements.canvas.height});
-  elements.monitor.style.width = size.width + 'px';
-  elements.canvas.style.height = size.height + 'px';
+  return {beside, compact, fits, size};
 }
 
-// The lessons take the keys while the screen, its typing field or the page itself has the focus;
-// with a button or the Sound control focused, the keys are theirs.
-function takesKeys() {
-  const focused = document.activeElement;
-  return !focused || focused === document.body || focused === document.documentElement ||
-      focused === elements.canvas || focused === elements.typing;
+// Better: a panel that fits in the window, then a wider screen.
+/**
+ * @param {Arrangement} a
+ * @param {Arrangement} b
+ */
+function betterArrangement(a, b) {
+  return a.fits !== b.fits ? a.fits : a.size.width > b.size.width + 1;
+}
+
+// The screen as large as the window lets it be, with the panel of buttons and lines under it, or
+// beside it where that gives a larger screen in a low window; compact where otherwise the panel
+// would not fit or the screen would be narrower than its least share of the window.
+function fitToWindow() {
+  const {width, height} = windowSize();
+  /** @param {boolean} compact */
+  const arrangements = (compact) =>
+    (height < kLowWindow ? [false, true] : [false]).map((beside) => arrangedIn(width, height, {beside, compact}));
+  /** @type {(a: Arrangement, b: Arrangement) => Arrangement} */
+  const better = (a, b) => (betterArrangement(b, a) ? b : a);
+  let best = arrangements(false).reduce(better);
+  if (!best.fits || best.size.width < kLeastScreenShare * width) best = arrangements(true).reduce(better, best);
+  elements.main.classList.toggle('beside', best.beside);
+  elements.main.classList.toggle('compact', best.compact);
+  elements.monitor.style.width = best.size.width + 'px';
+  elements.canvas.style.height = best.size.height + 'px';
+}
+
+/** @param {string} key */
+function takesKey(key) {
+  return takesKeyAt(document.activeElement, {document, canvas: elements.canvas, typing: elements.typing}, key);
+}
+
+// A click or a tap on a setting, its box or its word, changes it and leaves the focus where it
+// is, as the key buttons do: a phone's keyboard stays open, and the next key is the lesson's.
+// From the keyboard a setting is reached with Tab.
+/** @param {HTMLInputElement} setting */
+function keepFocusAt(setting) {
+  const label = setting.parentElement;
+  if (!label) return;
+  for (const type of ['pointerdown', 'mousedown']) label.addEventListener(type, (event) => event.preventDefault());
+  // A click on the word would focus the box before it changes it.
+  label.addEventListener('click', (event) => {
+    if (event.target === setting) return;
+    event.preventDefault();
+    setting.click();
+  });
 }
 
 function listen() {
@@ -230,7 +315,7 @@ function listen() {
     document,
     typing: elements.typing,
     buttons: document.querySelectorAll('#keys button'),
-    takesKeys,
+    takesKey,
     gesture,
     pressed: (name) => announcer.pressed(name),
   });
@@ -239,20 +324,18 @@ function listen() {
     gesture();
     elements.typing.focus({preventScroll: true});
   });
-  // A click or a tap on the Sound control leaves the focus where it is, as the key buttons do;
-  // from the keyboard it is reached with Tab.
-  for (const type of ['pointerdown', 'mousedown']) {
-    elements.sound.parentElement.addEventListener(type, (event) => event.preventDefault());
-  }
+  keepFocusAt(elements.sound);
+  keepFocusAt(elements.pauses);
   elements.sound.addEventListener('change', () => {
     speaker.setOn(elements.sound.checked);
     gesture();
-    storeSound(elements.sound.checked);
-    const address = new URLSearchParams(location.search);
-    if (elements.sound.checked) address.delete('sound');
-    else address.set('sound', 'off');
-    const search = address.toString();
-    replaceAddress(search ? '?' + search : location.pathname);
+    storeSound(window, elements.sound.checked);
+    replaceAddress(withSound(location.search, elements.sound.checked, location.pathname));
+  });
+  // Asked at each pause: a change counts from the next pause on.
+  elements.pauses.addEventListener('change', () => {
+    storePauses(window, elements.pauses.checked);
+    replaceAddress(withPauses(location.search, elements.pauses.checked, location.pathname));
   });
   elements.restart.addEventListener('click', () => {
     elements.ended.hidden = true;
@@ -264,6 +347,7 @@ function listen() {
   });
   reducedMotion.addEventListener('change', () => screenCanvas.setSteady(reducedMotion.matches));
   window.addEventListener('resize', fitToWindow);
+  window.visualViewport?.addEventListener('resize', fitToWindow);
 }
 
 async function boot() {
@@ -273,10 +357,9 @@ async function boot() {
     showFault('This browser cannot run WebAssembly, which the tutorial needs.');
     return;
   }
-  const address = new URLSearchParams(location.search);
-  if (address.get('sound') === 'off' || (!address.has('sound') && storedSound() === 'off')) {
-    elements.sound.checked = false;
-  }
+  const address = readAddress(location.search);
+  if (!soundAtStart(address.sound, storedSound(window))) elements.sound.checked = false;
+  elements.pauses.checked = pausesHoldAtStart(address.pauses, storedPauses(window));
   // The sound starts at the first key or tap, not before.
   speaker.setOn(elements.sound.checked);
   if (!speaker.available) {
@@ -286,18 +369,19 @@ async function boot() {
   }
   keyboard.accept(true);
   listen();
+  keepPageUpToDate(elements.update, fitToWindow);
   // The start's one layout, once the panel has its lines: the focus needs it, and the window's fit
-  // reads it as it is. The first screen's text is laid out with the fit's sizes, at the next frame.
+  // reads it as it is. The first screen's text is laid out after the first frame.
   elements.canvas.focus({preventScroll: true});
   fitToWindow();
-  elements.screenText.textContent = kBlankScreenText;
+  mirror.show(kBlankScreenText, 1, 1, false);
   try {
     compiledModule = await kZewpCompiling;
   } catch (fault) {
     showFault('The tutorial cannot start: ' + fault);
     return;
   }
-  startProgram(address.get('program'), address.get('state'));
+  startProgram(address.program, address.state);
 }
 
 boot();

@@ -5,24 +5,25 @@
 #include <array>
 #include <cstdlib>
 
+// The page is the one the instance was made with (Module.page), not a global looked up by name.
 // clang-format off
 EM_JS(void, zewp_page_started, (const char* program, int length), {
-  zewpPage.started(UTF8ToString(program, length));
+  Module.page.started(UTF8ToString(program, length));
 });
 EM_JS(void, zewp_page_show, (const std::uint8_t* cells, int cells_length, int row, int column, int shown, int start,
                              int stop, const char* text, int length), {
-  zewpPage.show(HEAPU8.subarray(cells, cells + cells_length), row, column, shown !== 0, start, stop,
+  Module.page.show(HEAPU8.subarray(cells, cells + cells_length), row, column, shown !== 0, start, stop,
                 UTF8ToString(text, length));
 });
 // A key's name into the module's buffer of size bytes: its length, 0 for a name too long to be a
 // key's, -1 for no key.
 EM_JS(int, zewp_page_take_key, (char* buffer, int size), {
-  const name = zewpPage.takeKey();
+  const name = Module.page.takeKey();
   if (name === null) return -1;
   return lengthBytesUTF8(name) < size ? stringToUTF8(name, buffer, size) : 0;
 });
 EM_ASYNC_JS(int, zewp_page_wait_key, (char* buffer, int size, double deadline), {
-  const name = await zewpPage.waitKey(deadline);
+  const name = await Module.page.waitKey(deadline);
   if (name === null) return -1;
   return lengthBytesUTF8(name) < size ? stringToUTF8(name, buffer, size) : 0;
 });
@@ -31,16 +32,19 @@ EM_JS(int, zewp_page_milliseconds_into_day, (), {
   return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 + now.getMilliseconds();
 });
 EM_JS(void, zewp_page_tone, (int frequency, double seconds), {
-  zewpPage.tone(frequency, seconds);
+  Module.page.tone(frequency, seconds);
+});
+EM_JS(int, zewp_page_pauses_hold, (), {
+  return Module.page.pausesHold() ? 1 : 0;
 });
 EM_JS(void, zewp_page_hand_over, (const char* program, int length, const char* state), {
-  zewpPage.handOver(UTF8ToString(program, length), UTF8ToString(state));
+  Module.page.handOver(UTF8ToString(program, length), UTF8ToString(state));
 });
 EM_JS(void, zewp_page_end, (), {
-  zewpPage.end();
+  Module.page.end();
 });
 EM_JS(void, zewp_page_fail, (const char* line), {
-  zewpPage.fail(UTF8ToString(line));
+  Module.page.fail(UTF8ToString(line));
 });
 // The await that never ends: Asyncify unwinds this instance's stack back to the page, and nothing
 // ever resumes it.
@@ -80,6 +84,7 @@ std::optional<std::string_view> WaitKey(double deadline) {
 double Now() { return emscripten_get_now(); }
 int MillisecondsIntoDay() { return zewp_page_milliseconds_into_day(); }
 void Tone(int frequency, double seconds) { zewp_page_tone(frequency, seconds); }
+bool PausesHold() { return zewp_page_pauses_hold() != 0; }
 
 void HandOver(std::string_view program, const std::string& state_hex) {
   zewp_page_hand_over(program.data(), static_cast<int>(program.size()), state_hex.c_str());

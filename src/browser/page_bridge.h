@@ -1,5 +1,6 @@
-// The page's script as the module sees it: the one place that calls out of WebAssembly (page.js's
-// zewpPage). WaitKey and StopHere yield to the browser's event loop by Asyncify.
+// The page's script as the module sees it: the one place that calls out of WebAssembly, into the
+// page that the instance was made with (its Module.page: page.js's zewpPage). WaitKey and StopHere
+// yield to the browser's event loop by Asyncify.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,8 @@ std::optional<std::string_view> WaitKey(double deadline);
 double Now();
 int MillisecondsIntoDay();
 void Tone(int frequency, double seconds);
+// Whether the page's Hold pauses is on: each timed pause waits for Space.
+bool PausesHold();
 // Sets the address for the next program and starts it in a new instance of the module.
 void HandOver(std::string_view program, const std::string& state_hex);
 // The line under the screen that the tutorial has ended, and the button to start it again.

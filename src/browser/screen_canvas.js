@@ -1,14 +1,10 @@
 // The PC's text screen on the canvas: the cells of the screen's facts (the module's size, cell
-// pixels and palette), and blink. Only cells that changed are drawn again, at the next animation
+// pixels, palette and blink phases), and blink. Only cells that changed are drawn again, at the next animation
 // frame (the first screen at once); while some cell blinks or the cursor shows, one interval
 // timer beats the phases, and nothing runs otherwise. The cursor is drawn into the screen's own
 // pixels, as its scan lines over its cell. steady (for a learner who asks for reduced motion):
 // blinking cells show their glyphs and the cursor shows, without blinking.
-'use strict';
 
-// A blinking cell changes every 16 frames of the PC's 60 Hz display, the cursor every 8.
-const kBlinkPhaseMs = 267;
-const kCursorPhaseMs = kBlinkPhaseMs / 2;
 // Up to this many changed cells are put on the canvas one by one from an image of one cell; more
 // go as one rectangle of the whole screen's image. Putting part of a large image costs about as
 // much as putting all of it.
@@ -18,8 +14,30 @@ const kBlinkAttribute = 0x80;
 // attribute. The screen's image and the opaque canvas start as blanks on colour 0, black.
 const kBlankLook = 0x10000;
 
-class ScreenCanvas {
-  // host: requestAnimationFrame, setInterval and clearInterval.
+/**
+ * The screen's facts that the canvas draws by.
+ * @typedef {object} ScreenFacts
+ * @property {number} columns
+ * @property {number} rows
+ * @property {number} cellWidth
+ * @property {number} cellHeight
+ * @property {readonly number[]} palette 0xRRGGBB by PC colour
+ * @property {number} blinkPhaseMs
+ * @property {number} cursorPhaseMs
+ */
+/**
+ * @typedef {object} CanvasHost
+ * @property {(callback: () => void) => unknown} requestAnimationFrame
+ * @property {(callback: () => void, ms: number) => number} setInterval
+ * @property {(timer: number) => void} clearInterval
+ */
+
+export class ScreenCanvas {
+  /**
+   * host: requestAnimationFrame, setInterval and clearInterval.
+   * @param {HTMLCanvasElement} canvas
+   * @param {{glyphs: Uint8Array, facts: ScreenFacts, host: CanvasHost, steady?: boolean}} options
+   */
   constructor(canvas, {glyphs, facts, host, steady = false}) {
     this.glyphs = glyphs;
     this.host = host;
@@ -28,13 +46,17 @@ class ScreenCanvas {
     this.rows = facts.rows;
     this.cellWidth = facts.cellWidth;
     this.cellHeight = facts.cellHeight;
+    this.blinkPhaseMs = facts.blinkPhaseMs;
+    this.cursorPhaseMs = facts.cursorPhaseMs;
     this.width = this.columns * this.cellWidth;
     this.height = this.rows * this.cellHeight;
     canvas.width = this.width;
     canvas.height = this.height;
     // Not desynchronized: where a GPU composites the page, such a canvas's small changes (the
     // cursor's lines) were seen never to reach the screen.
-    this.context = canvas.getContext('2d', {alpha: false, willReadFrequently: true});
+    const context = canvas.getContext('2d', {alpha: false, willReadFrequently: true});
+    if (!context) throw new Error('This browser gives the page no 2D canvas.');
+    this.context = context;
     this.image = this.context.createImageData(this.width, this.height);
     this.pixels = new Uint32Array(this.image.data.buffer);
     this.cellImage = this.context.createImageData(this.cellWidth, this.cellHeight);
@@ -52,12 +74,18 @@ class ScreenCanvas {
       return word >>> 0;
     });
     this.styles = facts.palette.map((rgb) => '#' + rgb.toString(16).padStart(6, '0'));
-    this.cells = new Uint8Array(this.rows * this.columns * 2);  // character, attribute
-    for (let i = 1; i < this.cells.length; i += 2) this.cells[i] = 0x07;
+    // Character and attribute: blanks in light grey, as a screen of spaces is, so that the first
+    // screen's blanks cost a comparison each.
+    this.cells = new Uint8Array(this.rows * this.columns * 2);
+    for (let i = 0; i < this.cells.length; i += 2) {
+      this.cells[i] = 0x20;
+      this.cells[i + 1] = 0x07;
+    }
     this.dirty = new Uint8Array(this.rows * this.columns);
     this.anyDirty = false;
     this.drawnAny = false;
     this.blinkingCells = 0;
+    /** @type {{index: number, first: number, last: number} | null} */
     this.cursor = null;  // {index, first, last}: the cell and the scan lines of a cursor that shows
     this.cursorDrawn = false;  // its lines are on the canvas
     // Cursor phases since the start: the cursor shows in the even ones, blinking glyphs in the
@@ -72,6 +100,13 @@ class ScreenCanvas {
 
   // The screen as the program shows it: cells as character and attribute bytes, the cursor's cell
   // (0-based index), whether it is shown, and its start and stop scan lines.
+  /**
+   * @param {Uint8Array} cells
+   * @param {number} cursorIndex
+   * @param {boolean} cursorShown
+   * @param {number} cursorStart
+   * @param {number} cursorStop
+   */
   update(cells, cursorIndex, cursorShown, cursorStart, cursorStop) {
     let blinking = 0;
     for (let i = 0; i < this.dirty.length; ++i) {
@@ -95,6 +130,7 @@ class ScreenCanvas {
   }
 
   // Blinking cells and the cursor shown steadily (true), or blinking.
+  /** @param {boolean} steady */
   setSteady(steady) {
     this.steady = steady;
     this.keepBeat();
@@ -103,6 +139,12 @@ class ScreenCanvas {
 
   // The cursor as its scan lines: each of the cell's 8 lines from start to stop is two pixel rows,
   // in the cell's foreground colour. The hidden shape and a cleared visible flag draw nothing.
+  /**
+   * @param {number} index
+   * @param {boolean} shown
+   * @param {number} start
+   * @param {number} stop
+   */
   placeCursor(index, shown, start, stop) {
     const first = Math.max(0, start), last = Math.min(7, stop);
     const wanted = shown && first <= last ? {index, first, last} : null;
@@ -114,6 +156,10 @@ class ScreenCanvas {
     if (wanted) this.markDirty(wanted.index);
   }
 
+  /**
+   * @param {number} character
+   * @param {number} attribute
+   */
   lookOf(character, attribute) {
     if (this.blankGlyphs[character] < 0) {
       const glyph = this.glyphs.subarray(character * this.cellHeight, (character + 1) * this.cellHeight);
@@ -122,6 +168,7 @@ class ScreenCanvas {
     return this.blankGlyphs[character] ? kBlankLook | ((attribute >> 4) & 0x07) : character | (attribute << 8);
   }
 
+  /** @param {number} index */
   markDirty(index) {
     this.dirty[index] = 1;
     this.anyDirty = true;
@@ -147,12 +194,12 @@ class ScreenCanvas {
   // One interval timer at the cursor's beat while it shows, at the blink's while only cells blink,
   // none otherwise; its own task draws each new phase, with no animation frame asked for.
   keepBeat() {
-    const period = this.steady ? 0 : this.cursor ? kCursorPhaseMs : this.blinkingCells > 0 ? kBlinkPhaseMs : 0;
+    const period = this.steady ? 0 : this.cursor ? this.cursorPhaseMs : this.blinkingCells > 0 ? this.blinkPhaseMs : 0;
     if (period === this.beat.period) return;
     if (this.beat.timer) this.host.clearInterval(this.beat.timer);
     this.beat = {timer: 0, period};
     if (!period) return;
-    const step = period === kCursorPhaseMs ? 1 : 2;
+    const step = period === this.cursorPhaseMs ? 1 : 2;
     // A blink-only beat starts at a shown pair of phases, so that the cursor, when it comes, shows.
     if (step === 2) this.halfPhase &= ~1;
     this.beat.timer = this.host.setInterval(() => {
@@ -175,6 +222,7 @@ class ScreenCanvas {
 
   // The cursor's scan lines in its cell's foreground colour in the shown phase; in the other, the
   // cell as the screen has it, put again from the screen's image.
+  /** @param {boolean} cellRedrawn */
   drawCursor(cellRedrawn) {
     if (!this.cursor) return;
     const on = this.cursorOn();
@@ -228,6 +276,7 @@ class ScreenCanvas {
   // Each blinking cell as the phase shows it: its background alone, or its glyph again. A run of
   // blinking cells along a row with one background is one fill, or one put of that part of the
   // screen's image (which costs less than a copy from a canvas of shown glyphs, as measured).
+  /** @param {boolean} hidden */
   blink(hidden) {
     const {columns, cellWidth, cellHeight} = this;
     for (let row = 0; row < this.rows; ++row) {
@@ -251,6 +300,7 @@ class ScreenCanvas {
     }
   }
 
+  /** @param {number} index */
   hideGlyph(index) {
     this.context.fillStyle = this.styles[(this.cells[2 * index + 1] >> 4) & 0x07];
     this.context.fillRect((index % this.columns) * this.cellWidth, Math.floor(index / this.columns) * this.cellHeight,
@@ -258,6 +308,10 @@ class ScreenCanvas {
   }
 
   // The cell from the screen's image onto the canvas.
+  /**
+   * @param {number} row
+   * @param {number} column
+   */
   putCell(row, column) {
     const {width, cellWidth, cellHeight} = this;
     let from = row * cellHeight * width + column * cellWidth;
@@ -268,6 +322,11 @@ class ScreenCanvas {
   }
 
   // The cell's glyph in its colours, into the screen's image, unless the image shows it already.
+  /**
+   * @param {number} index
+   * @param {number} row
+   * @param {number} column
+   */
   drawCell(index, row, column) {
     const {width, cellWidth, cellHeight} = this;
     const character = this.cells[2 * index], attribute = this.cells[2 * index + 1];

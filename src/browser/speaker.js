@@ -2,26 +2,37 @@
 // its sound only after a key or a tap, so the sound starts at the first one; with sound off no
 // OscillatorNode is made at all. Like the terminal's speaker, a tone asked for while another
 // sounds follows it, and a newer one takes the place of the one still waiting.
-// Making the audio context takes tens of milliseconds, so it is made just after the frame that
-// answers the first key (still within the moment the key lets the page start its sound); a tone
-// that the key's answer asks for sounds as soon as the context is there. Nothing is made before
-// the first key or tap.
-'use strict';
+// Making the audio context takes tens of milliseconds, so it is made once the frame that answers
+// the first key is out, when the page is next idle (and soon, with the key's leave to start the
+// sound still fresh); a tone that the key's answer asks for sounds as soon as the context is
+// there. Nothing is made before the first key or tap.
 
 // The speaker is loud; a square wave at a fifth of full scale is comfortable.
 const kSpeakerVolume = 0.2;
+// The context is made at the latest this long after the first key's frame, idle or not.
+const kStartWithinMs = 250;
 
-class Speaker {
-  // window: its AudioContext (none: no Web Audio), requestAnimationFrame and setTimeout.
+export class Speaker {
+  /**
+   * window: its AudioContext (none: no Web Audio), requestAnimationFrame and setTimeout.
+   * @param {{AudioContext?: typeof AudioContext, webkitAudioContext?: typeof AudioContext,
+   *          requestAnimationFrame(callback: () => void): unknown,
+   *          requestIdleCallback?: (callback: () => void, options: {timeout: number}) => unknown,
+   *          setTimeout(callback: () => void, ms: number): unknown}} window
+   */
   constructor(window) {
     this.window = window;
     this.audioContextClass = window.AudioContext || window.webkitAudioContext || null;
     this.on = true;
+    /** @type {AudioContext | null} */
     this.context = null;
+    /** @type {GainNode | null} */
     this.output = null;
     this.currentEnd = 0;  // when the tone sounding ends, in the context's time
+    /** @type {{oscillator: OscillatorNode, start: number, end: number} | null} */
     this.waiting = null;  // the tone that starts then: its oscillator, start and end
     this.allowed = false;  // a key or a tap has let the sound start
+    /** @type {{frequency: number, seconds: number} | null} */
     this.early = null;     // a tone asked for before the context was made
   }
 
@@ -43,20 +54,32 @@ class Speaker {
     }
     if (this.allowed) return;
     this.allowed = true;
-    this.window.requestAnimationFrame(() => this.window.setTimeout(() => this.start(), 0));
+    const start = () => this.start();
+    this.window.requestAnimationFrame(() => {
+      if (this.window.requestIdleCallback) this.window.requestIdleCallback(start, {timeout: kStartWithinMs});
+      else this.window.setTimeout(start, 0);
+    });
   }
 
   start() {
-    if (!this.on || this.context) return;
-    this.context = new this.audioContextClass();
-    this.output = this.context.createGain();
-    this.output.gain.value = kSpeakerVolume;
-    this.output.connect(this.context.destination);
+    if (this.context || !this.audioContextClass) return;
+    if (!this.on) {
+      // Turned off before its start: the next key or tap with the sound on starts it.
+      this.allowed = false;
+      return;
+    }
+    const context = new this.audioContextClass();
+    const output = context.createGain();
+    output.gain.value = kSpeakerVolume;
+    output.connect(context.destination);
+    this.context = context;
+    this.output = output;
     const early = this.early;
     this.early = null;
     if (early) this.tone(early.frequency, early.seconds);
   }
 
+  /** @param {boolean} on */
   setOn(on) {
     this.on = on;
     if (!on) {
@@ -75,9 +98,13 @@ class Speaker {
 
   // A square wave of the frequency for the seconds given; nothing before a key or a tap. (A context
   // still resuming holds its time, so the tone sounds as soon as it runs.)
+  /**
+   * @param {number} frequency
+   * @param {number} seconds
+   */
   tone(frequency, seconds) {
     if (!this.on) return;
-    if (!this.context) {
+    if (!this.context || !this.output) {
       if (this.allowed) this.early = {frequency, seconds};
       return;
     }

@@ -64,6 +64,8 @@ class ScriptedDevice : public toolkit::Device {
     is_program_ = [set](std::string_view name) { return toolkit::FindProgram(set, name) != nullptr; };
   }
   void set_monochrome(bool monochrome) { monochrome_ = monochrome; }
+  // The learner's Hold pauses: each timed pause waits for Space.
+  void set_pauses_hold(bool hold) { pauses_hold_ = hold; }
   // Once the keys have run out, a timed wait stops the run too, as a key wait does: the screen
   // is then what a learner sees just after the last key, before any pause runs out.
   void set_stop_at_any_wait(bool stop) { stop_at_any_wait_ = stop; }
@@ -85,6 +87,7 @@ class ScriptedDevice : public toolkit::Device {
   void Tone(int frequency, int ticks) override;
   void Beep() override;
   bool DisplayIsMonochrome() override { return monochrome_; }
+  bool PausesHold() override { return pauses_hold_; }
   [[noreturn]] void HandOver(std::string_view program, const SharedState& state) override;
   [[noreturn]] void EndProgram() override;
 
@@ -113,6 +116,7 @@ class ScriptedDevice : public toolkit::Device {
   std::deque<ScriptedKey> keys_;
   std::function<bool(std::string_view)> is_program_;
   bool monochrome_ = false;
+  bool pauses_hold_ = false;
   bool stop_at_any_wait_ = false;
   std::vector<ToneRecord> tones_;
   std::vector<double> beeps_;

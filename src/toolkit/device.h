@@ -1,6 +1,6 @@
 // The narrow seam between a lesson and the machine it runs on: the real terminal, the web page,
 // or the scripted device of the tests. Drawing the screen, keys until a deadline on the device's
-// clock, the time of day, sound, and the two ways a program ends.
+// clock, the time of day, sound, the learner's choice of pauses, and the two ways a program ends.
 #pragma once
 
 #include <optional>
@@ -31,6 +31,8 @@ class Device {
   virtual void Beep() = 0;
   // True when the display cannot show colours.
   virtual bool DisplayIsMonochrome() = 0;
+  // True when the learner asked for time to listen: a timed pause then lasts until Space.
+  virtual bool PausesHold() = 0;
   // Starts the program of the set with that name, giving it the block. Does not return.
   [[noreturn]] virtual void HandOver(std::string_view program, const SharedState& state) = 0;
   // Ends the program; the learner is back at the prompt. Does not return.

@@ -46,6 +46,7 @@ class Lesson {
   void SetColor(ColorPair colors) { SetColor(colors.foreground, colors.background); }
 
   // Waits the pause length times PacingFactor seconds; Space ends it, Escape asks to end the lesson.
+  // On a device whose pauses hold, only Space ends it.
   void TimedPause(int seconds);
   // Waits for one key; Escape asks to end the lesson.
   void WaitAnyKey();
@@ -74,6 +75,8 @@ class Lesson {
   Key LastKey() const { return last_key_; }
 
  private:
+  void HeldPause();
+
   Console console_;
   SharedState state_;
   const Program& program_;

@@ -6,6 +6,10 @@
 namespace zewp::toolkit {
 
 void Lesson::TimedPause(int seconds) {
+  if (console_.device().PausesHold()) {
+    HeldPause();
+    return;
+  }
   // A 32-bit product of two 16-bit values cannot overflow.
   const long length = static_cast<long>(seconds) * state_.PacingFactor;
   // Whole clock seconds are added up from one look at the clock to the next, so a pause of any
@@ -23,6 +27,16 @@ void Lesson::TimedPause(int seconds) {
     if (key == keys::kSpace) return;
     if (key == keys::kEscape) ConfirmEndLesson();
     if (time_is_up) return;
+  }
+}
+
+// A learner who listens to the screen may need longer than the lesson gives: the pause then waits
+// for Space as a timed one does, with Escape and the dropped keys as in any pause, and no clock.
+void Lesson::HeldPause() {
+  for (;;) {
+    const Key key = console_.WaitKey();
+    if (key == keys::kSpace) return;
+    if (key == keys::kEscape) ConfirmEndLesson();
   }
 }
 

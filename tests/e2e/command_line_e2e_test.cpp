@@ -53,13 +53,15 @@ TEST(CommandLineE2e, HelpAndVersionIntoAClosedPipeEndWithStatusOneAndALine) {
 }
 
 // Said once, before the screen is taken over; a program started by a hand-over says nothing.
-TEST(CommandLineE2e, AnUnknownSoundSettingIsOneWarningLineAndTheDefault) {
+TEST(CommandLineE2e, AnUnknownSoundOrPausesSettingIsOneWarningLineAndTheDefault) {
   Environment environment = DefaultEnvironment();
   environment["ZEWP_TUTORIAL_SOUND"] = "loud";
+  environment["ZEWP_TUTORIAL_PAUSES"] = "long";
   PtySession tutor({.program = BuiltProgram("tutor"), .environment = environment});
   ASSERT_TRUE(tutor.WaitForRow(14, "Are you using a color monitor?"));
   const std::string warning =
-      "tutor: ZEWP_TUTORIAL_SOUND is 'loud', not speaker, bell, flash, off or silent; the default, speaker, is used\r\n";
+      "tutor: ZEWP_TUTORIAL_SOUND is 'loud', not speaker, bell, flash, off or silent; the default, speaker, is used\r\n"
+      "tutor: ZEWP_TUTORIAL_PAUSES is 'long', not hold or timed; the default, timed, is used\r\n";
   EXPECT_EQ(tutor.Output().substr(0, warning.size()), warning);
   EXPECT_EQ(tutor.Output().at(warning.size()), '\x1b');
 
@@ -70,7 +72,7 @@ TEST(CommandLineE2e, AnUnknownSoundSettingIsOneWarningLineAndTheDefault) {
                                         BuiltProgram("tutor")},
                           .environment = environment});
   ASSERT_TRUE(handed_over.WaitForRow(14, "Are you using a color monitor?"));
-  EXPECT_EQ(handed_over.Output().find("ZEWP_TUTORIAL_SOUND"), std::string::npos);
+  EXPECT_EQ(handed_over.Output().find("ZEWP_TUTORIAL_"), std::string::npos);
 }
 
 }  // namespace

@@ -21,9 +21,10 @@ const std::string kStandardRow = "Standard Document                      1     1
 struct Lsn1bRun {
   ScratchBin bin;
   std::unique_ptr<PtySession> lsn1b;
-  explicit Lsn1bRun(bool color_block) {
+  explicit Lsn1bRun(bool color_block, const Environment& settings = {}) {
     bin.AddStandIn("menu");
     PtyOptions options{.program = bin.CopyProgram("LSN1B")};
+    for (const auto& [name, value] : settings) options.environment[name] = value;
     if (color_block) {
       toolkit::SharedState state;
       state.ColorMonitor = 1;
@@ -104,6 +105,25 @@ TEST(Lsn1bE2e, TheDirectoryTourInColor) {
   ASSERT_TRUE(s.WaitUntil([&] { return s.Text(4, 73, 7) == "2% FULL"; }));
   ASSERT_TRUE(WaitForColors(s, 4, 73, 7, 0, 6));
   for (int column = 73; column <= 79; ++column) EXPECT_TRUE(s.CellAt(4, column).blink) << column;
+}
+
+// Time to listen: the directory's first note outlasts its five seconds, Escape still asks and
+// Escape answers No, and Space goes on to the title line.
+TEST(Lsn1bE2e, WithPausesHoldAPauseWaitsForSpace) {
+  Lsn1bRun run(true, {{"ZEWP_TUTORIAL_PAUSES", "hold"}});
+  PtySession& s = *run;
+  ASSERT_TRUE(s.WaitForRow(10, "The Document Directory has appeared."));
+  s.ReadFor(Timeout(6500));
+  EXPECT_EQ(s.Text(13, 13, 14), std::string(14, ' '));
+  s.Send("x\x1b");
+  ASSERT_TRUE(s.WaitForRow(1, "Do you want to end this lesson?"));
+  s.Send("\x1b");
+  ASSERT_TRUE(s.WaitUntil([&] { return s.RowText(1).empty(); }));
+  s.ReadFor(Timeout(500));
+  EXPECT_EQ(s.Text(13, 13, 14), std::string(14, ' '));
+  s.Send(" ");
+  ASSERT_TRUE(s.WaitForRow(13, "The Title Line shows the time"));
+  ASSERT_TRUE(WaitForColors(s, 2, 1, 79, 0, 6));
 }
 
 TEST(Lsn1bE2e, TheMainMenuTourInColor) {

@@ -264,6 +264,43 @@ TEST(DocumentDirectoryTour, PausesLastFiveAndTwoSeconds) {
   EXPECT_EQ(device.key_times(), (std::vector<double>{10.5, 25.5, 26, 28.5}));
 }
 
+TEST(DocumentDirectoryTour, HeldPausesEndOnlyAtSpace) {
+  // With Hold pauses the learner's keys come an hour apart, a letter and an Escape answered No
+  // first: each pause is still waiting when its Space comes, so every key is read when it arrives.
+  // A pause that ended by time would leave its Space to the any-key wait after it.
+  ScriptedDevice device;
+  device.set_pauses_hold(true);
+  Lesson lesson(device, SceneState(), programs::ProgramNamed("LSN1B"));
+  std::vector<double> times;
+  const auto at = [&](toolkit::Key key) {
+    times.push_back(3600.0 * static_cast<double>(times.size() + 1));
+    device.PressAt(times.back(), key);
+  };
+  at(toolkit::Key::Char('a'));
+  at(toolkit::keys::kEscape);
+  at(toolkit::keys::kEscape);
+  for (const char key : KeysThrough(10)) at(toolkit::Key::Char(key));
+  EXPECT_EQ(RunScript(lesson, DocumentDirectoryTour), Stop::kReturned);
+  EXPECT_EQ(device.key_times(), times);
+
+  // Held with no key at all: the first note stays, and the clock has not moved.
+  ScriptedDevice waiting;
+  waiting.set_pauses_hold(true);
+  Lesson held(waiting, SceneState(), programs::ProgramNamed("LSN1B"));
+  EXPECT_EQ(RunScript(held, DocumentDirectoryTour), Stop::kWaitingForKey);
+  EXPECT_EQ(waiting.now(), 0);
+  ExpectText(held.screen(), 10, 13, "The Document Directory has appeared.");
+  EXPECT_FALSE(testing::TextAt(held.screen(), 13, 13, "The Title Line"));
+
+  // Escape in a held pause asks, as in a timed one.
+  ScriptedDevice asking;
+  asking.set_pauses_hold(true);
+  asking.PressAt(90, toolkit::keys::kEscape);
+  Lesson asked(asking, SceneState(), programs::ProgramNamed("LSN1B"));
+  EXPECT_EQ(RunScript(asked, DocumentDirectoryTour), Stop::kWaitingForKey);
+  ExpectText(asked.screen(), 1, 50, kEndLessonQuestion);
+}
+
 TEST(DocumentDirectoryTour, SpaceCutsAPauseShortAndTheScreenIsTheSame) {
   TourRun waited(true, "");
   TourRun skipped(true, "  ");

@@ -64,7 +64,7 @@ TEST(CheckArguments, HelpAndVersionTexts) {
   for (const char* part :
        {"no arguments", "-h, --help", "ZEWP_TUTORIAL_STATE", "ZEWP_TUTORIAL_SCREEN", "ZEWP_TUTORIAL_MODES",
         "not to be set by hand", "ZEWP_TUTORIAL_SOUND", "speaker, bell, flash, off or silent", "NO_COLOR", "COLORTERM",
-        "ZEWP_TUTORIAL_COLORS", "16, 256 or 24bit", "ZEWP_TUTORIAL_BLINK", "terminal or drawn", "ESCDELAY",
+        "ZEWP_TUTORIAL_COLORS", "16, 256 or 24bit", "ZEWP_TUTORIAL_BLINK", "terminal or drawn", "ZEWP_TUTORIAL_PAUSES", "hold or timed", "ESCDELAY",
         "(default: 50)", "TERM"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
@@ -137,6 +137,10 @@ TEST(SettingWarning, OneLineForAValueTheSettingDoesNotKnow) {
        {"terminal", "drawn"},
        "yes",
        "tutor: ZEWP_TUTORIAL_BLINK is 'yes', not terminal or drawn; the blink the terminal is known for is used\n"},
+      {SettingId::kPauses,
+       {"hold", "timed"},
+       "held\x1b[1m",
+       "tutor: ZEWP_TUTORIAL_PAUSES is 'held\\x1b[1m', not hold or timed; the default, timed, is used\n"},
   };
   for (const auto& c : cases) {
     const TutorialSetting& setting = SettingOf(c.setting);

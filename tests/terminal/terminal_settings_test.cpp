@@ -398,5 +398,18 @@ TEST(SettingsFor, TheSoundSettingAndTheEntrysFlash) {
   }
 }
 
+// Only hold holds the pauses; an unknown spelling keeps the lessons' timing (and gets its warning).
+TEST(SettingsFor, PausesHoldOnlyForHold) {
+  const struct {
+    std::optional<std::string> pauses;
+    bool hold;
+  } cases[] = {{std::nullopt, false}, {"", false}, {"timed", false}, {"hold", true}, {"Hold", false}, {"hold ", false}};
+  for (const auto& c : cases) {
+    TerminalEnvironment environment = Utf8Locale();
+    Set(environment, SettingId::kPauses, c.pauses);
+    EXPECT_EQ(SettingsFor(environment, Xterm()).pauses_hold, c.hold) << c.pauses.value_or("(unset)");
+  }
+}
+
 }  // namespace
 }  // namespace zewp::terminal

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "scripted/scripted_device.h"
 #include "support/screen_expect.h"
 #include "support/test_keys.h"
@@ -100,6 +103,34 @@ TEST(TimedPause, EscapeThenYesEndsTheLessonPerProgram) {
     lesson.Print("something");
     EXPECT_EQ(RunScript(lesson, [](Lesson& l) { l.TimedPause(5); }), Stop::kEnded);
     ExpectRow(device.hand_over()->screen, 1, "");
+  }
+}
+
+TEST(TimedPause, HeldUntilSpaceWhateverItsLength) {
+  // On a device whose pauses hold: no length ends it, a pause of 0 too; a letter or an arrow is
+  // dropped; Escape then No goes back to waiting; Escape then Yes ends the lesson.
+  const struct {
+    int seconds;
+    std::vector<std::pair<double, Key>> keys;
+    Stop stop;
+    double now;
+  } cases[] = {
+      {5, {}, Stop::kWaitingForKey, 0},
+      {0, {}, Stop::kWaitingForKey, 0},
+      {5, {{60, 'a'_key}, {3600, kRight}, {7200, ' '_key}}, Stop::kReturned, 7200},
+      {5, {{60, kEscape}, {61, kEscape}}, Stop::kWaitingForKey, 61},
+      {5, {{60, kEscape}, {61, kEscape}, {62, ' '_key}}, Stop::kReturned, 62},
+      {5, {{60, kEscape}, {61, kReturn}}, Stop::kHandedOver, 61},
+  };
+  for (const auto& c : cases) {
+    ScriptedDevice device(ClockTime::At(10, 15, 58));
+    device.set_pauses_hold(true);
+    for (const auto& [at, key] : c.keys) device.PressAt(at, key);
+    Lesson lesson(device, Paced(1), testing::kHandingOverLesson);
+    EXPECT_EQ(RunScript(lesson, [&](Lesson& l) { l.TimedPause(c.seconds); }), c.stop) << c.keys.size() << " keys";
+    EXPECT_DOUBLE_EQ(device.now(), c.now) << c.keys.size() << " keys";
+    EXPECT_EQ(device.keys_left(), 0u);
+    if (c.stop != Stop::kHandedOver) ExpectRow(lesson.screen(), 1, "");
   }
 }
 

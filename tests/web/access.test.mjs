@@ -1,11 +1,11 @@
 // The page for a learner with a screen reader or the keyboard alone: no violation that axe-core
 // finds, a live region of its own that says what changed once the screen settles, and the focus
 // keys left to the browser.
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { axeViolations, kPlaces, kPlaceStarts, openPrepared, playLesson, startOf } from './support/lesson_places.mjs';
-import { pause, recorded, waitForRows } from './support/screen.mjs';
-import { openBrowserAndServer } from './support/web_page.mjs';
+import { axeViolations, kPlaces, kPlaceStarts, playLesson, startOf } from './support/lesson_places.mjs';
+import { openPage, pause, recorded, waitForRows } from './support/screen.mjs';
+import { browserSession } from './support/web_page.mjs';
 
 // Every text the announcer takes, in order.
 function recordAnnouncements() {
@@ -21,17 +21,11 @@ const announced = page => page.evaluate(() => [...window.__announced]);
 const kDrawing = /[\u2500-\u259f]/;
 
 describe('access', { concurrency: true }, () => {
-  let session;
-  before(async () => {
-    session = await openBrowserAndServer();
-  });
-  after(async () => {
-    await session?.close();
-  });
+  const session = browserSession();
 
   for (const [place, reach] of Object.entries(kPlaces)) {
     it(`has no violation axe-core finds at ${place}`, async () => {
-      const { page, errors } = await openPrepared(session.browser, session.address('http', kPlaceStarts[place]));
+      const { page, errors } = await openPage(session.browser, session.address('http', kPlaceStarts[place]));
       await reach(page);
       await pause(200);
       assert.deepEqual(await axeViolations(page), []);
@@ -41,7 +35,7 @@ describe('access', { concurrency: true }, () => {
   }
 
   it('announces a new screen once, as words, and not the echo of what the learner types', async () => {
-    const { page, errors } = await openPrepared(session.browser, session.address('file', startOf('LSN1X')),
+    const { page, errors } = await openPage(session.browser, session.address('file', startOf('LSN1X')),
       page => page.evaluateOnNewDocument(recordAnnouncements));
     await waitForRows(page, [[3, 'L E S S O N   O N E'], [23, 'Press any key to continue.']]);
     await pause(400);
@@ -71,7 +65,7 @@ describe('access', { concurrency: true }, () => {
   });
 
   it('leaves Tab and Shift+Tab to the browser: from the screen to the Sound control and back', async () => {
-    const { page, errors } = await openPrepared(session.browser, session.address('file'));
+    const { page, errors } = await openPage(session.browser, session.address('file'));
     await waitForRows(page, [[14, 'Are you using a color monitor? ']]);
     const focused = () => page.evaluate(() => document.activeElement?.id || document.activeElement?.textContent.trim());
     assert.equal(await focused(), 'screen', 'the screen has no focus at the start');

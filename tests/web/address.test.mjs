@@ -1,12 +1,12 @@
 // What the page's address starts: a program and its block by the rules of ZEWP_TUTORIAL_STATE,
 // refused with one line when malformed; and the address a hand-over leaves, which a reload
 // starts again.
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openPage, pause, recorded, waitForRows } from './support/screen.mjs';
 import { encodeState, zeroBlock } from './support/state_block.mjs';
 import { waitForTitleEnding } from './support/walk_player.mjs';
-import { kOrigins, openBrowserAndServer } from './support/web_page.mjs';
+import { kOrigins, browserSession } from './support/web_page.mjs';
 
 const kValid = encodeState({ ...zeroBlock(), ProgramName: 'LSN1X', ColorMonitor: 1 });
 
@@ -29,13 +29,7 @@ async function errorLine(page) {
 }
 
 describe('the address', { concurrency: true }, () => {
-  let session;
-  before(async () => {
-    session = await openBrowserAndServer();
-  });
-  after(async () => {
-    await session?.close();
-  });
+  const session = browserSession();
 
   for (const origin of kOrigins) {
     it(`refuses what the terminal programs refuse, with one line and nothing running (${origin})`, async () => {

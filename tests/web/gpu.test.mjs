@@ -1,19 +1,13 @@
 // The page where a GPU composites it (SwiftShader's, so that any machine has one): what the
 // window shows of the canvas's small changes. A canvas the compositor takes its changes from
 // late, or never, shows a cursor that does not blink though the canvas's own pixels do.
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { cursor, openPage, phaseLengths, median, sampleShownCell, waitForRows } from './support/screen.mjs';
-import { openBrowserAndServer } from './support/web_page.mjs';
+import { browserSession } from './support/web_page.mjs';
 
 describe('the page composited by a GPU', () => {
-  let session;
-  before(async () => {
-    session = await openBrowserAndServer({ gpuCompositing: true });
-  });
-  after(async () => {
-    await session?.close();
-  });
+  const session = browserSession({ gpuCompositing: true });
 
   it('shows the cursor blinking at tutor\'s question, whole pixel rows at its beat', async () => {
     const systemInfo = await (await session.browser.target().createCDPSession()).send('SystemInfo.getInfo');

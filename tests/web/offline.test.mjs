@@ -1,7 +1,8 @@
 // The page as an installed web app: served over http its manifest is valid and names our icons,
 // its service worker keeps every file of the built page, and once kept it starts with no network
 // at all; from the file system it runs without a service worker. The worker's list and version
-// are the build's (src/browser/write_service_worker.cmake), checked here on a copy of the folder.
+// are the build's (src/browser/write_service_worker.cmake), checked here on a copy of the folder;
+// a changed page on the server reaches the learner with a line that says so.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -114,6 +115,43 @@ describe('installed and offline', () => {
     assert.deepEqual([errors, fresh.errors], [[], []]);
     await fresh.page.close();
     await page.close();
+  });
+
+  it('says in one line when a changed page takes over, with a link that loads it', async () => {
+    const copy = mkdtempSync(path.join(tmpdir(), 'zewp-page-'));
+    cpSync(kWebFolder, copy, { recursive: true });
+    const released = await serveFolder(copy);
+    try {
+      const { page, errors } = await openPage(chromium.browser, `${released.url}index.html`);
+      await waitForRows(page, [kQuestion]);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10_000 });
+      assert.equal(await page.$eval('#update', line => line.hidden), true, 'a line for the first worker of all');
+
+      // A new release on the server: the reload is still the kept page, whose worker then finds
+      // the changed one and hands over to it.
+      const css = path.join(copy, 'page.css');
+      writeFileSync(css, readFileSync(css, 'utf8') + '\n#licence { letter-spacing: 0.01em; }\n');
+      writeWorker(copy);
+      await page.reload({ waitUntil: 'load' });
+      await waitForRows(page, [kQuestion]);
+      await page.waitForSelector('#update:not([hidden]) a', { timeout: 15_000 })
+        .catch(() => assert.fail('no line about the new version'));
+      const line = await page.$eval('#update', element => ({ text: element.textContent, link: element.querySelector('a').href }));
+      assert.match(line.text, /new version/i);
+      assert.equal(line.link, page.url());
+      const spacing = () => page.$eval('#licence', element => getComputedStyle(element).letterSpacing);
+      assert.equal(await spacing(), 'normal', 'the reload was not the kept page');
+
+      await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#update a')]);
+      await waitForRows(page, [kQuestion]);
+      assert.notEqual(await spacing(), 'normal', 'the link loaded the old page');
+      assert.equal(await page.$eval('#update', element => element.hidden), true);
+      assert.deepEqual(errors, []);
+      await page.close();
+    } finally {
+      await released.close();
+      rmSync(copy, { recursive: true, force: true });
+    }
   });
 
   it('runs without a service worker from the file system', async () => {

@@ -1,12 +1,12 @@
-// What the page keeps and shows around the lessons: the Sound setting across reloads and
-// hand-overs, no AudioContext before the first key, a wrong key seen when it cannot be heard,
+// What the page keeps and shows around the lessons: the Sound setting and Hold pauses across
+// reloads and hand-overs, a pause held until Space, no AudioContext before the first key, every wrong key seen, heard or not,
 // blink and the cursor held still for a learner who asks for reduced motion, the address after
 // "Start again", and the way back to the start from a bad address.
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { kPlaces, openPrepared, playLesson, startOf } from './support/lesson_places.mjs';
-import { kPalette, paletteFaults, pause, recorded, sampleCells, waitForRows } from './support/screen.mjs';
-import { openBrowserAndServer } from './support/web_page.mjs';
+import { kPlaces, playLesson, startOf } from './support/lesson_places.mjs';
+import { kPalette, openPage, paletteFaults, pause, recorded, rowText, sampleCells, waitForRows } from './support/screen.mjs';
+import { browserSession } from './support/web_page.mjs';
 
 const kQuestion = [14, 'Are you using a color monitor? '];
 
@@ -33,6 +33,13 @@ function withoutWebAudio() {
   delete window.webkitAudioContext;
 }
 
+// A wrong key at the DOS prompt: the wrong-key tone.
+async function wrongKeyAtThePrompt(page) {
+  await kPlaces['the DOS prompt'](page);
+  await page.keyboard.type('x');
+  await pause(300);
+}
+
 async function wrongAnswer(page) {
   await waitForRows(page, [kQuestion]);
   await page.keyboard.type('q');
@@ -42,16 +49,10 @@ async function wrongAnswer(page) {
 }
 
 describe('settings', { concurrency: true }, () => {
-  let session;
-  before(async () => {
-    session = await openBrowserAndServer();
-  });
-  after(async () => {
-    await session?.close();
-  });
+  const session = browserSession();
 
   it('makes no AudioContext before the first key, and one at it', async () => {
-    const { page, errors } = await openPrepared(session.browser, session.address('file'));
+    const { page, errors } = await openPage(session.browser, session.address('file'));
     await waitForRows(page, [kQuestion]);
     await pause(500);
     assert.equal((await recorded(page)).audioContexts, 0, 'contexts made before the first key');
@@ -63,7 +64,7 @@ describe('settings', { concurrency: true }, () => {
   });
 
   it('keeps the Sound control across a reload and sound=off across a hand-over', async () => {
-    const { page, errors } = await openPrepared(session.browser, session.address('http'));
+    const { page, errors } = await openPage(session.browser, session.address('http'));
     await waitForRows(page, [kQuestion]);
     await page.click('#sound');
     assert.equal(await page.evaluate(() => new URLSearchParams(location.search).get('sound')), 'off');
@@ -82,18 +83,53 @@ describe('settings', { concurrency: true }, () => {
     await page.close();
   });
 
-  for (const [what, search, prepare, reduced] of [
-    ['with sound off', '?sound=off', async () => {}, false],
-    ['without Web Audio', '', page => page.evaluateOnNewDocument(withoutWebAudio), false],
+  it('keeps Hold pauses across a reload and pauses=hold across a hand-over; a pause then waits for Space', async () => {
+    const { page, errors } = await openPage(session.browser, session.address('http'));
+    const addressPauses = () => page.evaluate(() => new URLSearchParams(location.search).get('pauses'));
+    await waitForRows(page, [kQuestion]);
+    await page.click('#pauses');
+    assert.equal(await addressPauses(), 'hold');
+    await page.keyboard.type('y');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => new URLSearchParams(location.search).get('program') === 'logo', { timeout: 5_000 });
+    assert.equal(await addressPauses(), 'hold', 'pauses=hold after the hand-over');
+
+    // LSN1B from an address without it: as it was kept. The directory's first note outlasts its
+    // five seconds; Escape still asks, and Space goes on.
+    await page.goto(session.address('http', startOf('LSN1B')), { waitUntil: 'load' });
+    assert.equal(await page.$eval('#pauses', element => element.checked), true, 'Hold pauses after a reload');
+    await waitForRows(page, [[10, 'The Document Directory has appeared.']]);
+    await pause(6_500);
+    assert.ok(!(await rowText(page, 13)).includes('Title Line'), 'the pause ended by time');
+    await page.keyboard.press('Escape');
+    await waitForRows(page, [[1, 'Do you want to end this lesson?']]);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.getElementById('screen-text').textContent.split('\n')[0].trim() === '', { timeout: 5_000 });
+    await page.keyboard.press(' ');
+    await waitForRows(page, [[13, 'The Title Line shows the time']]);
+
+    await page.click('#pauses');
+    assert.equal(await addressPauses(), null, 'pauses=hold once turned off');
+    await page.goto(session.address('http'), { waitUntil: 'load' });
+    assert.equal(await page.$eval('#pauses', element => element.checked), false, 'Hold pauses turned off again');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  // sounds: the frequencies heard meanwhile.
+  for (const [what, search, prepare, reduced, wrong, sounds] of [
+    ['with sound off', '?sound=off', async () => {}, false, wrongAnswer, []],
+    ['without Web Audio', '', page => page.evaluateOnNewDocument(withoutWebAudio), false, wrongAnswer, []],
     ['as a steady outline with reduced motion', '?sound=off',
-      page => page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]), true],
+      page => page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]), true, wrongAnswer, []],
+    ['with the sound on as well', startOf('LSN1X'), async () => {}, false, wrongKeyAtThePrompt, [220]],
   ]) {
     it(`shows a wrong key by flashing the frame around the screen, ${what}, never the screen`, async () => {
-      const { page, errors } = await openPrepared(session.browser, session.address('file', search), async page => {
+      const { page, errors } = await openPage(session.browser, session.address('file', search), async page => {
         await prepare(page);
         await page.evaluateOnNewDocument(recordFlashes);
       });
-      await wrongAnswer(page);
+      await wrong(page);
       const flashes = await page.evaluate(() => window.__flashes);
       assert.equal(flashes.length, 2, `one flash: ${JSON.stringify(flashes)}`);
       const [on, off] = flashes;
@@ -106,7 +142,7 @@ describe('settings', { concurrency: true }, () => {
         assert.equal(on.animation, 'flash');
       }
       assert.equal((await paletteFaults(page)).count, 0, 'the screen\'s own pixels changed');
-      assert.equal((await recorded(page)).oscillators.length, 0);
+      assert.deepEqual((await recorded(page)).oscillators.map(oscillator => oscillator.frequency), sounds);
       assert.deepEqual(errors, []);
       await page.close();
     });
@@ -119,7 +155,7 @@ describe('settings', { concurrency: true }, () => {
       { what: 'the cursor at the DOS prompt', program: 'LSN1X', ready: [3, 'L E S S O N   O N E'], keys: 7, run: { row: 21, column: 3, length: 1 }, fg: 7 },
     ];
     for (const { what, program, ready, keys, run, fg } of cases) {
-      const { page, errors } = await openPrepared(session.browser, session.address('file', startOf(program)), reduce);
+      const { page, errors } = await openPage(session.browser, session.address('file', startOf(program)), reduce);
       await waitForRows(page, [ready]);
       await playLesson(page, program, keys);
       await pause(300);
@@ -132,7 +168,7 @@ describe('settings', { concurrency: true }, () => {
   });
 
   it('starts again with the address of tutor and no block', async () => {
-    const { page, errors } = await openPrepared(session.browser, session.address('http', startOf('menu')));
+    const { page, errors } = await openPage(session.browser, session.address('http', startOf('menu')));
     await kPlaces['the ended page'](page);
     await page.click('#restart');
     await waitForRows(page, [kQuestion]);
@@ -145,7 +181,7 @@ describe('settings', { concurrency: true }, () => {
   });
 
   it('offers the start of the tutorial under a bad address', async () => {
-    const { page, errors } = await openPrepared(session.browser, session.address('file', '?program=nosuch'));
+    const { page, errors } = await openPage(session.browser, session.address('file', '?program=nosuch'));
     await page.waitForSelector('#error a', { timeout: 5_000 });
     assert.match(await page.$eval('#error a', element => element.textContent), /start the tutorial from the beginning/i);
     await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#error a')]);

@@ -1,10 +1,10 @@
 // The page's sounds as OscillatorNodes: the beep at a wrong answer, and none at all with sound
 // off, from the address or the control beside the screen.
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openPage, pause, recorded, waitForRows } from './support/screen.mjs';
 import { lastsAbout } from './support/sounds.mjs';
-import { openBrowserAndServer } from './support/web_page.mjs';
+import { browserSession } from './support/web_page.mjs';
 
 const kQuestion = [14, 'Are you using a color monitor? '];
 
@@ -19,13 +19,7 @@ async function oscillatorsAfter(page, ms = 500) {
 }
 
 describe('sound', { concurrency: true }, () => {
-  let session;
-  before(async () => {
-    session = await openBrowserAndServer();
-  });
-  after(async () => {
-    await session?.close();
-  });
+  const session = browserSession();
 
   it('beeps once at 800 Hz for a quarter second at an answer that is neither y nor n', async () => {
     const { page, errors } = await openPage(session.browser, session.address('file'));

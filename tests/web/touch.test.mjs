@@ -1,12 +1,12 @@
 // The page on a phone and a tablet with touch (emulated): all of it in the window with nothing to
 // scroll, the screen as wide as a phone in portrait, and a tap on the screen, a tap on a key
 // button and typed text all reaching the lesson while the typing field keeps the focus, so that
-// the system keyboard stays open.
-import { after, before, describe, it } from 'node:test';
+// the system keyboard stays open; and a window that the system keyboard shrinks, with the screen
+// still large and every key button and setting above the keyboard.
+import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { openPrepared } from './support/lesson_places.mjs';
-import { waitForRows } from './support/screen.mjs';
-import { openBrowserAndServer } from './support/web_page.mjs';
+import { nextFrame, openPage, waitForRows } from './support/screen.mjs';
+import { browserSession } from './support/web_page.mjs';
 
 // The share of the window's width, or of its height, that the screen must fill at the least.
 const kDevices = [
@@ -19,6 +19,7 @@ async function layout(page) {
   return page.evaluate(() => {
     const screen = document.getElementById('screen').getBoundingClientRect();
     const buttons = [...document.querySelectorAll('#keys button')].map(button => button.getBoundingClientRect());
+    const controls = [...buttons, ...[...document.querySelectorAll('.setting')].map(setting => setting.getBoundingClientRect())];
     return {
       scrollWidth: document.scrollingElement.scrollWidth,
       scrollHeight: document.scrollingElement.scrollHeight,
@@ -27,6 +28,7 @@ async function layout(page) {
       screen: { width: screen.width, height: screen.height, bottom: screen.bottom },
       smallestButton: Math.min(...buttons.map(box => Math.min(box.width, box.height))),
       lowestButton: Math.max(...buttons.map(box => box.bottom)),
+      controlsInside: controls.every(box => box.left >= 0 && box.top >= 0 && box.right <= innerWidth && box.bottom <= innerHeight),
       hint: document.getElementById('touch-hint').hidden ? null : document.getElementById('touch-hint').textContent,
     };
   });
@@ -35,17 +37,11 @@ async function layout(page) {
 const focusedId = page => page.evaluate(() => document.activeElement?.id ?? null);
 
 describe('touch', { concurrency: true }, () => {
-  let session;
-  before(async () => {
-    session = await openBrowserAndServer();
-  });
-  after(async () => {
-    await session?.close();
-  });
+  const session = browserSession();
 
   for (const device of kDevices) {
     it(`fits ${device.what} and takes taps and typing with the typing field keeping the focus`, async () => {
-      const { page, errors } = await openPrepared(session.browser, session.address('http'),
+      const { page, errors } = await openPage(session.browser, session.address('http'),
         page => page.setViewport({ ...device.viewport, isMobile: true, hasTouch: true }));
       await waitForRows(page, [[14, 'Are you using a color monitor? ']]);
       const shape = await layout(page);
@@ -72,6 +68,38 @@ describe('touch', { concurrency: true }, () => {
       await page.keyboard.type(' ');
       await waitForRows(page, [[19, 'Press the number of your choice.']]);
       assert.equal(await focusedId(page), 'typing', `${where}: typing moved the focus`);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+
+  // The system keyboard takes the lower part of the window once the typing field has the focus.
+  // At the least, the screen keeps this share of the window's width in portrait, and in landscape,
+  // where a 4:3 screen that wide could not be so low, this share of its height.
+  const kShrunk = [
+    { what: 'a small phone in portrait', viewport: { width: 360, height: 740, deviceScaleFactor: 3 }, keyboardHeight: 388, widthShare: 0.6, heightShare: 0 },
+    { what: 'a phone in landscape', viewport: { width: 740, height: 360, deviceScaleFactor: 3 }, keyboardHeight: 160, widthShare: 0, heightShare: 0.9 },
+  ];
+  for (const device of kShrunk) {
+    it(`keeps the screen large and every key button and setting in the window, ${device.what} with its keyboard open`, async () => {
+      const { page, errors } = await openPage(session.browser, session.address('http'),
+        page => page.setViewport({ ...device.viewport, isMobile: true, hasTouch: true }));
+      await waitForRows(page, [[14, 'Are you using a color monitor? ']]);
+      const screen = await (await page.$('#screen')).boundingBox();
+      await page.touchscreen.tap(screen.x + screen.width / 2, screen.y + screen.height / 2);
+      await page.setViewport({ ...device.viewport, height: device.viewport.height - device.keyboardHeight, isMobile: true, hasTouch: true });
+      await page.waitForFunction(height => innerHeight === height, { timeout: 5_000 }, device.viewport.height - device.keyboardHeight);
+      await nextFrame(page);
+      const shape = await layout(page);
+      const where = `${device.what}: ${JSON.stringify(shape)}`;
+      assert.ok(shape.controlsInside, `${where}: a key button or a setting outside the window`);
+      assert.ok(shape.scrollWidth <= shape.innerWidth && shape.scrollHeight <= shape.innerHeight, `${where}: the page scrolls`);
+      assert.ok(shape.screen.width >= device.widthShare * shape.innerWidth, `${where}: the screen is narrower than ${device.widthShare * 100} %`);
+      assert.ok(shape.screen.height >= device.heightShare * shape.innerHeight, `${where}: the screen is lower than ${device.heightShare * 100} %`);
+      assert.ok(shape.smallestButton >= 40, `${where}: a key button smaller than a fingertip`);
+      assert.equal(await focusedId(page), 'typing', `${where}: the typing field lost the focus`);
+      await page.keyboard.type('y');
+      await waitForRows(page, [[14, 'Are you using a color monitor? y']]);
       assert.deepEqual(errors, []);
       await page.close();
     });

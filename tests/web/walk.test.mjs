@@ -1,12 +1,12 @@
 // The whole set in a real browser with real key presses, once from the file system with the
 // all-zero block of a bare address, once from a web server with a block given in the address.
 import { readFileSync } from 'node:fs';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { openPage, screenLines, waitForRows } from './support/screen.mjs';
 import { encodeState, zeroBlock } from './support/state_block.mjs';
 import { playWalk, waitForTitleEnding } from './support/walk_player.mjs';
-import { openBrowserAndServer, walkOfTheSet } from './support/web_page.mjs';
+import { browserSession, walkOfTheSet } from './support/web_page.mjs';
 
 const checks = JSON.parse(readFileSync(new URL('./checks_along_the_walk.json', import.meta.url), 'utf8'));
 const walk = walkOfTheSet();
@@ -17,13 +17,7 @@ function givenBlock() {
 }
 
 describe('Lesson One in the browser', () => {
-  let session;
-  before(async () => {
-    session = await openBrowserAndServer();
-  });
-  after(async () => {
-    await session?.close();
-  });
+  const session = browserSession();
 
   it('plays the whole set from the file system, from tutor to the end, and starts again', async () => {
     const { page, errors } = await openPage(session.browser, session.address('file'));

@@ -47,14 +47,17 @@ AtlasBuilding BuildAtlas(const PsfFont& font) {
 std::string AtlasScript(const Atlas& atlas, const std::string& font_name) {
   std::string script = "// The 8x16 glyph of each code page 437 character, 16 bytes a glyph (a byte a pixel row, ";
   script += "the high\n// bit leftmost), from " + font_name + ". Written by the glyph atlas tool.\n";
-  script += "const kGlyphAtlas = Uint8Array.from((\n";
+  script += "const kGlyphHex =\n";
   for (int byte = 0; byte < 256; ++byte) {
     script += "  \"";
     for (std::uint8_t row : atlas.glyphs[byte]) script += Hex(row, 2);
-    script += byte < 255 ? "\" +" : "\"";
+    script += byte < 255 ? "\" +" : "\";";
     script += "  // " + Hex(static_cast<unsigned>(byte), 2) + "\n";
   }
-  script += ").match(/../g), (pair) => parseInt(pair, 16));\n";
+  // The browser's own decoder where it has one: pair by pair, the first screen waits milliseconds.
+  script +=
+      "export const kGlyphAtlas = typeof Uint8Array.fromHex === 'function' ? Uint8Array.fromHex(kGlyphHex) :\n"
+      "    Uint8Array.from(kGlyphHex.match(/../g) ?? [], (pair) => parseInt(pair, 16));\n";
   return script;
 }
 

@@ -1,7 +1,8 @@
 // screen_facts OUTPUT: writes the page's screen_facts.js, the facts its script shares with the
-// module: the screen's size in cells and pixels, the colour adapter's palette, and the names of
-// the keys the page's key table knows (so that the page takes those keys from the browser and
-// leaves it the others), and the program of the set that starts the tutorial.
+// module: the screen's size in cells and pixels, the colour adapter's palette, the screen's
+// timings (the flash, the blink's and the cursor's phases), the names of the keys the page's key
+// table knows and the characters it takes as typed (so that the page takes those keys from the
+// browser and leaves it the others), and the program of the set that starts the tutorial.
 #include <cstdio>
 #include <fstream>
 #include <span>
@@ -9,7 +10,9 @@
 
 #include "browser/page_keys.h"
 #include "programs/program_table.h"
+#include "toolkit/cp437.h"
 #include "toolkit/palette.h"
+#include "toolkit/screen_timing.h"
 #include "toolkit/text_screen.h"
 
 namespace {
@@ -23,6 +26,25 @@ std::string NameList(std::span<const zewp::browser::NamedKey> table) {
   return list;
 }
 
+// The characters the page's key table takes as typed keys, as a JavaScript string: of printable
+// ASCII and the code page's glyphs, those it gives a key for.
+std::string TypedCharacters() {
+  std::u32string candidates;
+  for (char32_t ch = 0x20; ch < 0x7f; ++ch) candidates += ch;
+  for (const char32_t ch : zewp::toolkit::kCp437ToUnicode) {
+    if (ch >= 0x80) candidates += ch;
+  }
+  std::string list;
+  for (const char32_t ch : candidates) {
+    std::string utf8;
+    zewp::toolkit::AppendUtf8(utf8, ch);
+    if (!zewp::browser::KeyFromPage(utf8)) continue;
+    if (ch == '\'' || ch == '\\') list += '\\';
+    list += utf8;
+  }
+  return "'" + list + "'";
+}
+
 std::string FactsScript() {
   using namespace zewp;
   std::string palette;
@@ -32,8 +54,7 @@ std::string FactsScript() {
     palette += text;
   }
   return "// The screen's facts as the module has them, written by the build (tools/screen_facts).\n"
-         "'use strict';\n"
-         "const kScreenFacts = Object.freeze({\n"
+         "export const kScreenFacts = Object.freeze({\n"
          "  columns: " +
          std::to_string(toolkit::kScreenColumns) + ",\n  rows: " + std::to_string(toolkit::kScreenRows) +
          ",\n  cellWidth: " + std::to_string(toolkit::kCellWidth) +
@@ -42,7 +63,12 @@ std::string FactsScript() {
          "]),\n  // KeyboardEvent.code of the keys sent by their code, and KeyboardEvent.key of the others.\n"
          "  keyCodes: Object.freeze([" +
          NameList(browser::KeysByCode()) + "]),\n  keyNames: Object.freeze([" + NameList(browser::KeysByName()) +
-         "]),\n  // The program an address without one starts: the first of the set.\n  firstProgram: '" +
+         "]),\n  // The characters taken as typed keys; any other is left to the browser.\n  typedCharacters: " +
+         TypedCharacters() + ",\n  // Milliseconds: a wrong key's flash, and a phase of blinking cells and of the cursor.\n"
+         "  flashMs: " +
+         std::to_string(toolkit::kFlashMs) + ",\n  blinkPhaseMs: " + std::to_string(toolkit::kBlinkPhaseMs) +
+         ",\n  cursorPhaseMs: " + std::to_string(toolkit::kCursorPhaseMs) +
+         ",\n  // The program an address without one starts: the first of the set.\n  firstProgram: '" +
          std::string(programs::AllPrograms().front().name) + "',\n});\n";
 }
 

@@ -16,6 +16,41 @@ namespace {
 // huge string.
 constexpr long kLargestConstant = 1L << 40;
 
+// Sums, differences and products wrap around, as the machine's arithmetic does.
+long Binary(char op, long left, long right) {
+  const auto l = static_cast<unsigned long>(left);
+  const auto r = static_cast<unsigned long>(right);
+  switch (op) {
+    case '+':
+      return static_cast<long>(l + r);
+    case '-':
+      return static_cast<long>(l - r);
+    case '*':
+      return static_cast<long>(l * r);
+    case '/':  // nothing for a division by zero; by -1 a negation, which wraps too
+      if (right == 0) return 0;
+      return right == -1 ? static_cast<long>(0UL - l) : left / right;
+    case 'm':
+      return right == 0 || right == -1 ? 0 : left % right;
+    case '&':
+      return left & right;
+    case '|':
+      return left | right;
+    case '^':
+      return left ^ right;
+    case '=':
+      return left == right;
+    case '<':
+      return left < right;
+    case '>':
+      return left > right;
+    case 'A':
+      return left && right;
+    default:
+      return left || right;  // 'O'
+  }
+}
+
 class Evaluation {
  public:
   Evaluation(std::string_view text, int first, int second) : text_(text) {
@@ -130,41 +165,6 @@ class Evaluation {
         return true;  // the then-part ran: the else-part does not
       default:
         return false;
-    }
-  }
-
-  // Sums, differences and products wrap around, as the machine's arithmetic does.
-  static long Binary(char op, long left, long right) {
-    const auto l = static_cast<unsigned long>(left);
-    const auto r = static_cast<unsigned long>(right);
-    switch (op) {
-      case '+':
-        return static_cast<long>(l + r);
-      case '-':
-        return static_cast<long>(l - r);
-      case '*':
-        return static_cast<long>(l * r);
-      case '/':  // nothing for a division by zero; by -1 a negation, which wraps too
-        if (right == 0) return 0;
-        return right == -1 ? static_cast<long>(0UL - l) : left / right;
-      case 'm':
-        return right == 0 || right == -1 ? 0 : left % right;
-      case '&':
-        return left & right;
-      case '|':
-        return left | right;
-      case '^':
-        return left ^ right;
-      case '=':
-        return left == right;
-      case '<':
-        return left < right;
-      case '>':
-        return left > right;
-      case 'A':
-        return left && right;
-      default:
-        return left || right;  // 'O'
     }
   }
 

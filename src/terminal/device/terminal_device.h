@@ -43,6 +43,7 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   void Tone(int frequency, int ticks) override;
   void Beep() override;
   bool DisplayIsMonochrome() override { return settings_.monochrome; }
+  bool PausesHold() override { return settings_.pauses_hold; }
   [[noreturn]] void HandOver(std::string_view program, const toolkit::SharedState& state) override;
   [[noreturn]] void EndProgram() override;
 

@@ -31,6 +31,11 @@ struct TerminalEnvironment {
   std::optional<HandedTerminal> handed;
 
   std::optional<std::string> Setting(SettingId id) const;
+  // The choice the setting names; none where it is not set or names none.
+  template <typename Choice>
+  std::optional<Choice> Chosen(SettingId id) const {
+    return ChosenValue<Choice>(id, Setting(id));
+  }
 };
 
 // The environment of this process, with the terminal on fd; the hand-over's variables are taken

@@ -68,7 +68,7 @@ bool PromisesTrueColor(const std::optional<std::string>& colorterm) {
 
 ColorMode ColorModeFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers) {
   if (!environment.no_color.value_or("").empty()) return ColorMode::kMonochrome;
-  if (const auto forced = ChosenValue<ColorMode>(SettingId::kColors, environment.Setting(SettingId::kColors))) {
+  if (const auto forced = environment.Chosen<ColorMode>(SettingId::kColors)) {
     return *forced;
   }
   if (answers.colors < 8) return ColorMode::kMonochrome;
@@ -143,11 +143,11 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
   settings.alternate_screen =
       environment.handed ? environment.handed->alternate_screen : !settings.enter_alternate.empty();
 
-  settings.sound = ChosenValue<SoundChoice>(SettingId::kSound, environment.Setting(SettingId::kSound))
-                       .value_or(SoundChoice::kSpeaker);
+  settings.sound = environment.Chosen<SoundChoice>(SettingId::kSound).value_or(SoundChoice::kSpeaker);
   if (settings.sound == SoundChoice::kFlash) TakeFlash(answers.flash, settings);
-  settings.blink = ChosenValue<BlinkStyle>(SettingId::kBlink, environment.Setting(SettingId::kBlink))
+  settings.blink = environment.Chosen<BlinkStyle>(SettingId::kBlink)
                        .value_or(traits.ignores_blink ? BlinkStyle::kDrawn : BlinkStyle::kTerminal);
+  settings.pauses_hold = environment.Chosen<PauseStyle>(SettingId::kPauses) == PauseStyle::kHold;
   return settings;
 }
 

@@ -56,6 +56,7 @@ struct TerminalSettings {
   bool alternate_screen = false;
   SoundChoice sound = SoundChoice::kSpeaker;
   BlinkStyle blink = BlinkStyle::kTerminal;
+  bool pauses_hold = false;
   // The flash of a wrong key: the entry's own, cut at its delay into what reverses the screen and
   // what puts it back, shown for the delay; where the entry has no timed flash both are empty, and
   // the writer draws the screen in reverse video for the default time.

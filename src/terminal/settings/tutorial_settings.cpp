@@ -30,6 +30,10 @@ constexpr SettingValue kBlinkValues[] = {
     Value("terminal", BlinkStyle::kTerminal),
     Value("drawn", BlinkStyle::kDrawn),
 };
+constexpr SettingValue kPausesValues[] = {
+    Value("hold", PauseStyle::kHold),
+    Value("timed", PauseStyle::kTimed),
+};
 
 constexpr TutorialSetting kSettings[] = {
     {SettingId::kSound, "ZEWP_TUTORIAL_SOUND", kSoundValues,
@@ -40,6 +44,8 @@ constexpr TutorialSetting kSettings[] = {
      ": blinking text by the terminal's own blink, or drawn\nby the program (default: as the terminal is known to show "
      "it)",
      "the blink the terminal is known for"},
+    {SettingId::kPauses, "ZEWP_TUTORIAL_PAUSES", kPausesValues,
+     " (default: timed); hold: each pause waits\nfor Space, time to listen to a screen reader", "the default, timed,"},
 };
 
 constexpr bool InTheOrderOfTheirIds() {

@@ -14,12 +14,16 @@ namespace zewp::terminal {
 // that shows SGR 5 as nothing at all.
 enum class BlinkStyle { kTerminal, kDrawn };
 
+// How a timed pause ends: by its time, as the lessons give it, or held until Space, for a learner
+// who listens to a screen reader and needs longer than the lesson gives.
+enum class PauseStyle { kTimed, kHold };
+
 // The settings, in the order of the table.
-enum class SettingId { kSound, kColors, kBlink };
+enum class SettingId { kSound, kColors, kBlink, kPauses };
 
 struct SettingValue {
   std::string_view name;  // as the variable is set to it
-  int choice;             // the setting's own enumeration: SoundChoice, ColorMode, BlinkStyle
+  int choice;             // the setting's own enumeration: SoundChoice, ColorMode, BlinkStyle, PauseStyle
 };
 
 struct TutorialSetting {

@@ -2,7 +2,6 @@
 // the walk of the whole set; and what axe-core finds wrong with the page there.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { installRecorders } from './page_recorders.mjs';
 import { waitForRows } from './screen.mjs';
 import { encodeState, zeroBlock } from './state_block.mjs';
 import { keyOfWalkStep, pressKeys } from './walk_player.mjs';
@@ -17,18 +16,6 @@ const kBlocks = {
 
 export function startOf(program, more = '') {
   return `?program=${program}&state=${encodeState(kBlocks[program])}${more}`;
-}
-
-// A fresh window, set up by prepare(page) (a viewport, media features, scripts of the test's
-// own before the page's), with the recorders in place, loaded from url.
-export async function openPrepared(browser, url, prepare = async () => {}) {
-  const page = await browser.newPage({ type: 'window' });
-  const errors = [];
-  page.on('pageerror', error => errors.push(String(error?.message ?? error)));
-  await prepare(page);
-  await page.evaluateOnNewDocument(installRecorders);
-  await page.goto(url, { waitUntil: 'load' });
-  return { page, errors };
 }
 
 // The first `count` keys of a lesson's part of the shared walk, each waited for on the screen.

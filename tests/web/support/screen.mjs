@@ -12,10 +12,11 @@ const kDefaultWait = 10_000;
 
 // A fresh window with the recorders in place, loaded from url; uncaught errors are collected.
 // A window of its own, not a tab: a tab behind another gets no animation frames.
-export async function openPage(browser, url) {
+export async function openPage(browser, url, prepare = async () => {}) {
   const page = await browser.newPage({ type: 'window' });
   const errors = [];
   page.on('pageerror', error => errors.push(String(error?.message ?? error)));
+  await prepare(page);
   await page.evaluateOnNewDocument(installRecorders);
   await page.goto(url, { waitUntil: 'load' });
   return { page, errors };
@@ -57,7 +58,8 @@ export async function waitForRows(page, pairs, timeout = kDefaultWait) {
     );
   } catch (error) {
     const wanted = pairs.map(([row, text]) => `row ${row} "${text}"`).join(', ');
-    throw new Error(`the screen did not show ${wanted} within ${timeout} ms (${error.message}); it shows:\n${await screenDump(page)}`);
+    throw new Error(`the screen did not show ${wanted} within ${timeout} ms (${error.message}); it shows:\n${await screenDump(page)}`,
+      { cause: error });
   }
 }
 

@@ -1,6 +1,7 @@
 // Where the built page is, and the two ways a learner opens it: straight from the file system
 // and from a web server (ours, on the loopback address).
 import { existsSync, readFileSync } from 'node:fs';
+import { after, before } from 'node:test';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { launchChromium } from './chromium.mjs';
@@ -9,11 +10,11 @@ import { serveFolder } from './static_server.mjs';
 const kRepository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 export const kWebFolder = path.resolve(process.env.ZEWP_WEB_DIR ?? path.join(kRepository, 'build/web'));
 
-// The walk of Lesson One through the whole set as lesson_walk writes it (make test-web writes it
-// to the build).
+// The walk of Lesson One through the whole set as lesson_walk writes it (every build of the
+// tests writes it to the build tree).
 export function walkOfTheSet() {
   const file = path.resolve(process.env.ZEWP_SET_WALK ?? path.join(kRepository, 'build/walk_of_the_set.json'));
-  if (!existsSync(file)) throw new Error(`${file} is missing: make test-web writes it with build/bin/lesson_walk`);
+  if (!existsSync(file)) throw new Error(`${file} is missing: the build writes it (make build)`);
   return JSON.parse(readFileSync(file, 'utf8'));
 }
 
@@ -43,3 +44,18 @@ export async function openBrowserAndServer(options) {
 }
 
 export const kOrigins = ['file', 'http'];
+
+// The browser and server of a test file: opened before its first test and closed after its last,
+// filled in then. options: as launchChromium's.
+export function browserSession(options) {
+  const session = { browser: null, address: null };
+  let opened = null;
+  before(async () => {
+    opened = await openBrowserAndServer(options);
+    Object.assign(session, { browser: opened.browser, address: opened.address });
+  });
+  after(async () => {
+    await opened?.close();
+  });
+  return session;
+}

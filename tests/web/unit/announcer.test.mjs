@@ -3,9 +3,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { fakeTimers } from './support/fake_timers.mjs';
-import { loadScript } from './support/load_script.mjs';
-
-const { Announcer, spokenRow } = loadScript('announcer.js', ['Announcer', 'spokenRow']);
+import { Announcer, spokenRow } from '../../../src/browser/announcer.js';
 
 const kRows = 6;
 

@@ -3,14 +3,14 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { fakeTimers } from './support/fake_timers.mjs';
-import { loadScript } from './support/load_script.mjs';
-
-const { Keyboard, keyOfEvent } = loadScript('keyboard.js', ['Keyboard', 'keyOfEvent']);
+import { Keyboard, keyOfEvent } from '../../../src/browser/keyboard.js';
 
 // As screen_facts.js gives them, in part.
 const kNames = {
   keyCodes: ['NumpadAdd', 'NumpadEnter'],
   keyNames: ['Enter', 'Backspace', 'Escape', 'ArrowLeft', 'ArrowRight', 'F1', 'F10'],
+  // Printable ASCII and one letter beyond it.
+  typedCharacters: String.fromCharCode(...Array.from({ length: 95 }, (_, i) => 0x20 + i)) + 'é',
 };
 
 function keydown(key, more = {}) {
@@ -33,7 +33,6 @@ describe('keyOfEvent', () => {
       [keydown('F10', { code: 'F10' }), 'F10'],
       [keydown('é', { code: 'Semicolon' }), 'é'],
       [keydown('@', { code: 'KeyQ', ...altGraph }), '@'],
-      [keydown('😀'), '😀'],
       // The browser's: focus keys, its window's keys, keys with Ctrl, Alt or a system key.
       [keydown('Tab', { code: 'Tab' }), null],
       [keydown('Tab', { code: 'Tab', shiftKey: true }), null],
@@ -43,6 +42,9 @@ describe('keyOfEvent', () => {
       [keydown('v', { code: 'KeyV', metaKey: true }), null],
       [keydown('ArrowRight', { code: 'ArrowRight', altKey: true }), null],
       [keydown('+', { code: 'NumpadAdd', altKey: true }), null],
+      // Characters the lessons do not take: the browser keeps its default for them.
+      [keydown('😀'), null],
+      [keydown('ł', { code: 'Semicolon' }), null],
       // No key yet: modifiers alone, dead keys, composition.
       [keydown('Shift', { code: 'ShiftLeft', shiftKey: true }), null],
       [keydown('Dead', { code: 'BracketLeft' }), null],
@@ -60,7 +62,7 @@ function element(more = {}) {
   return { listeners, addEventListener: (type, listener) => { listeners[type] = listener; }, ...more };
 }
 
-function listening({ takesKeys = () => true } = {}) {
+function listening({ takesKey = () => true } = {}) {
   const timers = fakeTimers();
   const keyboard = new Keyboard(kNames, timers);
   const document = element();
@@ -68,7 +70,7 @@ function listening({ takesKeys = () => true } = {}) {
   const buttons = [element({ dataset: { key: 'ArrowRight' } }), element({ dataset: { key: 'NumpadAdd' } })];
   const pressed = [];
   let gestures = 0;
-  keyboard.listen({ document, typing, buttons, takesKeys, gesture: () => ++gestures, pressed: name => pressed.push(name) });
+  keyboard.listen({ document, typing, buttons, takesKey, gesture: () => ++gestures, pressed: name => pressed.push(name) });
   keyboard.accept(true);
   const drain = () => {
     const names = [];
@@ -106,10 +108,28 @@ describe('Keyboard', () => {
     assert.equal(gestures(), 8, 'each event, a gesture that may start the sound');
   });
 
-  it('leaves keys to the focused control while the focus is not where the lessons take keys', () => {
-    const { document, drain } = listening({ takesKeys: () => false });
+  it('leaves a key to the focused control when the lessons do not take it there', () => {
+    const { document, drain } = listening({ takesKey: key => key !== ' ' });
     assert.equal(fire(document, 'keydown', keydown(' ', { code: 'Space' })), false);
-    assert.deepEqual(drain(), []);
+    assert.equal(fire(document, 'keydown', keydown('x', { code: 'KeyX' })), true);
+    assert.deepEqual(drain(), ['x']);
+  });
+
+  it('takes what an input method composes once, as it is committed', () => {
+    // Composing "cd" and then a space, as a predictive keyboard sends it.
+    const { typing, drain } = listening();
+    const composing = data => ({ inputType: 'insertCompositionText', data, isComposing: true });
+    typing.value = 'c';
+    fire(typing, 'input', composing('c'));
+    typing.value = 'cd';
+    fire(typing, 'input', composing('cd'));
+    assert.equal(typing.value, 'cd', 'the field was emptied under the composition');
+    fire(typing, 'compositionend', { data: 'cd' });
+    // A browser that says the commit once more as an input, no longer composing.
+    fire(typing, 'input', { inputType: 'insertCompositionText', data: 'cd', isComposing: false });
+    fire(typing, 'input', { inputType: 'insertText', data: ' ', isComposing: false });
+    assert.deepEqual(drain(), ['c', 'd', ' ']);
+    assert.equal(typing.value, '');
   });
 
   it('hands a waiting program the next key, or null at its deadline, and keeps no keys once it ends', async () => {

@@ -4,13 +4,12 @@ import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { fakeCanvas } from './support/fake_canvas.mjs';
 import { fakeTimers } from './support/fake_timers.mjs';
-import { loadScript } from './support/load_script.mjs';
-
-const { ScreenCanvas } = loadScript('screen_canvas.js', ['ScreenCanvas']);
+import { ScreenCanvas } from '../../../src/browser/screen_canvas.js';
 
 // Colours of our own, so that a pixel names its PC colour: 0x100000 + the colour's number.
 const kPalette = Array.from({ length: 16 }, (_, i) => 0x100000 + i);
-const kFacts = { columns: 4, rows: 2, cellWidth: 8, cellHeight: 16, palette: kPalette };
+// Phases of our own too, so that a timer's period shows which phase it beats.
+const kFacts = { columns: 4, rows: 2, cellWidth: 8, cellHeight: 16, palette: kPalette, blinkPhaseMs: 250, cursorPhaseMs: 120 };
 // Glyph 1: its top pixel row lit; glyph 2: every row lit. Glyph 0 and 32: blank.
 const kGlyphs = new Uint8Array(256 * 16);
 kGlyphs[1 * 16] = 0xff;
@@ -107,7 +106,7 @@ describe('ScreenCanvas.update', () => {
   it('blinks in one interval: blinking glyphs hidden and shown together, other cells left alone', () => {
     const { screenCanvas, canvas, timers } = screen();
     screenCanvas.update(cells(kFacts, { 1: [2, 0x9e], 2: [2, 0x9e], 6: [2, 0x0e] }), 0, false, 6, 7);
-    assert.deepEqual(timers.intervalPeriods(), [267]);
+    assert.deepEqual(timers.intervalPeriods(), [kFacts.blinkPhaseMs]);
     const phases = [];
     for (let i = 0; i < 4; ++i) {
       phases.push([1, 2, 6].map(index => cellRows(canvas, index)[8]));
@@ -140,7 +139,7 @@ describe('ScreenCanvas.update', () => {
     const { screenCanvas, canvas, timers } = screen();
     const screenCells = cells(kFacts, { 2: [1, 0x1e] });
     screenCanvas.update(screenCells, 2, true, 6, 7);
-    assert.deepEqual(timers.intervalPeriods(), [133.5]);
+    assert.deepEqual(timers.intervalPeriods(), [kFacts.cursorPhaseMs]);
     const withLines = rowsOf([1, 14], [11, 1], [4, 14]);
     const without = rowsOf([1, 14], [15, 1]);
     const seen = [];
@@ -174,7 +173,7 @@ describe('ScreenCanvas.update', () => {
     assert.deepEqual(cellRows(canvas, 2), rowsOf([1, 14], [11, 1], [4, 14]));
 
     screenCanvas.setSteady(false);
-    assert.deepEqual(timers.intervalPeriods(), [133.5]);
+    assert.deepEqual(timers.intervalPeriods(), [kFacts.cursorPhaseMs]);
     timers.tickIntervals();
     timers.tickIntervals();
     assert.deepEqual(cellRows(canvas, 1)[0], 1, 'the blinking glyph is not hidden once motion is allowed');

@@ -2,9 +2,8 @@
 // that fills at least 85 % of it.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadScript } from './support/load_script.mjs';
+import { fitScreen } from '../../../src/browser/screen_fit.js';
 
-const { fitScreen } = loadScript('screen_fit.js', ['fitScreen']);
 const kPixels = { width: 640, height: 400 };
 
 describe('fitScreen', () => {

@@ -4,9 +4,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { fakeTimers } from './support/fake_timers.mjs';
-import { loadScript } from './support/load_script.mjs';
-
-const { Speaker } = loadScript('speaker.js', ['Speaker']);
+import { Speaker } from '../../../src/browser/speaker.js';
 
 // A window whose AudioContexts note every oscillator: frequency, start, stop, and whether it was
 // disconnected before its time.
@@ -40,13 +38,19 @@ function audioWindow() {
     }
   }
   const timers = fakeTimers();
-  const window = { AudioContext: FakeAudioContext, requestAnimationFrame: timers.requestAnimationFrame, setTimeout: timers.setTimeout };
-  // The frame after the key, and the task after it, when the speaker makes its context.
+  // Idle callbacks run as the clock moves, by their deadline at the latest: made.idleTimeouts.
+  made.idleTimeouts = [];
+  const requestIdleCallback = (callback, { timeout }) => {
+    made.idleTimeouts.push(timeout);
+    return timers.setTimeout(callback, 1);
+  };
+  const window = { AudioContext: FakeAudioContext, requestAnimationFrame: timers.requestAnimationFrame, requestIdleCallback, setTimeout: timers.setTimeout };
+  // The frame after the key, and the idle time after it, when the speaker makes its context.
   const settle = () => {
     timers.runFrames();
-    timers.advance(0);
+    timers.advance(1);
   };
-  return { window, made, settle };
+  return { window, made, settle, timers };
 }
 
 const heard = made => made.oscillators.filter(o => !o.dropped).map(o => [o.frequency.value, o.startAt, o.stopAt]);
@@ -77,8 +81,8 @@ describe('Speaker', () => {
     }
   });
 
-  it('makes its context only after a key or a tap, and sounds the tone that key asked for', () => {
-    const { window, made, settle } = audioWindow();
+  it('makes its context only after a key or a tap, idle after its frame, and sounds the tone that key asked for', () => {
+    const { window, made, settle, timers } = audioWindow();
     const speaker = new Speaker(window);
     speaker.setOn(true);
     speaker.tone(800, 0.25);
@@ -87,8 +91,11 @@ describe('Speaker', () => {
     speaker.allow();
     speaker.tone(220, 0.5);
     assert.equal(made.contexts.length, 0, 'the context made within the key\'s own task');
-    settle();
+    timers.runFrames();
+    assert.equal(made.contexts.length, 0, 'the context made in the frame that answers the key');
+    timers.advance(1);
     assert.equal(made.contexts.length, 1);
+    assert.ok(made.idleTimeouts.every(timeout => timeout > 0 && timeout <= 1_000), `idle for ${made.idleTimeouts} ms at the most`);
     assert.deepEqual(heard(made), [[220, 0, 0.5]]);
     speaker.allow();
     settle();
@@ -116,6 +123,20 @@ describe('Speaker', () => {
     speaker.setOn(true);
     speaker.allow();
     assert.equal(made.contexts[0].state, 'running');
+  });
+
+  it('starts at the next key when turned off before its context was made', () => {
+    const { window, made, settle } = audioWindow();
+    const speaker = new Speaker(window);
+    speaker.allow();
+    speaker.setOn(false);
+    settle();
+    assert.equal(made.contexts.length, 0, 'a context with sound off');
+    speaker.setOn(true);
+    speaker.allow();
+    settle();
+    speaker.tone(800, 0.25);
+    assert.deepEqual([made.contexts.length, heard(made)], [1, [[800, 0, 0.25]]]);
   });
 
   it('says there is nothing to hear without Web Audio', () => {
