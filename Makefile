@@ -115,9 +115,11 @@ test-web: web build | packages-test
 	  --test-reporter=./tests/web/support/count_reporter.mjs --test-reporter-destination=stdout \
 	  $(WEB_TESTS)
 
-# The page's figures in headless Chromium (bench/RESULTS.md); not part of make test.
-bench-web: web | packages-test
-	node bench/web_bench.mjs
+# The page's figures in headless Chromium (bench/RESULTS.md), with the walk of the set that the
+# build writes; not part of make test. BENCH_WEB_FLAGS: the bench's options (--busy 6: beside six
+# busy loops).
+bench-web: web build | packages-test
+	node bench/web_bench.mjs $(BENCH_WEB_FLAGS)
 
 # The README's picture of the page, taken by headless Chromium.
 .PHONY: web-picture

@@ -80,7 +80,8 @@ std::vector<AnswerSamples> MeasureAnswersBesideTheFloor(int rounds, int presses,
   std::vector<std::string> directories = {""};
   if (!other_programs.empty()) directories.push_back(other_programs);
   for (const std::string& directory : directories) {
-    for (const char* program : {"tutor", "menu", "LSN1X", "LSN1B"}) subjects.push_back(ProgramAt(program, directory, "bell"));
+    for (const char* program : {"tutor", "menu", "LSN1X", "LSN1B"})
+      subjects.push_back(ProgramAt(program, directory, "bell"));
   }
   std::vector<AnswerSamples> samples;
   for (const Subject& subject : subjects) samples.push_back({.subject = subject.name});

@@ -86,8 +86,8 @@ Command ParseCommand(int argc, char** argv) {
   if (argc < 2) Usage();
   Command command{.name = argv[1]};
   int at = 2;
-  const bool needs_subject =
-      command.name != "bytes" && command.name != "answers-beside-floor" && command.name != "places" && command.name != "peers" && command.name != "make-run";
+  const bool needs_subject = command.name != "bytes" && command.name != "answers-beside-floor" &&
+                             command.name != "places" && command.name != "peers" && command.name != "make-run";
   if (needs_subject) {
     if (argc < 3) Usage();
     command.subject = argv[at++];

@@ -55,8 +55,9 @@ struct KeyAnswers {
 KeyAnswers MeasureKeyAnswers(std::string_view which, int presses, e2e::Timeout gap);
 
 // The first byte of the answer to a key, beside the floor: the pseudo-terminal's own echo first,
-// then cat on a raw terminal (a plain program's answer), then tutor, menu, LSN1X and LSN1B, then the same programs from `other_programs` (another build's
-// directory; empty for none), each pressed `presses` times in each of the interleaved rounds.
+// then cat on a raw terminal (a plain program's answer), then tutor, menu, LSN1X and LSN1B, then the same programs from
+// `other_programs` (another build's directory; empty for none), each pressed `presses` times in each of the interleaved
+// rounds.
 struct AnswerSamples {
   std::string subject;
   std::vector<double> round_medians_us;  // the median of each round's presses

@@ -93,8 +93,11 @@ function installProbes(row, column, lastRow) {
 
   window.addEventListener('keydown', event => {
     const wanted = event.key === 'Backspace' ? '' : event.key;
-    const record = { key: event.key, wanted, at: event.timeStamp, frames: 0, frameAt: null, shownAt: null, textAt: null };
+    const record = { key: event.key, wanted, at: event.timeStamp, handledAt: null, frames: 0, frameAt: null, shownAt: null, textAt: null };
     probe.keys.push(record);
+    // After the page's own listeners and the answer they started (the program runs in their
+    // microtasks): the key's task is done.
+    window.addEventListener('keydown', () => { record.handledAt = performance.now(); }, { once: true });
     let frameAt = null;
     const check = () => {
       record.frames += 1;
@@ -157,7 +160,8 @@ async function keyAnswers(browser, address, presses) {
         const keys = window.__benchProbe.keys;
         return keys.length === count && (keys[count - 1].shownAt !== null || keys[count - 1].frames >= 120);
       }, { timeout: 10_000 }, press + 1);
-      await pause(50);
+      // 50 ms and a part of a frame: the keys fall at every phase of the display's frames.
+      await pause(50 + Math.random() * 17);
     }
     return page.evaluate(() => ({ keys: window.__benchProbe.keys, audioContexts: window.__benchProbe.audioContexts }));
   });
@@ -387,7 +391,11 @@ try {
   lines.push('| page | median ms to the text | median ms to the frame | slowest ms to the frame | frames (most) | goal |');
   lines.push('|---|--:|--:|--:|--:|---|');
   const answers = await alternating(2, ['page', 'floor'], subject => keyAnswers(chromium.browser, addresses[subject], options.presses / 2));
-  const toFrame = subject => median(answers[subject].flatMap(run => run.keys).filter(k => k.shownAt !== null).map(k => k.shownAt - k.at));
+  const shownKeys = subject => answers[subject].flatMap(run => run.keys).filter(k => k.shownAt !== null);
+  const toFrame = subject => median(shownKeys(subject).map(k => k.shownAt - k.at));
+  // The main thread's work for the answer: the key's task, and the frame from its callbacks to its end.
+  const work = subject => median(shownKeys(subject).filter(k => k.handledAt !== null && k.frameAt !== null)
+    .map(k => (k.handledAt - k.at) + (k.shownAt - k.frameAt)));
   for (const subject of ['page', 'floor']) {
     const keys = answers[subject].flatMap(run => run.keys);
     if (keys.length === 0) continue;
@@ -400,7 +408,9 @@ try {
   }
   const answerRatio = toFrame('page') / toFrame('floor');
   if (!(answerRatio <= kGoals.answer)) misses.push('key to the answer\'s frame');
-  lines.push('', `The page's median to the frame over the floor's: ${round(answerRatio, 2)} (${verdict(answerRatio <= kGoals.answer)}).`, '');
+  lines.push('', `The page's median to the frame over the floor's: ${round(answerRatio, 2)} (${verdict(answerRatio <= kGoals.answer)}). The work of`);
+  lines.push(`an answer alone (the key's task, and its frame from the animation callbacks to the frame's end), median:`);
+  lines.push(`the page ${round(work('page'), 2)} ms, the floor ${round(work('floor'), 2)} ms: ${round(work('page') / work('floor'), 2)} times.`, '');
 
   lines.push('### Web Audio at the first key', '');
   lines.push('When the page makes its audio context, against the first key (y, at tutor\'s question) and the end');

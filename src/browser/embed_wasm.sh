@@ -4,6 +4,8 @@
 # the module's own glue (GLUE.js, which declares createZewpModule). The script starts compiling
 # the bytes at once: the browser compiles while it reads the glue and the page's bundle.
 set -eu
+# The page's folder may not be there yet: the other steps that make it run beside this one.
+mkdir -p "$(dirname "$3")"
 {
   printf '// The WebAssembly module of the tutorial as base64, written by the build, its compilation, and its glue.\n'
   printf "'use strict';\nconst kZewpWasm = \""

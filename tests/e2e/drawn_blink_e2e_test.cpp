@@ -2,6 +2,7 @@
 // ZEWP_TUTORIAL_BLINK=drawn): the Document Directory's "2% FULL" is blanked and shown again at the
 // page's rate, and a screen without blinking cells is left alone, the program asleep.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <optional>
@@ -26,11 +27,8 @@ const Environment kDrawnBlink = {{"ZEWP_TUTORIAL_BLINK", "drawn"}};
 
 // The process's voluntary context switches: each sleep it wakes from is one.
 std::optional<long> Wakeups(pid_t pid) {
-  const std::optional<std::string> status = ReadWholeFile("/proc/" + std::to_string(pid) + "/status");
-  const std::string label = "voluntary_ctxt_switches:";
-  const std::size_t at = status ? status->find(label) : std::string::npos;
-  if (at == std::string::npos) return std::nullopt;
-  return std::stol(status->substr(at + label.size()));
+  const std::optional<std::string> switches = ProcessStatusField(pid, "voluntary_ctxt_switches");
+  return switches ? std::optional(std::stol(*switches)) : std::nullopt;
 }
 
 TEST(DrawnBlinkE2e, TheFullnessIndicatorIsBlankedAndShownAgainAtThePagesRate) {
@@ -70,6 +68,22 @@ TEST(DrawnBlinkE2e, TheFullnessIndicatorIsBlankedAndShownAgainAtThePagesRate) {
   }
   // Asleep between phases: a wake for each, not a wait that spins.
   EXPECT_LE(wakeups, static_cast<long>(changes.size()) + 3);
+}
+
+// Without an alternate screen the picture stays above the shell's prompt: an ending while the
+// indicator is blank leaves it shown, as the screen has it.
+TEST(DrawnBlinkE2e, AnEndingInThePhaseWithoutTheTextLeavesItShown) {
+  ScratchBin bin;
+  Environment environment = kDrawnBlink;
+  environment["TERM"] = "ansi";
+  const std::unique_ptr<PtySession> s = StartWalk(bin, programs::WalkPart("LSN1B"), environment);
+  PlayWalkSteps(*s, WalkUntil("LSN1B", "also shows how much of the"));
+  s->Send(" ");
+  ASSERT_TRUE(s->WaitForRow(kFullnessRow, "2% FULL"));
+  ASSERT_TRUE(s->WaitUntil([&] { return s->Text(kFullnessRow, kFullnessColumn, 7) == "       "; }));
+  s->Signal(SIGTERM);
+  EXPECT_EQ(s->WaitForExit(), ExitStatus::Signalled(SIGTERM));
+  EXPECT_NE(s->ScreenText().find("CURRENT DRAWER: B  2% FULL"), std::string::npos) << s->ScreenText();
 }
 
 TEST(DrawnBlinkE2e, AScreenWithoutBlinkingCellsIsLeftAloneAndTheProgramAsleep) {

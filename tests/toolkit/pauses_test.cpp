@@ -130,7 +130,9 @@ TEST(TimedPause, HeldUntilSpaceWhateverItsLength) {
     EXPECT_EQ(RunScript(lesson, [&](Lesson& l) { l.TimedPause(c.seconds); }), c.stop) << c.keys.size() << " keys";
     EXPECT_DOUBLE_EQ(device.now(), c.now) << c.keys.size() << " keys";
     EXPECT_EQ(device.keys_left(), 0u);
-    if (c.stop != Stop::kHandedOver) ExpectRow(lesson.screen(), 1, "");
+    if (c.stop != Stop::kHandedOver) {
+      ExpectRow(lesson.screen(), 1, "");
+    }
   }
 }
 

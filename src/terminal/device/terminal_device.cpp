@@ -127,11 +127,12 @@ void TerminalDevice::UpdateRestoreBytes() {
   if (settings_.alternate_screen) {
     bytes += settings_.leave_alternate;
   } else {
-    // The picture stays; the shell's prompt goes below it. A flash drawn in reverse video is
-    // undone first, so that what stays is the screen as it was.
-    if (flash_ends_ && settings_.flash_on.empty() && wanted_ && !showing_too_small_note_ && !TooSmall()) {
-      TerminalPicture flashed = picture_;
-      const std::string undo = DrawScreen(flashed, LessonScreen(), writer);
+    // The picture stays; the shell's prompt goes below it. A flash drawn in reverse video, or
+    // blinking text drawn blank, is undone first, so that what stays is the screen as it was.
+    const bool drawn_flash = flash_ends_ && settings_.flash_on.empty();
+    if ((drawn_flash || (drawn_blinking_ && !blink_shown_)) && wanted_ && !showing_too_small_note_ && !TooSmall()) {
+      TerminalPicture drawn = picture_;
+      const std::string undo = DrawScreen(drawn, drawn_blinking_ ? InBlinkPhase(*wanted_, true) : *wanted_, writer);
       if (undo.size() + bytes.size() <= restore::kRestoreBytesMax) bytes = undo + bytes;
     }
     bytes += writer.move_cursor(writer.rows, 1) + "\r\n";
@@ -156,6 +157,8 @@ void TerminalDevice::Show(const toolkit::TextScreen& screen) {
   drawn_blinking_ = settings_.blink == BlinkStyle::kDrawn && HasBlinkingCells(screen);
   if (drawn_blinking_) blink_shown_ = BlinkShownAt(MonotonicNow());
   Draw();
+  // Where the picture stays behind, what puts it back at an ending follows the screen.
+  if (!settings_.alternate_screen && (flash_ends_ || drawn_blinking_)) UpdateRestoreBytes();
 }
 
 void TerminalDevice::Draw() {
@@ -318,6 +321,7 @@ std::optional<toolkit::Key> TerminalDevice::ReadKey(std::optional<Milliseconds> 
     if (drawn_blinking_ && BlinkShownAt(now) != blink_shown_) {
       blink_shown_ = !blink_shown_;
       Draw();
+      if (!settings_.alternate_screen) UpdateRestoreBytes();
     }
     if (deadline && now >= *deadline) return std::nullopt;
   }

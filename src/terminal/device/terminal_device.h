@@ -90,8 +90,8 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   std::optional<TerminalInput> input_;  // made once the signals are caught
 
   std::optional<toolkit::TextScreen> wanted_;  // the screen as the script last showed it
-  bool bottom_row_blank_ = false;               // its row 25 shows nothing, so 24 rows will do
-  toolkit::TextScreen screen_drawn_;            // it in the blink's phase or the flash, when either changes it
+  bool bottom_row_blank_ = false;              // its row 25 shows nothing, so 24 rows will do
+  toolkit::TextScreen screen_drawn_;           // it in the blink's phase or the flash, when either changes it
   TerminalPicture picture_;
   bool showing_too_small_note_ = false;
   int note_rows_ = 0;

@@ -97,13 +97,19 @@ ShellRun::ShellRun(const Program& program, const RunOptions& options) {
 
 pid_t ShellRun::ParentPid() { return under_parent_ ? PidFrom(bin_.directory() / "parent-pid") : -1; }
 
-std::optional<std::uint64_t> ProcessSignals(pid_t pid, std::string_view field) {
+std::optional<std::string> ProcessStatusField(pid_t pid, std::string_view field) {
   const std::optional<std::string> status = ReadWholeFile("/proc/" + std::to_string(pid) + "/status");
   if (!status) return std::nullopt;
   const std::string label = "\n" + std::string(field) + ":";
-  const std::size_t at = status->find(label);
+  std::size_t at = status->find(label);
   if (at == std::string::npos) return std::nullopt;
-  return std::stoull(status->substr(at + label.size()), nullptr, 16);
+  at = status->find_first_not_of(" \t", at + label.size());
+  return status->substr(at, status->find('\n', at) - at);
+}
+
+std::optional<std::uint64_t> ProcessSignals(pid_t pid, std::string_view field) {
+  const std::optional<std::string> set = ProcessStatusField(pid, field);
+  return set ? std::optional(std::stoull(*set, nullptr, 16)) : std::nullopt;
 }
 
 pid_t ShellRun::ProgramPid() {

@@ -92,8 +92,10 @@ class ShellRun {
   std::unique_ptr<PtySession> terminal_;
 };
 
-// A set of signals from /proc/PID/status ("SigBlk", "SigCgt"), bit N-1 for signal N; none once the
-// process has gone.
+// A field of /proc/PID/status as it is written there ("SigBlk", "voluntary_ctxt_switches"), blanks
+// before it left out; none once the process has gone.
+std::optional<std::string> ProcessStatusField(pid_t pid, std::string_view field);
+// A set of signals from /proc/PID/status ("SigBlk", "SigCgt"), bit N-1 for signal N.
 std::optional<std::uint64_t> ProcessSignals(pid_t pid, std::string_view field);
 
 // The state of a process as /proc shows it: 'T' while it is stopped; none once it has gone.
