@@ -53,7 +53,8 @@ describe('the page bundled for a class', () => {
   });
 
   for (const origin of ['file', 'http']) {
-    it(`starts tutor from the unzipped folder with a clean console, served also offline (${origin})`, async () => {
+    const title = origin === 'http' ? 'with a clean console, and again offline (http)' : `with a clean console (${origin})`;
+    it(`starts tutor from the unzipped folder ${title}`, async () => {
       let server = origin === 'http' ? await serveFolder(folder) : null;
       const page = await chromium.browser.newPage({ type: 'window' });
       try {
