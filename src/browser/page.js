@@ -5,7 +5,6 @@
 // programs call for the screen, keys, clock and sound. This module puts the page's parts together.
 // The module's own script (zewp_wasm.js, loaded before this bundle) declares createZewpModule and
 // kZewpCompiling, the compilation of its bytes already under way.
-import {Announcer} from './announcer.js';
 import {FrameFlash} from './frame_flash.js';
 import {kGlyphAtlas} from './glyph_atlas.js';
 import {Keyboard} from './keyboard.js';
@@ -20,6 +19,7 @@ import {ScreenMirror} from './screen_mirror.js';
 import {keepPageUpToDate} from './service_worker_registration.js';
 import {soundAtStart, storeSound, storedSound} from './sound_setting.js';
 import {Speaker} from './speaker.js';
+import {Announcer} from './speech/announcer.js';
 
 const kTitle = 'ZEWP Tutorial';
 const kBlankScreenText = Array(kScreenFacts.rows).fill(' '.repeat(kScreenFacts.columns)).join('\n');
@@ -74,9 +74,9 @@ const timers = {
 };
 const keyboard = new Keyboard(kScreenFacts, timers);
 const speaker = new Speaker(window);
-const announcer = new Announcer(elements.announcer, timers, kScreenFacts.rows);
+const announcer = new Announcer(elements.announcer, timers, kScreenFacts);
 const frameFlash = new FrameFlash(elements.monitor, timers, kScreenFacts.flashMs);
-const mirror = new ScreenMirror(elements.screenText, announcer, {
+const mirror = new ScreenMirror(elements.screenText, {
   requestAnimationFrame: (callback) => requestAnimationFrame(callback),
   setTimeout: (callback, ms) => setTimeout(callback, ms),
 });
@@ -162,6 +162,8 @@ const zewpPage = {
    */
   show(cells, cursorRow, cursorColumn, cursorShown, cursorStart, cursorStop, text) {
     mirror.show(text, cursorRow, cursorColumn, cursorShown);
+    // The speech reads the cells: the selector moves in colour alone.
+    announcer.show(cells);
     screenCanvas.update(cells, (cursorRow - 1) * kScreenFacts.columns + (cursorColumn - 1), cursorShown, cursorStart,
                         cursorStop);
   },
@@ -181,6 +183,7 @@ const zewpPage = {
    * @param {number} seconds
    */
   tone(frequency, seconds) {
+    announcer.tone(frequency, seconds);
     if (speaker.sounding) speaker.tone(frequency, seconds);
     frameFlash.flash();
   },
@@ -200,10 +203,13 @@ const zewpPage = {
     startProgram(name, state);
   },
 
+  // The end is said, and the focus goes to the one thing left to do.
   end() {
     mirror.flush();
     showEnd({keyboard, ended: elements.ended});
     fitToWindow();
+    announcer.end();
+    elements.restart.focus({preventScroll: true});
   },
 
   /** @param {string} line */
@@ -339,6 +345,7 @@ function listen() {
   });
   elements.restart.addEventListener('click', () => {
     elements.ended.hidden = true;
+    announcer.reset();
     fitToWindow();
     replaceAddress(addressOf(kScreenFacts.firstProgram, null));
     keyboard.accept(true);

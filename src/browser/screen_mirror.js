@@ -1,18 +1,16 @@
 // The screen's text for screen readers, in the hidden mirror beside the canvas: its rows as Unicode
 // lines, and the cursor's place in data-cursor-row, -column and -visible. A screen reaches the
 // mirror only once the frame that puts it on the canvas is out, so that the text's layout is never
-// part of a key's answer; a newer screen before then takes the place of the one waiting. The
-// announcer hears each changed text as the mirror takes it.
+// part of a key's answer; a newer screen before then takes the place of the one waiting. (The
+// speech reads the screen's cells on its own: ./speech/announcer.js.)
 export class ScreenMirror {
   /**
    * @param {HTMLElement} element
-   * @param {{show(text: string): void}} announcer
    * @param {{requestAnimationFrame(callback: () => void): unknown,
    *          setTimeout(callback: () => void, ms: number): unknown}} host
    */
-  constructor(element, announcer, host) {
+  constructor(element, host) {
     this.element = element;
-    this.announcer = announcer;
     this.host = host;
     /** @type {{text: string, row: number, column: number, shown: boolean} | null} */
     this.waiting = null;
@@ -39,10 +37,7 @@ export class ScreenMirror {
     if (!waiting) return;
     this.waiting = null;
     const mirror = this.element;
-    if (mirror.textContent !== waiting.text) {
-      mirror.textContent = waiting.text;
-      this.announcer.show(waiting.text);
-    }
+    if (mirror.textContent !== waiting.text) mirror.textContent = waiting.text;
     mirror.dataset.cursorRow = String(waiting.row);
     mirror.dataset.cursorColumn = String(waiting.column);
     mirror.dataset.cursorVisible = waiting.shown ? 'true' : 'false';

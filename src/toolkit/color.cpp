@@ -3,7 +3,6 @@
 #include "lesson.h"
 
 namespace zewp::toolkit {
-namespace {
 
 ColorPair MonochromeMapping(int foreground, int background) {
   if (background != 0) return {0, 7};
@@ -12,8 +11,6 @@ ColorPair MonochromeMapping(int foreground, int background) {
   if (foreground <= 23) return {23, 0};
   return {26, 0};  // a blinking bright foreground: light green, blinking (26, not 31)
 }
-
-}  // namespace
 
 void Lesson::SetColor(int foreground, int background) {
   ColorPair shown{foreground, background};

@@ -23,6 +23,9 @@ struct ColorPair {
   int background;
 };
 
+// The colours a monochrome monitor shows for those a script asks for.
+ColorPair MonochromeMapping(int foreground, int background);
+
 // What ExpectKey read: whether the last key was the one the key spec names, and that key.
 struct KeyAnswer {
   bool named = false;

@@ -58,8 +58,31 @@ describe('access', { concurrency: true }, () => {
     const typing = (await announced(page)).slice(before);
     assert.ok(typing.length >= 1, 'the answer to the typing is not announced');
     assert.ok(typing.every(text => !/C>c/.test(text)), `the typing is announced again: ${JSON.stringify(typing)}`);
-    assert.match(typing.at(-1), /2\. Press the RETURN \(◄\) key\./);
+    assert.equal(typing.at(-1), '2. Press the Return key.');
     assert.equal(await page.$eval('#screen-text', element => element.getAttribute('aria-live')), null, '#screen-text is live');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('says a wrong key, and at the end says so once and gives the focus to "Start again"', async () => {
+    const { page, errors } = await openPage(session.browser, session.address('file', startOf('menu')),
+      page => page.evaluateOnNewDocument(recordAnnouncements));
+    await waitForRows(page, [[19, 'Press the number of your choice.']]);
+    await pause(400);
+    const before = (await announced(page)).length;
+    await page.keyboard.type('x');
+    await pause(400);
+    assert.deepEqual((await announced(page)).slice(before).map(text => text.trim()), ['Wrong key.'], 'a key the menu does not take');
+    await page.keyboard.type('2');
+    await page.waitForSelector('#restart', { visible: true, timeout: 5_000 });
+    await pause(400);
+    assert.equal(await page.$eval('#announcer', element => element.textContent), 'The tutorial has ended.');
+    assert.equal(await page.evaluate(() => document.activeElement?.id), 'restart', 'the focus after the end');
+    await page.keyboard.press('Enter');
+    await waitForRows(page, [[14, 'Are you using a color monitor? ']]);
+    await pause(400);
+    assert.match(await page.$eval('#announcer', element => element.textContent), /Are you using a color monitor\?/,
+      'the first screen after "Start again"');
     assert.deepEqual(errors, []);
     await page.close();
   });

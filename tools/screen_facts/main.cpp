@@ -2,16 +2,21 @@
 // module: the screen's size in cells and pixels, the colour adapter's palette, the screen's
 // timings (the flash, the blink's and the cursor's phases), the names of the keys the page's key
 // table knows and the characters it takes as typed (so that the page takes those keys from the
-// browser and leaves it the others), and the program of the set that starts the tutorial.
+// browser and leaves it the others), the program of the set that starts the tutorial, and what
+// the page's speech reads the screen by: the code page, the PC speaker's two sounds, the
+// selector's colours and the end-lesson question with its hint.
 #include <cstdio>
 #include <fstream>
 #include <span>
 #include <string>
 
 #include "browser/page_keys.h"
+#include "lesson1b/wpscreen.h"
 #include "programs/program_table.h"
 #include "toolkit/cp437.h"
+#include "toolkit/lesson.h"
 #include "toolkit/palette.h"
+#include "toolkit/pc_speaker.h"
 #include "toolkit/screen_timing.h"
 #include "toolkit/text_screen.h"
 
@@ -26,6 +31,22 @@ std::string NameList(std::span<const zewp::browser::NamedKey> table) {
   return list;
 }
 
+// A JavaScript string literal of those characters.
+template <typename Characters>
+std::string JsString(const Characters& characters) {
+  std::string text = "'";
+  for (const char32_t ch : characters) {
+    if (ch >= 0x20 && ch < 0x7f && ch != '\'' && ch != '\\') {
+      text += static_cast<char>(ch);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(ch));
+      text += escaped;
+    }
+  }
+  return text + "'";
+}
+
 // The characters the page's key table takes as typed keys, as a JavaScript string: of printable
 // ASCII and the code page's glyphs, those it gives a key for.
 std::string TypedCharacters() {
@@ -34,15 +55,28 @@ std::string TypedCharacters() {
   for (const char32_t ch : zewp::toolkit::kCp437ToUnicode) {
     if (ch >= 0x80) candidates += ch;
   }
-  std::string list;
+  std::u32string typed;
   for (const char32_t ch : candidates) {
     std::string utf8;
     zewp::toolkit::AppendUtf8(utf8, ch);
-    if (!zewp::browser::KeyFromPage(utf8)) continue;
-    if (ch == '\'' || ch == '\\') list += '\\';
-    list += utf8;
+    if (zewp::browser::KeyFromPage(utf8)) typed += ch;
   }
-  return "'" + list + "'";
+  return JsString(typed);
+}
+
+std::string Sound(int frequency, double seconds) {
+  char text[96];
+  std::snprintf(text, sizeof text, "Object.freeze({frequency: %d, seconds: %.17g})", frequency, seconds);
+  return text;
+}
+
+// The attribute byte of the cells that a script paints in those colours, as a colour monitor and
+// a monochrome one show them.
+std::string AttributesOf(zewp::toolkit::ColorPair colors) {
+  using zewp::toolkit::Attribute;
+  const zewp::toolkit::ColorPair mono = zewp::toolkit::MonochromeMapping(colors.foreground, colors.background);
+  return std::to_string(Attribute::From(colors.foreground, colors.background).value) + ", " +
+         std::to_string(Attribute::From(mono.foreground, mono.background).value);
 }
 
 std::string FactsScript() {
@@ -64,12 +98,25 @@ std::string FactsScript() {
          "  keyCodes: Object.freeze([" +
          NameList(browser::KeysByCode()) + "]),\n  keyNames: Object.freeze([" + NameList(browser::KeysByName()) +
          "]),\n  // The characters taken as typed keys; any other is left to the browser.\n  typedCharacters: " +
-         TypedCharacters() + ",\n  // Milliseconds: a wrong key's flash, and a phase of blinking cells and of the cursor.\n"
+         TypedCharacters() +
+         ",\n  // Milliseconds: a wrong key's flash, and a phase of blinking cells and of the cursor.\n"
          "  flashMs: " +
          std::to_string(toolkit::kFlashMs) + ",\n  blinkPhaseMs: " + std::to_string(toolkit::kBlinkPhaseMs) +
          ",\n  cursorPhaseMs: " + std::to_string(toolkit::kCursorPhaseMs) +
          ",\n  // The program an address without one starts: the first of the set.\n  firstProgram: '" +
-         std::string(programs::AllPrograms().front().name) + "',\n});\n";
+         std::string(programs::AllPrograms().front().name) +
+         "',\n  // The Unicode character of each code page 437 byte.\n  codePage: " +
+         JsString(toolkit::kCp437ToUnicode) +
+         ",\n  // The PC speaker's sounds as tone() receives them: the wrong-key tone and the console's beep.\n"
+         "  wrongKeyTone: " +
+         Sound(toolkit::kWrongKeyFrequency, toolkit::TicksToSeconds(toolkit::kWrongKeyTicks)) +
+         ",\n  beep: " + Sound(toolkit::kBeepFrequency, toolkit::kBeepSeconds) +
+         ",\n  // The simulated word processor's selector: the attribute of its cells, in colour and in monochrome.\n"
+         "  selectorAttributes: Object.freeze([" +
+         AttributesOf(lesson1b::kSelectorColors) +
+         "]),\n  // The end-lesson question and the hint line that gives its keys.\n  endLesson: "
+         "Object.freeze({question: " +
+         JsString(toolkit::kEndLessonMessage) + ", hint: " + JsString(toolkit::kEndLessonHint) + "}),\n});\n";
 }
 
 }  // namespace

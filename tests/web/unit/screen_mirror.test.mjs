@@ -8,14 +8,13 @@ import { ScreenMirror } from '../../../src/browser/screen_mirror.js';
 function mirrored() {
   const timers = fakeTimers();
   const element = { textContent: '', dataset: {} };
-  const announced = [];
-  const mirror = new ScreenMirror(element, { show: text => announced.push(text) }, timers);
-  return { mirror, element, announced, timers };
+  const mirror = new ScreenMirror(element, timers);
+  return { mirror, element, timers };
 }
 
 describe('ScreenMirror', () => {
   it('takes a screen after the frame that draws it, the newest of those shown before then', () => {
-    const { mirror, element, announced, timers } = mirrored();
+    const { mirror, element, timers } = mirrored();
     mirror.show('first', 1, 1, false);
     mirror.show('second', 3, 7, true);
     assert.equal(element.textContent, '', 'the text laid out before the frame');
@@ -23,24 +22,24 @@ describe('ScreenMirror', () => {
     assert.equal(element.textContent, '', 'the text laid out within the frame');
     timers.advance(0);
     assert.deepEqual([element.textContent, element.dataset], ['second', { cursorRow: '3', cursorColumn: '7', cursorVisible: 'true' }]);
-    assert.deepEqual(announced, ['second']);
     assert.equal(timers.pendingFrames() + timers.pendingTimeouts(), 0);
 
-    // The same text with the cursor moved: the cursor's place alone, and nothing to announce.
+    // The same text with the cursor moved: the cursor's place alone.
     mirror.show('second', 3, 8, true);
     timers.runFrames();
     timers.advance(0);
-    assert.deepEqual([element.dataset.cursorColumn, announced], ['8', ['second']]);
+    assert.deepEqual([element.textContent, element.dataset.cursorColumn], ['second', '8']);
   });
 
   it('takes the screen waiting at once when flushed, and nothing more after its frame', () => {
-    const { mirror, element, announced, timers } = mirrored();
+    const { mirror, element, timers } = mirrored();
     mirror.show('before the hand-over', 25, 1, false);
     mirror.flush();
     assert.equal(element.textContent, 'before the hand-over');
+    element.textContent = 'changed since';
     timers.runFrames();
     timers.advance(0);
     mirror.flush();
-    assert.deepEqual(announced, ['before the hand-over']);
+    assert.equal(element.textContent, 'changed since', 'the screen taken again after its frame');
   });
 });
