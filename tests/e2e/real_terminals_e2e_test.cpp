@@ -1,8 +1,9 @@
 // The programs in real terminals as they come, read from the window's pixels: Debian's xterm in
 // its own TERM (xterm, 8 colours in its entry) without COLORTERM and once with
-// COLORTERM=truecolor, and st. A learner's shell starts LSN1B and LSN1X; the test looks at the
-// title line's brown, the selector band, the note box's double lines, the typing cursor's scan
-// lines and their blink, and the shell's own screen after Ctrl-C.
+// COLORTERM=truecolor, st, rxvt-unicode and mlterm, each with its font named and no other font
+// to be found. A learner's shell starts LSN1B and LSN1X; the test looks at the title line's
+// brown, the blinking "2% FULL", the selector band, the note box's double lines, the typing
+// cursor's scan lines and their blink, and the shell's own screen and cursor after Ctrl-C.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kBandColor = 0xFF00FF;  // the shell's first row, in 256-colour entry 201
 constexpr int kTolerance = 8;
 constexpr Timeout kScreenTimeout{8000};
+// Long enough to see a cursor blink twice in every terminal of the cases.
+constexpr Timeout kCursorWatch{1500};
 
 // Where the cells are in the window: found from the shell's first row, a band of 80 cells.
 struct Grid {
@@ -117,25 +121,71 @@ std::string List(const std::vector<int>& values) {
   return "[" + text + "]";
 }
 
-// The pixel rows of a cell that are lit (nearly) across its width.
-std::vector<int> LitRowsOfCell(const Picture& picture, const Grid& grid, int row, int column) {
+// The pixel rows of a cell whose pixels are (nearly) all marked across its width.
+std::vector<int> RowsOfCell(const Picture& picture, const Grid& grid, int row, int column,
+                            const std::function<bool(std::uint32_t)>& marked) {
   std::vector<int> rows;
   for (int y = grid.Y(row); y < grid.Y(row + 1); ++y) {
-    int lit = 0;
-    for (int x = grid.X(column); x < grid.X(column + 1); ++x) lit += Lit(picture.at(x, y)) ? 1 : 0;
-    if (lit >= grid.cell_width - 2) rows.push_back(y - grid.Y(row));
+    int count = 0;
+    for (int x = grid.X(column); x < grid.X(column + 1); ++x) count += marked(picture.at(x, y)) ? 1 : 0;
+    if (count >= grid.cell_width - 2) rows.push_back(y - grid.Y(row));
   }
   return rows;
+}
+
+std::vector<int> LitRowsOfCell(const Picture& picture, const Grid& grid, int row, int column) {
+  return RowsOfCell(picture, grid, row, column, Lit);
+}
+
+// The shapes the shell's cursor takes while it is watched, each as the pixel rows that stand out
+// from the shell's ground (the colour of its last cell): one when it holds still, its shape and
+// none when it blinks. Its shape and blink, not its colour: rxvt-unicode's own cursor colour
+// cannot be given back (it takes no OSC 112 and answers no query for it).
+std::set<std::vector<int>> CursorShapes(const TerminalWindow& window, const Grid& grid, int row, int column) {
+  std::set<std::vector<int>> shapes;
+  const auto until = Clock::now() + kCursorWatch;
+  do {
+    const Picture shot = window.Shot();
+    const std::uint32_t ground = shot.at(grid.X(80), grid.Y(25));
+    shapes.insert(RowsOfCell(shot, grid, row, column, [ground](std::uint32_t color) { return color != ground; }));
+  } while (Clock::now() < until);
+  return shapes;
+}
+
+// The row of the shell's prompt: the last row with anything in its first cell, on the shell's
+// ground (the colour of its last cell).
+int PromptRow(const Picture& picture, const Grid& grid) {
+  const std::uint32_t ground = picture.at(grid.X(80), grid.Y(25));
+  for (int row = 25; row > 2; --row) {
+    for (int y = grid.Y(row); y < grid.Y(row + 1); ++y) {
+      for (int x = grid.X(1); x < grid.X(2); ++x) {
+        if (picture.at(x, y) != ground) return row;
+      }
+    }
+  }
+  return 0;
+}
+
+int DarkPixels(const Picture& picture, const Grid& grid, int row, int column, int length) {
+  int dark = 0;
+  for (int y = grid.Y(row); y < grid.Y(row + 1); ++y) {
+    for (int x = grid.X(column); x < grid.X(column + length); ++x) dark += Near(picture.at(x, y), kBlack, 32) ? 1 : 0;
+  }
+  return dark;
 }
 
 struct TerminalCase {
   const char* name;
   std::vector<std::string> command;  // before the shell's command line
+  std::vector<TerminalFont> fonts;   // all it may draw with
   // Exported in the shell, as a learner does: xterm takes COLORTERM out of its shell's environment.
   std::optional<std::string> colorterm;
   std::uint32_t brown;  // the PC's brown as this terminal shows it
   bool cursor_blinks;   // st draws its cursor steady, whatever it is asked
   bool joins_rows;      // st's font leaves a gap between the rows of a vertical line
+  // The typing cursor as the PC's two scan lines at the cell's foot, or as the terminal's own
+  // block where an underline would not be seen.
+  bool underline_cursor = true;
 };
 
 void PrintTo(const TerminalCase& terminal, std::ostream* out) { *out << terminal.name; }
@@ -148,9 +198,21 @@ class RealTerminalE2e : public ::testing::TestWithParam<TerminalCase> {
       ASSERT_TRUE(std::filesystem::exists(tool)) << tool << " is missing: tools/ensure-packages installs it";
     }
     ASSERT_TRUE(std::filesystem::exists(GetParam().command.front())) << GetParam().command.front();
+    try {
+      fontconfig_file_ = PinnedFonts(bin_.directory() / "fontconfig", terminal.fonts);
+    } catch (const std::runtime_error& missing) {
+      FAIL() << missing.what();
+    }
+    // mlterm takes its fonts from its own configuration only.
+    std::filesystem::create_directories(bin_.directory() / ".mlterm");
+    std::ofstream(bin_.directory() / ".mlterm" / "aafont")
+        << "DEFAULT = DejaVu Sans Mono\nISO10646_UCS4_1 = DejaVu Sans Mono\n";
     // The learner's shell: its first row a band to find the cells by, a line of its own below.
     rc_ = bin_.directory() / "shell-rc";
-    std::ofstream(rc_) << "PS1='$ '\nunset PROMPT_COMMAND\n"
+    // st sets HOME to the user's own: the shell's history and the programs' terminal database
+    // stay in the test's folder.
+    std::ofstream(rc_) << "export HOME='" << bin_.directory().string() << "'\nunset HISTFILE\n"
+                       << "PS1='$ '\nunset PROMPT_COMMAND\n"
                           "printf '\\033[H\\033[2J\\033[48;5;201m%80s\\033[0m\\r\\n' ''\n"
                           "printf 'the shell before the lesson\\n'\n"
                        << (terminal.colorterm ? "export COLORTERM=" + *terminal.colorterm + "\n" : "");
@@ -172,6 +234,7 @@ class RealTerminalE2e : public ::testing::TestWithParam<TerminalCase> {
 
   ScratchBin bin_;
   std::filesystem::path rc_;
+  std::string fontconfig_file_;
 };
 
 TEST_P(RealTerminalE2e, ThePcsScreenAsTheTerminalComes) {
@@ -180,7 +243,8 @@ TEST_P(RealTerminalE2e, ThePcsScreenAsTheTerminalComes) {
   Environment environment{{"HOME", bin_.directory().string()},
                           {"PATH", BuiltProgramDirectory() + ":/usr/bin:/bin"},
                           {"LANG", "C.UTF-8"},
-                          {"ZEWP_TUTORIAL_SOUND", "off"}};
+                          {"ZEWP_TUTORIAL_SOUND", "off"},
+                          {"FONTCONFIG_FILE", fontconfig_file_}};
   const toolkit::SharedState arriving{.ProgramName = "menu", .ColorMonitor = 1, .ColorAdapter = 1, .TutorFlag = 1};
   environment[toolkit::kStateVariable] = toolkit::EncodeState(arriving);
   const std::string title = std::string("zewp-") + terminal.name;
@@ -199,9 +263,17 @@ TEST_P(RealTerminalE2e, ThePcsScreenAsTheTerminalComes) {
         const std::optional<Grid> found = GridOf(shot);
         if (!found) return "the shell's band did not show";
         grid = *found;
+        if (PromptRow(shot, grid) != 3) return "the shell's prompt did not show on row 3";
         return "";
       },
       &shell));
+  // Watched until two watches agree: rxvt-unicode draws it hollow until its focus comes.
+  std::set<std::vector<int>> shell_cursor = CursorShapes(window, grid, 3, 3);
+  for (int watch = 0; watch < 3; ++watch) {
+    const std::set<std::vector<int>> again = CursorShapes(window, grid, 3, 3);
+    if (again == shell_cursor) break;
+    shell_cursor = again;
+  }
   const auto shell_is_back = [&](const Picture& shot) -> std::string {
     // The shell's band and its own line as they were, pixel for pixel.
     for (int y = grid.Y(1); y < grid.Y(3); ++y) {
@@ -227,8 +299,22 @@ TEST_P(RealTerminalE2e, ThePcsScreenAsTheTerminalComes) {
     }
     return "";
   }));
+  // On through the directory's columns to its fullness, black on brown and blinking: its letters
+  // shown and gone on a brown that stays.
+  window.Keys({"space", "space", "x", "space", "space", "space", "x", "x", "space"});
+  bool letters_shown = false;
+  bool letters_gone = false;
+  EXPECT_TRUE(Await(window, [&](const Picture& shot) -> std::string {
+    const std::uint32_t ground = ColorsOf(shot, grid, 4, 73, 7)[0].first;
+    if (!Near(ground, terminal.brown, kTolerance)) return "2% FULL is on " + Hex(ground);
+    const bool shown = DarkPixels(shot, grid, 4, 73, 7) >= 7 * grid.cell_height / 2;
+    (shown ? letters_shown : letters_gone) = true;
+    if (!letters_shown) return "2% FULL does not show";
+    if (!letters_gone) return "2% FULL does not blink";
+    return "";
+  }));
   // On to the Main Menu: Edit in the selector band, black on brown; Print beside it on black.
-  window.Keys({"space", "space", "x", "space", "space", "space", "x", "x", "space", "x", "x"});
+  window.Keys({"x", "x"});
   EXPECT_TRUE(Await(window, [&](const Picture& shot) -> std::string {
     const auto band = ColorsOf(shot, grid, 21, 1, 4);
     if (band.size() < 2 || !Near(band[0].first, terminal.brown, kTolerance) ||
@@ -242,18 +328,22 @@ TEST_P(RealTerminalE2e, ThePcsScreenAsTheTerminalComes) {
   window.Keys({"ctrl+c"});
   EXPECT_TRUE(Await(window, shell_is_back));
 
-  // LSN1X at the DOS prompt: the typing cursor as two scan lines at the foot of the cell after
-  // "C>", blinking.
+  // LSN1X at the DOS prompt: the typing cursor in the cell after "C>", blinking, as two scan lines
+  // at the cell's foot (or the terminal's block).
   window.Type("LSN1X");
   window.Keys({"Return"});
   window.Keys({"x", "space", "space", "space", "space", "space", "x"});
-  const std::vector<int> underline = {grid.cell_height - 2, grid.cell_height - 1};
+  std::vector<int> cursor = {grid.cell_height - 2, grid.cell_height - 1};
+  if (!terminal.underline_cursor) {
+    cursor.clear();
+    for (int row = 0; row < grid.cell_height; ++row) cursor.push_back(row);
+  }
   bool seen_on = false;
   bool seen_off = false;
   EXPECT_TRUE(Await(window, [&](const Picture& shot) -> std::string {
     const std::vector<int> lit = LitRowsOfCell(shot, grid, 21, 3);
-    if (lit == underline) seen_on = true;
-    if (!lit.empty() && lit != underline) return "the cursor's cell has lit rows " + List(lit);
+    if (lit == cursor) seen_on = true;
+    if (!lit.empty() && lit != cursor) return "the cursor's cell has lit rows " + List(lit);
     if (!LitRowsOfCell(shot, grid, 21, 4).empty()) return "the cell after the cursor's is lit";
     if (seen_on && lit.empty()) seen_off = true;
     if (!seen_on) return "no cursor under row 21, column 3";
@@ -262,21 +352,38 @@ TEST_P(RealTerminalE2e, ThePcsScreenAsTheTerminalComes) {
   }));
   window.Keys({"ctrl+c"});
   EXPECT_TRUE(Await(window, shell_is_back));
+  // The shell's cursor as it was before the lesson, steady or blinking as the terminal had it.
+  const int prompt = PromptRow(window.Shot(), grid);
+  EXPECT_EQ(CursorShapes(window, grid, prompt, 3), shell_cursor) << "the shell's cursor on row " << prompt;
 }
 
 // xterm's font of 9x15 cells, whose underline cursor is two scan lines (that of its default
 // 6x13 cells is one).
 const std::vector<std::string> kXterm = {
     "/usr/bin/xterm", "-fn", "-misc-fixed-medium-r-normal--15-140-75-75-c-90-iso10646-1", "-geometry", "80x25+0+0"};
+const std::vector<TerminalFont> kXtermFonts = {kFixed9x15};
+const std::vector<TerminalFont> kDejaVu = {kDejaVuSansMono, kDejaVuSansMonoBold};
 
 INSTANTIATE_TEST_SUITE_P(
     AsTheyCome, RealTerminalE2e,
     ::testing::Values(
         // Debian's xterm gives TERM=xterm, whose entry has 8 colours: it is known by XTERM_VERSION.
-        TerminalCase{"Xterm", kXterm, std::nullopt, 0xAF5F00, true, true},
-        TerminalCase{"XtermTruecolor", kXterm, "truecolor", 0xAA5500, true, true},
+        TerminalCase{"Xterm", kXterm, kXtermFonts, std::nullopt, 0xAF5F00, true, true},
+        TerminalCase{"XtermTruecolor", kXterm, kXtermFonts, "truecolor", 0xAA5500, true, true},
         // st gives TERM=st-256color.
-        TerminalCase{"St", {"/usr/bin/stterm", "-g", "80x25+0+0"}, std::nullopt, 0xAF5F00, false, false}),
+        TerminalCase{"St", {"/usr/bin/stterm", "-f", "DejaVu Sans Mono:pixelsize=16", "-g", "80x25+0+0"}, kDejaVu,
+                     std::nullopt, 0xAF5F00, false, false},
+        // rxvt-unicode gives TERM=rxvt-unicode-256color; it draws its cursor in its foreground
+        // colour and ignores blinking text.
+        TerminalCase{"RxvtUnicode",
+                     {"/usr/bin/urxvt", "-fn", "xft:DejaVu Sans Mono:pixelsize=16", "-fb",
+                      "xft:DejaVu Sans Mono:bold:pixelsize=16", "+sb", "-geometry", "80x25+0+0"},
+                     kDejaVu, std::nullopt, 0xAF5F00, true, true},
+        // mlterm gives TERM=mlterm, whose entry has 8 colours: it is known by MLTERM. It draws an
+        // underline cursor in its own foreground, black as it comes, and takes no colour for it:
+        // its own block stays, steady.
+        TerminalCase{"Mlterm", {"/usr/bin/mlterm", "--sb=false", "-w", "16", "-g", "80x25+0+0"}, kDejaVu, std::nullopt,
+                     0xAF5F00, false, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

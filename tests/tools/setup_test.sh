@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The set-up of make run and make test on a machine as a learner may find it: tools/ensure-packages
-# and tools/run-test-stages copied into a scratch tree, run with a PATH of only what they use and
-# stand-ins for the package database, id, apt-get and make, which log how they were called.
+# The set-up of each command on a machine as a learner may find it: tools/ensure-packages, its
+# table and tools/run-test-stages copied into a scratch tree, run with a PATH of only what they
+# use (copies of the system's programs, never links to them) and stand-ins for the package
+# database, id, apt-get, npm and make, which log how they were called.
 # Usage: setup_test.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
@@ -13,74 +14,162 @@ fail() { echo "setup_test: $*" >&2; exit 1; }
 tree=$scratch/tree
 bin=$scratch/bin
 log=$scratch/calls.log
-mkdir -p "$tree/tools" "$tree/node_modules" "$bin"
-cp "$source_dir/tools/ensure-packages" "$source_dir/tools/run-test-stages" "$tree/tools/"
-# node_modules as installed from the lock file: no npm ci.
-echo '{}' >"$tree/package-lock.json"
-cp "$tree/package-lock.json" "$tree/node_modules/.installed-from-package-lock.json"
+mkdir -p "$tree/tools" "$bin"
+cp "$source_dir/tools/ensure-packages" "$source_dir/tools/packages.txt" "$source_dir/tools/run-test-stages" "$tree/tools/"
+echo '{"lockfileVersion": 3}' >"$tree/package-lock.json"
 
-for tool in bash dirname cmp cp mkdir mktemp rm tee awk cat grep; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
+for tool in bash dirname cmp cp mkdir mktemp mv chmod rm tee awk cat grep sort timeout; do
+  cp "$(command -v "$tool")" "$bin/$tool"
+done
 # The package database has every package but those named in $scratch/missing, one a line.
 cat >"$bin/dpkg-query" <<EOF
-#!/bin/bash
+#!$bin/bash
 echo "dpkg-query \$*" >>"$log"
 grep -qx "\${@: -1}" "$scratch/missing" && printf 'unknown ok not-installed' || printf 'install ok installed'
 EOF
-cat >"$bin/id" <<'EOF'
-#!/bin/bash
+cat >"$bin/id" <<EOF
+#!$bin/bash
 echo 1000
 EOF
+# npm ci makes node_modules as npm does.
+cat >"$bin/npm" <<EOF
+#!$bin/bash
+echo "npm \$*" >>"$log"
+mkdir -p node_modules
+EOF
 for tool in apt-get make; do
-  printf '#!/bin/bash\necho "%s $*" >>"%s"\n' "$tool" "$log" >"$bin/$tool"
+  printf '#!%s\necho "%s $*" >>"%s"\n' "$bin/bash" "$tool" "$log" >"$bin/$tool"
 done
-chmod +x "$bin"/*
+chmod +x "$bin/dpkg-query" "$bin/id" "$bin/npm" "$bin/apt-get" "$bin/make"
 
-ensure() { PATH=$bin "$tree/tools/ensure-packages" "$@"; }
+ensure() { PATH=$bin "$bin/timeout" 10 "$tree/tools/ensure-packages" "$@"; }
 called() { grep -c "^$1 " "$log" || true; }
+asked_about() { grep -q "^dpkg-query .* $1\$" "$log"; }
+stamp=$tree/build/.packages-checked
+set_up_stopped="ensure-packages: the set-up stopped; nothing was built or tested"
 
-# --- A user who is not root, on a machine without cmake, emscripten and npm --------------------
-printf '%s\n' cmake emscripten >"$scratch/missing"
-
-for command in ensure-packages run-test-stages; do
+# --- A user who is not root, on a machine without cmake, emscripten, chromium and npm -----------
+printf '%s\n' cmake emscripten chromium >"$scratch/missing"
+mv "$bin/npm" "$scratch/npm"
+# Each command names, in one line, only what it lacks itself.
+for case in "run:cmake" "web:cmake emscripten npm" "deb:cmake" "test:cmake emscripten npm chromium"; do
+  set=${case%%:*}
   : >"$log"
   status=0
-  output=$(PATH=$bin MAKE=make "$tree/tools/$command" test-unit test-e2e 2>&1) || status=$?
-  [[ $status -eq 1 ]] || fail "$command: exit status $status, not 1:
-$output"
-  # One line to run, with all that is missing; then the line that says the set-up stopped.
+  output=$(ensure "$set" 2>&1) || status=$?
   expected="ensure-packages: missing packages; install them, then run make again:
-  sudo apt-get install cmake emscripten npm
-ensure-packages: the set-up stopped; nothing was built or tested"
-  [[ "$output" == "$expected" ]] || fail "$command printed:
+  sudo apt-get install ${case#*:}
+$set_up_stopped"
+  [[ $status -eq 1 && "$output" == "$expected" ]] || fail "$set: exit status $status and:
 $output
-instead of:
+instead of 1 and:
 $expected"
-  [[ $(called apt-get) -eq 0 ]] || fail "$command: apt-get ran for a user who is not root"
-  [[ $(called make) -eq 0 ]] || fail "$command: a test stage ran although the set-up stopped"
+  [[ $(called apt-get) -eq 0 ]] || fail "$set: apt-get ran for a user who is not root"
 done
-[[ ! -e "$tree/build/.packages-checked" ]] || fail "a stamp was written although packages are missing"
 
-# --- Everything there: the package database is asked once, then not until the list changes ------
+# make test's stages: the same line, and no stage runs once the set-up stopped.
+: >"$log"
+status=0
+output=$(PATH=$bin MAKE=make "$tree/tools/run-test-stages" test-unit test-e2e 2>&1) || status=$?
+[[ $status -eq 1 && "$output" == *"sudo apt-get install cmake emscripten npm chromium
+$set_up_stopped" ]] || fail "run-test-stages: exit status $status and:
+$output"
+[[ $(called make) -eq 0 ]] || fail "a test stage ran although the set-up stopped"
+[[ ! -e "$stamp" ]] || fail "a stamp was written although packages are missing"
+mv "$scratch/npm" "$bin/npm"
+
+# --- Everything there: make run asks for its own packages alone, and runs no npm ---------------
 : >"$scratch/missing"
-ln -s "$(command -v bash)" "$bin/npm"  # any command named npm
 : >"$log"
-ensure || fail "ensure-packages failed with every package there"
-asked=$(called dpkg-query)
-[[ $asked -gt 10 ]] || fail "the package database was asked about $asked packages only"
-stamp=$(<"$tree/build/.packages-checked")
-[[ "$stamp" == "packages checked: "* && " ${stamp#packages checked: } " == *" cmake "*" emscripten "*" chromium "* ]] ||
-  fail "the stamp does not name the list it checked: $stamp"
+ensure run || fail "ensure-packages run failed with every package there"
+asked_about cmake && asked_about g++ || fail "make run's set-up did not ask for the compiler and CMake"
+for package in chromium emscripten npm xvfb xterm lintian clang libgtest-dev; do
+  ! asked_about "$package" || fail "make run's set-up asked for $package"
+done
+[[ $(called npm) -eq 0 && ! -e "$tree/node_modules" ]] || fail "make run's set-up ran npm"
+run_asked=$(called dpkg-query)
 
+# make web adds the page's compiler and font, and its npm packages, once for each lock file.
 : >"$log"
-ensure || fail "ensure-packages failed on its second run"
-[[ $(called dpkg-query) -eq 0 ]] || fail "the package database was asked again although the list is the same"
+ensure web >/dev/null || fail "ensure-packages web failed"
+asked_about emscripten && asked_about console-data || fail "make web did not ask for emscripten and the font"
+! asked_about chromium || fail "make web asked for chromium"
+[[ $(called npm) -eq 1 ]] || fail "make web did not run npm ci"
+: >"$log"
+ensure web || fail "ensure-packages web failed on its second run"
+[[ $(called dpkg-query) -eq 0 && $(called npm) -eq 0 ]] || fail "make web asked again with nothing changed"
 
-# The bench's list is another list; so is the stamp of a list from before a package was added.
-ensure --bench >/dev/null 2>&1 || true
-[[ $(called dpkg-query) -gt 10 ]] || fail "a longer list was not checked"
-echo "${stamp/ chromium/}" >"$tree/build/.packages-checked"
+# make test asks once for everything; then neither it nor the smaller commands ask again.
 : >"$log"
-ensure || fail "ensure-packages failed after the list changed"
-[[ $(called dpkg-query) -eq $asked ]] || fail "a changed list was not checked again"
-[[ "$(<"$tree/build/.packages-checked")" == "$stamp" ]] || fail "the stamp does not name the new list"
+ensure test || fail "ensure-packages test failed"
+for package in chromium xvfb rxvt-unicode mlterm kitty-terminfo fonts-dejavu-core dpkg-dev; do
+  asked_about "$package" || fail "make test did not ask for $package"
+done
+test_asked=$(called dpkg-query)
+[[ $test_asked -gt $run_asked ]] || fail "make test asked about no more than make run"
+for set in test run web deb; do
+  : >"$log"
+  ensure "$set" || fail "ensure-packages $set failed after make test's"
+  [[ $(called dpkg-query) -eq 0 ]] || fail "$set asked the package database again although its list is the same"
+done
+
+# A list that changed since its stamp (a package added to the table) is checked again.
+grep -v '^test: ' "$stamp" >"$scratch/stamp" || true
+grep '^test: ' "$stamp" | sed 's/ chromium//' >>"$scratch/stamp"
+cp "$scratch/stamp" "$stamp"
+: >"$log"
+ensure test || fail "ensure-packages failed after the list changed"
+[[ $(called dpkg-query) -eq $test_asked ]] || fail "a changed list was not checked again"
+grep -q '^test: .* chromium ' "$stamp" || fail "the stamp does not name the new list"
+
+# --- The stamp is only ever a file of its own --------------------------------------------------
+# A link: the file it points to is left as it was; the link becomes the stamp.
+rm "$stamp"
+echo "a file of someone else's" >"$scratch/elsewhere"
+ln -s "$scratch/elsewhere" "$stamp"
+ensure run || fail "ensure-packages failed with a link for its stamp"
+[[ "$(<"$scratch/elsewhere")" == "a file of someone else's" ]] || fail "the stamp was written through a link"
+[[ -f "$stamp" && ! -L "$stamp" ]] || fail "a link is still in the stamp's place"
+# A FIFO neither holds the set-up nor stays.
+rm "$stamp"
+mkfifo "$stamp"
+status=0
+ensure run >/dev/null 2>&1 || status=$?
+[[ $status -eq 0 ]] || fail "ensure-packages ended with $status on a FIFO for its stamp (124: it hung)"
+[[ -f "$stamp" && ! -p "$stamp" ]] || fail "the FIFO is still in the stamp's place"
+# A directory is not removed: the set-up stops and says so.
+rm "$stamp"
+mkdir "$stamp"
+status=0
+output=$(ensure run 2>&1) || status=$?
+[[ $status -eq 1 && "$output" == *"build/.packages-checked is a directory"*"
+$set_up_stopped" ]] || fail "a directory for the stamp gave $status and:
+$output"
+rmdir "$stamp"
+ls "$tree/build" | grep -q '^\.packages-checked\.' && fail "a temporary stamp was left behind"
+# --- make test's last line adds up the stages: a skipped test is neither passed nor failed -------
+stages=$scratch/stages
+mkdir "$stages"
+cat >"$stages/test-unit" <<'OUT'
+100% tests passed, 0 tests failed out of 12
+
+The following tests did not run:
+	  7 - Signals.AsRoot (Skipped)
+OUT
+printf 'ℹ skipped 1\npage unit tests: 5 passed, 1 failed\n' >"$stages/test-page"
+printf 'fuzz: key_decoder: 10 inputs, 2 a second, no fault\n' >"$stages/fuzz-smoke"
+# make prints the stage's output; the page's stage fails.
+cat >"$bin/make" <<STAND_IN
+#!$bin/bash
+cat "$stages/\${@: -1}"
+[[ "\${@: -1}" != test-page ]]
+STAND_IN
+status=0
+output=$(PATH=$bin MAKE=make "$tree/tools/run-test-stages" test-unit test-page fuzz-smoke 2>&1) || status=$?
+last=${output##*$'\n'}
+expected_last="16 passed, 1 failed, 2 skipped (unit and scene tests 11 + 1 skipped, page unit tests 4 + 1 failed + 1 skipped, fuzz targets 1)"
+[[ $status -eq 1 && "$last" == "$expected_last" ]] || fail "run-test-stages ended with $status and:
+$last
+instead of 1 and:
+$expected_last"
 echo "setup_test: passed"

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 #include "captured_run.h"
@@ -19,6 +20,8 @@ constexpr int kDisplayFd = 3;
 constexpr Timeout kStartTimeout{10000};
 constexpr const char* kXdotool = "/usr/bin/xdotool";
 constexpr const char* kXwd = "/usr/bin/xwd";
+// The core fonts' folder of xfonts-base, and the server's own cursor font.
+constexpr const char* kCoreFontPath = "/usr/share/fonts/X11/misc,built-ins";
 
 // Starts a program in a session of its own, its output thrown away; `keep` is passed on as
 // kDisplayFd.
@@ -60,11 +63,28 @@ void EndProcess(pid_t pid) {
 
 }  // namespace
 
+std::string PinnedFonts(const std::filesystem::path& folder, const std::vector<TerminalFont>& fonts) {
+  const std::filesystem::path linked = folder / "fonts";
+  std::filesystem::create_directories(linked);
+  for (const TerminalFont& font : fonts) {
+    const std::filesystem::path file(font.file);
+    if (!std::filesystem::is_regular_file(file)) {
+      throw std::runtime_error("the font " + file.string() + " is missing: install " + font.package);
+    }
+    std::filesystem::create_symlink(file, linked / file.filename());
+  }
+  const std::filesystem::path configuration = folder / "fonts.conf";
+  std::ofstream(configuration) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                               << "<fontconfig>\n  <dir>" << linked.string() << "</dir>\n  <cachedir>"
+                               << (folder / "fontconfig-cache").string() << "</cachedir>\n</fontconfig>\n";
+  return configuration.string();
+}
+
 XDisplay::XDisplay() {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
   pid_ = StartInBackground({"/usr/bin/Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0", "1280x1024x24",
-                            "-nolisten", "tcp", "-noreset"},
+                            "-nolisten", "tcp", "-noreset", "-fp", kCoreFontPath},
                            {{"PATH", "/usr/bin:/bin"}}, fds[1]);
   close(fds[1]);
   // Xvfb writes the display's number once it takes clients.

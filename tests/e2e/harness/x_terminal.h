@@ -1,8 +1,10 @@
 // A real terminal on a virtual X display of its own, as a learner's desktop has one: Xvfb on a
 // free display number (so that tests run side by side), the terminal program in it, xdotool to
-// type into its window and xwd to take the window's pixels.
+// type into its window and xwd to take the window's pixels. The fonts it may draw with are named:
+// the X server's core fonts are xfonts-base's alone, and fontconfig knows only the fonts given.
 //
 //   XDisplay display;
+//   environment["FONTCONFIG_FILE"] = PinnedFonts(folder, {kDejaVuSansMono});
 //   TerminalWindow xterm(display, {"/usr/bin/xterm", "-T", title, "-e", "bash"}, environment, title);
 //   xterm.Type("LSN1B");
 //   xterm.Keys({"Return"});
@@ -11,6 +13,7 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +23,25 @@
 
 namespace zewp::e2e {
 
-// Xvfb at depth 24 on the first free display number, which it picks itself (-displayfd); ended
-// with the object. Throws std::runtime_error when it cannot be started.
+// A font file a terminal of the tests draws with, and the package of the test set it comes from.
+struct TerminalFont {
+  const char* file;
+  const char* package;
+};
+inline constexpr TerminalFont kFixed9x15{"/usr/share/fonts/X11/misc/9x15.pcf.gz", "xfonts-base"};
+inline constexpr TerminalFont kDejaVuSansMono{"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+                                              "fonts-dejavu-core"};
+inline constexpr TerminalFont kDejaVuSansMonoBold{"/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
+                                                  "fonts-dejavu-core"};
+
+// A fontconfig configuration written in `folder` that knows these fonts alone (linked into a
+// folder of its own, with a cache of its own): what FONTCONFIG_FILE is to name, so that the
+// machine's other fonts cannot change what a window shows. Throws std::runtime_error, one line
+// naming its package, when a font is missing.
+std::string PinnedFonts(const std::filesystem::path& folder, const std::vector<TerminalFont>& fonts);
+
+// Xvfb at depth 24 on the first free display number, which it picks itself (-displayfd), with
+// the core fonts of xfonts-base alone; ended with the object. Throws std::runtime_error when it cannot be started.
 class XDisplay {
  public:
   XDisplay();

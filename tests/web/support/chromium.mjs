@@ -49,6 +49,8 @@ export async function launchChromium({ gpuCompositing = false } = {}) {
       // A page that stops answering fails its test within a minute rather than three.
       protocolTimeout: 60_000,
       defaultViewport: { width: 1280, height: 900 },
+      // Its crash reports, settings cache and sound server's files go in the profile, not the user's home.
+      env: { ...process.env, HOME: profile, XDG_CONFIG_HOME: profile, XDG_CACHE_HOME: profile },
     });
   } catch (error) {
     rmSync(profile, { recursive: true, force: true });
