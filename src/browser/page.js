@@ -161,7 +161,8 @@ const zewpPage = {
    * @param {string} text
    */
   show(cells, cursorRow, cursorColumn, cursorShown, cursorStart, cursorStop, text) {
-    mirror.show(text, cursorRow, cursorColumn, cursorShown);
+    // The first screen goes on the canvas at once, and its text after its frame.
+    mirror.show(text, cursorRow, cursorColumn, cursorShown, !screenCanvas.drawnAny);
     // The speech reads the cells: the selector moves in colour alone.
     announcer.show(cells);
     screenCanvas.update(cells, (cursorRow - 1) * kScreenFacts.columns + (cursorColumn - 1), cursorShown, cursorStart,
@@ -382,7 +383,7 @@ async function boot() {
   // reads it as it is. The first screen's text is laid out after the first frame.
   elements.canvas.focus({preventScroll: true});
   fitToWindow();
-  mirror.show(kBlankScreenText, 1, 1, false);
+  mirror.show(kBlankScreenText, 1, 1, false, true);
   try {
     compiledModule = await kZewpCompiling;
   } catch (fault) {
