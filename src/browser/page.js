@@ -82,6 +82,9 @@ const mirror = new ScreenMirror(elements.screenText, {
 });
 /** @type {WebAssembly.Module | null} */
 let compiledModule = null;
+// Until the learner's first key no answer waits on a frame: the start's screens, which may come
+// in several pieces, lay their text out after their frames.
+let keyPressed = false;
 
 // The address of a program with its block (none: the program's own start), as the Sound control
 // and Hold pauses are.
@@ -161,8 +164,9 @@ const zewpPage = {
    * @param {string} text
    */
   show(cells, cursorRow, cursorColumn, cursorShown, cursorStart, cursorStop, text) {
-    // The first screen goes on the canvas at once, and its text after its frame.
-    mirror.show(text, cursorRow, cursorColumn, cursorShown, !screenCanvas.drawnAny);
+    // The start's screens go on the canvas at once, and their text after their frames; an answer's
+    // text in its own frame.
+    mirror.show(text, cursorRow, cursorColumn, cursorShown, !keyPressed);
     // The speech reads the cells: the selector moves in colour alone.
     announcer.show(cells);
     screenCanvas.update(cells, (cursorRow - 1) * kScreenFacts.columns + (cursorColumn - 1), cursorShown, cursorStart,
@@ -325,7 +329,10 @@ function listen() {
     buttons: document.querySelectorAll('#keys button'),
     takesKey,
     gesture,
-    pressed: (name) => announcer.pressed(name),
+    pressed: (name) => {
+      keyPressed = true;
+      announcer.pressed(name);
+    },
   });
   // A tap on the screen brings up a touch device's keyboard.
   elements.canvas.addEventListener('click', () => {
