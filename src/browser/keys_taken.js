@@ -1,5 +1,5 @@
-// Where the lessons take the keys: every key while the screen, its typing field or the page itself
-// has the focus; while a key button, a setting or a link has it, every key but the one that
+// Where the lessons take the keys: every key while the typing field (the screen's) or the page
+// itself has the focus; while a key button, a setting or a link has it, every key but the one that
 // operates that control (Enter or Space at a button, Space at a checkbox, Enter at a link), so
 // that a key typed there still reaches the lesson. Tab and Shift+Tab stay the browser's anyway:
 // the key table leaves them to it.
@@ -15,13 +15,12 @@ const kOperatingKeys = {
  * focused: document.activeElement; page: the document's own elements and the screen's; key: the
  * keydown event's key.
  * @param {{tagName?: string, type?: string} | null} focused
- * @param {{document: {body: object | null, documentElement: object}, canvas: object, typing: object}} page
+ * @param {{document: {body: object | null, documentElement: object}, typing: object}} page
  * @param {string} key
  * @returns {boolean}
  */
-export function takesKey(focused, {document, canvas, typing}, key) {
-  if (!focused || focused === document.body || focused === document.documentElement || focused === canvas ||
-      focused === typing) {
+export function takesKey(focused, {document, typing}, key) {
+  if (!focused || focused === document.body || focused === document.documentElement || focused === typing) {
     return true;
   }
   const kind = focused.tagName === 'INPUT' ? 'INPUT ' + focused.type : focused.tagName ?? '';

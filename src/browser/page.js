@@ -302,7 +302,7 @@ function fitToWindow() {
 
 /** @param {string} key */
 function takesKey(key) {
-  return takesKeyAt(document.activeElement, {document, canvas: elements.canvas, typing: elements.typing}, key);
+  return takesKeyAt(document.activeElement, {document, typing: elements.typing}, key);
 }
 
 // A click or a tap on a setting, its box or its word, changes it and leaves the focus where it
@@ -334,9 +334,14 @@ function listen() {
       announcer.pressed(name);
     },
   });
-  // A tap on the screen brings up a touch device's keyboard.
-  elements.canvas.addEventListener('click', () => {
+  // A click or a tap on the screen gives the typing field the focus, which it keeps. A touch
+  // device's keyboard comes up as a field takes the focus from a tap: the field the page focused
+  // at its start gives it up and takes it again.
+  for (const type of ['pointerdown', 'mousedown']) elements.canvas.addEventListener(type, (event) => event.preventDefault());
+  elements.canvas.addEventListener('click', (event) => {
     gesture();
+    const tapped = event instanceof PointerEvent && event.pointerType === 'touch';
+    if (tapped && document.activeElement === elements.typing) elements.typing.blur();
     elements.typing.focus({preventScroll: true});
   });
   keepFocusAt(elements.sound);
@@ -358,7 +363,7 @@ function listen() {
     fitToWindow();
     replaceAddress(addressOf(kScreenFacts.firstProgram, null));
     keyboard.accept(true);
-    elements.canvas.focus({preventScroll: true});
+    elements.typing.focus({preventScroll: true});
     startProgram(null, null);
   });
   reducedMotion.addEventListener('change', () => screenCanvas.setSteady(reducedMotion.matches));
@@ -388,7 +393,7 @@ async function boot() {
   keepPageUpToDate(elements.update, fitToWindow);
   // The start's one layout, once the panel has its lines: the focus needs it, and the window's fit
   // reads it as it is. The first screen's text is laid out after the first frame.
-  elements.canvas.focus({preventScroll: true});
+  elements.typing.focus({preventScroll: true});
   fitToWindow();
   mirror.show(kBlankScreenText, 1, 1, false, true);
   try {

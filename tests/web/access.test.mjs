@@ -20,6 +20,31 @@ function recordAnnouncements() {
 const announced = page => page.evaluate(() => [...window.__announced]);
 const kDrawing = /[\u2500-\u259f]/;
 
+// What a screen reader is given of the page: every node of the browser's accessibility tree that
+// is not left out, each with its role, name, description and properties; the focused one inside
+// the document; and whether the screen's text is among them.
+async function accessibilityTree(page) {
+  const client = await page.createCDPSession();
+  try {
+    await client.send('Accessibility.enable');
+    const { nodes } = await client.send('Accessibility.getFullAXTree');
+    const read = node => ({
+      role: node.role?.value,
+      name: node.name?.value ?? '',
+      description: node.description?.value ?? '',
+      properties: Object.fromEntries((node.properties ?? []).map(p => [p.name, p.value.value])),
+    });
+    const shown = nodes.filter(node => !node.ignored).map(read);
+    const { root } = await client.send('DOM.getDocument', { depth: 0 });
+    const { nodeId } = await client.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#screen-text' });
+    const { node: mirror } = await client.send('DOM.describeNode', { nodeId });
+    const mirrorShown = nodes.some(node => node.backendDOMNodeId === mirror.backendNodeId && !node.ignored);
+    return { shown, focused: shown.find(node => node.properties.focused && node.role !== 'RootWebArea'), mirrorShown };
+  } finally {
+    await client.detach();
+  }
+}
+
 describe('access', { concurrency: true }, () => {
   const session = browserSession();
 
@@ -29,6 +54,33 @@ describe('access', { concurrency: true }, () => {
       await reach(page);
       await pause(200);
       assert.deepEqual(await axeViolations(page), []);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+
+  // A screen reader passes every key to the page while the focus is at a text field that takes
+  // typing (Orca and NVDA switch to focus mode there by themselves); elsewhere its own browsing
+  // keys win. The screen's text is there only as the live region says it.
+  for (const [place, reach] of Object.entries(kPlaces)) {
+    it(`gives a screen reader the focus at a text field, the screen as a picture and none of its text at ${place}`, async () => {
+      const { page, errors } = await openPage(session.browser, session.address('http', kPlaceStarts[place]));
+      await reach(page);
+      await pause(300);
+      const { shown, focused, mirrorShown } = await accessibilityTree(page);
+      const where = `${place}: ${JSON.stringify(focused)}`;
+      if (place === 'the ended page') {
+        assert.deepEqual([focused?.role, focused?.name, focused?.description], ['button', 'Start again', 'The tutorial has ended.'], where);
+      } else {
+        assert.equal(focused?.role, 'textbox', where);
+        assert.equal(focused.properties.editable, 'plaintext', where);
+        assert.notEqual(focused.properties.readonly, true, where);
+        assert.equal(focused.name, 'Type here for the tutorial', where);
+      }
+      assert.ok(shown.some(node => node.role === 'image' && /screen/.test(node.name)), `${place}: no picture of the screen with its name`);
+      assert.equal(mirrorShown, false, `${place}: the screen's text is read as a copy of the screen`);
+      const symbols = shown.filter(node => kDrawing.test(node.name) || kDrawing.test(node.description));
+      assert.deepEqual(symbols, [], `${place}: drawing characters are given to the screen reader`);
       assert.deepEqual(errors, []);
       await page.close();
     });
@@ -64,7 +116,7 @@ describe('access', { concurrency: true }, () => {
     await page.close();
   });
 
-  it('says a wrong key, and at the end says so once and gives the focus to "Start again"', async () => {
+  it('says a wrong key, and at the end gives the focus to "Start again", which says the end', async () => {
     const { page, errors } = await openPage(session.browser, session.address('file', startOf('menu')),
       page => page.evaluateOnNewDocument(recordAnnouncements));
     await waitForRows(page, [[19, 'Press the number of your choice.']]);
@@ -76,8 +128,11 @@ describe('access', { concurrency: true }, () => {
     await page.keyboard.type('2');
     await page.waitForSelector('#restart', { visible: true, timeout: 5_000 });
     await pause(400);
-    assert.equal(await page.$eval('#announcer', element => element.textContent), 'The tutorial has ended.');
+    // Said once, as the focused button's description: the live region, which a screen reader
+    // says after the focus, says nothing more.
+    assert.equal(await page.$eval('#announcer', element => element.textContent), '');
     assert.equal(await page.evaluate(() => document.activeElement?.id), 'restart', 'the focus after the end');
+    assert.equal((await accessibilityTree(page)).focused?.description, 'The tutorial has ended.');
     await page.keyboard.press('Enter');
     await waitForRows(page, [[14, 'Are you using a color monitor? ']]);
     await pause(400);
@@ -91,7 +146,7 @@ describe('access', { concurrency: true }, () => {
     const { page, errors } = await openPage(session.browser, session.address('file'));
     await waitForRows(page, [[14, 'Are you using a color monitor? ']]);
     const focused = () => page.evaluate(() => document.activeElement?.id || document.activeElement?.textContent.trim());
-    assert.equal(await focused(), 'screen', 'the screen has no focus at the start');
+    assert.equal(await focused(), 'typing', 'the screen\'s typing field has no focus at the start');
     const ring = await page.$eval('#monitor', element => getComputedStyle(element).outlineStyle);
     assert.notEqual(ring, 'none', 'no focus ring around the focused screen');
     const path = [];
@@ -101,12 +156,12 @@ describe('access', { concurrency: true }, () => {
     }
     assert.equal(path.at(-1), 'sound', `Tab did not reach the Sound control: ${path.join(', ')}`);
     assert.ok(path.includes('Return'), `Tab passed the key buttons by: ${path.join(', ')}`);
-    for (let i = 0; i < 10 && (await focused()) !== 'screen'; ++i) {
+    for (let i = 0; i < 10 && (await focused()) !== 'typing'; ++i) {
       await page.keyboard.down('Shift');
       await page.keyboard.press('Tab');
       await page.keyboard.up('Shift');
     }
-    assert.equal(await focused(), 'screen', 'Shift+Tab did not come back to the screen');
+    assert.equal(await focused(), 'typing', 'Shift+Tab did not come back to the screen\'s typing field');
     // The lesson saw none of it, and takes its keys again.
     assert.equal((await recorded(page)).oscillators.length, 0, 'a wrong-key sound for a focus key');
     await page.keyboard.type('y');

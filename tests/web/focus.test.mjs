@@ -28,7 +28,7 @@ describe('focus', { concurrency: true }, () => {
   const session = browserSession();
 
   for (const device of [
-    { what: 'by a click', viewport: { width: 1280, height: 900 }, at: (page, point) => page.mouse.click(point.x, point.y), focus: 'screen' },
+    { what: 'by a click', viewport: { width: 1280, height: 900 }, at: (page, point) => page.mouse.click(point.x, point.y), focus: 'typing' },
     { what: 'by a tap on a phone', viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
       at: (page, point) => page.touchscreen.tap(point.x, point.y), focus: 'typing' },
   ]) {

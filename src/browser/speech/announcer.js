@@ -15,7 +15,6 @@ import { screenRows } from './screen_cells.js';
 export const kSettleMs = 150;
 export const kWrongKeyWords = 'Wrong key.';
 export const kRefusedKeyWords = 'Key refused.';
-export const kEndWords = 'The tutorial has ended.';
 // A held pause ends only at Space, and nothing on the screen says so.
 export const kHeldPauseWords = 'Press Space to go on.';
 // Said again, the same words are set apart by this, so that the region changes and is read.
@@ -91,11 +90,13 @@ export class Announcer {
     this.settleLater();
   }
 
-  // The tutorial has ended: that alone is said, nothing still waiting to be.
+  // The tutorial has ended: nothing still waiting is said, and the region falls silent. The end
+  // is said by the "Start again" button that takes the focus, as its description: a screen reader
+  // says the focus at once, before anything the region would say.
   end() {
     this.cancel();
     this.since.happened = [];
-    this.say(kEndWords);
+    this.region.textContent = '';
   }
 
   settleLater() {

@@ -1,4 +1,4 @@
-// Where the lessons take the keys: every key at the screen, its typing field and the page itself;
+// Where the lessons take the keys: every key at the screen's typing field and the page itself;
 // at a button, a setting or a link every key but the one that operates it.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
@@ -7,7 +7,7 @@ import { takesKey } from '../../../src/browser/keys_taken.js';
 describe('takesKey', () => {
   it('takes every key where the focus is the screen\'s or nobody\'s, and at a control all but the one that operates it', () => {
     const place = (name, tagName = 'DIV', type = undefined) => ({ name, tagName, type });
-    const page = { document: { body: place('body', 'BODY'), documentElement: place('html', 'HTML') }, canvas: place('canvas', 'CANVAS'), typing: place('typing', 'INPUT', 'text') };
+    const page = { document: { body: place('body', 'BODY'), documentElement: place('html', 'HTML') }, typing: place('typing', 'INPUT', 'text') };
     const button = place('the Return button', 'BUTTON', 'button');
     const checkbox = place('the Sound control', 'INPUT', 'checkbox');
     const link = place('the new version\'s link', 'A');
@@ -15,8 +15,7 @@ describe('takesKey', () => {
       [null, ['a', 'Enter', ' ', 'Escape'], []],
       [page.document.body, ['a', 'Enter', ' '], []],
       [page.document.documentElement, ['a', 'Enter', ' '], []],
-      [page.canvas, ['a', 'Enter', ' ', 'ArrowRight'], []],
-      [page.typing, ['a', 'Enter', ' ', 'Backspace'], []],
+      [page.typing, ['a', 'Enter', ' ', 'Backspace', 'ArrowRight'], []],
       [button, ['a', 'Escape', 'ArrowRight', '+'], ['Enter', ' ']],
       [checkbox, ['a', 'Enter', 'Escape', 'ArrowLeft'], [' ']],
       [link, ['a', ' ', 'Escape'], ['Enter']],

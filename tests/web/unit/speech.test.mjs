@@ -6,7 +6,7 @@ import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { announcement } from '../../../src/browser/speech/announcement.js';
 import {
-  Announcer, kEndWords, kHeldPauseWords, kRefusedKeyWords, kSettleMs, kWrongKeyWords,
+  Announcer, kHeldPauseWords, kRefusedKeyWords, kSettleMs, kWrongKeyWords,
 } from '../../../src/browser/speech/announcer.js';
 import { fakeTimers } from './support/fake_timers.mjs';
 import { asideScreen, kScreenFacts, kWalkScreens, rowsOf, walkScreen } from './support/walk_screens.mjs';
@@ -245,12 +245,15 @@ describe('Announcer', () => {
     assert.ok(!region.textContent.includes(kHeldPauseWords), 'said only at a held pause');
   });
 
-  it('says the end alone, nothing waiting after it, and starts again blank', () => {
+  it('falls silent at the end, nothing waiting said after it, and starts again blank', () => {
     const { timers, region, announcer } = announcing();
     announcer.show(prompt.cells);
+    timers.advance(kSettleMs);
+    announcer.show(prompt.cells);
+    announcer.tone(kScreenFacts.wrongKeyTone.frequency, kScreenFacts.wrongKeyTone.seconds);
     announcer.end();
     timers.advance(kSettleMs);
-    assert.equal(region.textContent, kEndWords);
+    assert.equal(region.textContent, '');
     announcer.reset();
     assert.equal(region.textContent, '');
     announcer.show(prompt.cells);
