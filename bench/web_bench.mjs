@@ -34,8 +34,8 @@ for (let i = 2; i < process.argv.length; i += 2) {
 }
 
 const kBenchFolder = path.dirname(fileURLToPath(import.meta.url));
-// The modules the build writes for the page's bundle, beside its folder.
-const kPageModules = path.join(path.dirname(kWebFolder), 'page_modules');
+// The facts the build writes for the page's bundle, beside its folder.
+const kPageFacts = path.join(path.dirname(kWebFolder), 'page_modules', 'facts');
 const kQuestionRow = 14;
 const kQuestion = 'Are you using a color monitor? ';
 const kAnswerColumn = kQuestion.length + 1;
@@ -240,7 +240,7 @@ const waitForRow = (page, row, text) => page.waitForFunction(rowHas, { timeout: 
 // its pixels show (the cursor's lines left out).
 async function floorFolder(browser, address) {
   // The page's glyph atlas is a module in its bundle; the floor page has it as a classic script.
-  const atlasScript = readFileSync(path.join(kPageModules, 'glyph_atlas.js'), 'utf8').replace(/^export /m, '');
+  const atlasScript = readFileSync(path.join(kPageFacts, 'glyph_atlas.js'), 'utf8').replace(/^export /m, '');
   const atlas = vm.runInNewContext(`${atlasScript}\nkGlyphAtlas;`);
   const screen = await visit(browser, address, { probes: true }, async (page, session, go) => {
     await go();

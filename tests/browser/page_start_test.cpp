@@ -1,6 +1,6 @@
 // The page's address: which program starts with which block, read by the rules of
 // ZEWP_TUTORIAL_STATE, and the one line for an address that names nothing the page can run.
-#include "browser/page_start.h"
+#include "browser/module/page_start.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The screen's text mirror: 25 lines of exactly 80 characters, code page 437 shown as Unicode.
-#include "browser/screen_text.h"
+#include "browser/module/screen_text.h"
 
 #include <gtest/gtest.h>
 

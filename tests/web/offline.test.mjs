@@ -1,7 +1,7 @@
 // The page as an installed web app: served over http its manifest is valid and names our icons,
 // its service worker keeps every file of the built page, and once kept it starts with no network
 // at all; from the file system it runs without a service worker. The worker's list and version
-// are the build's (src/browser/write_service_worker.cmake), checked here on a copy of the folder;
+// are the build's (src/browser/assemble/write_service_worker.cmake), checked here on a copy of the folder;
 // a changed page on the server reaches the learner with a line that says so.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
@@ -27,8 +27,8 @@ function workerList(folder) {
 }
 
 function writeWorker(folder) {
-  execFileSync('cmake', [`-DWEB_DIR=${folder}`, `-DTEMPLATE=${path.join(kSources, 'service_worker.js.in')}`,
-    '-P', path.join(kSources, 'write_service_worker.cmake')]);
+  execFileSync('cmake', [`-DWEB_DIR=${folder}`, `-DTEMPLATE=${path.join(kSources, 'offline/service_worker.js.in')}`,
+    '-P', path.join(kSources, 'assemble/write_service_worker.cmake')]);
   return workerList(folder);
 }
 

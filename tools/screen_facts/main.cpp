@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "browser/page_keys.h"
+#include "browser/module/page_keys.h"
 #include "lesson1b/wpscreen.h"
 #include "programs/program_table.h"
 #include "toolkit/cp437.h"

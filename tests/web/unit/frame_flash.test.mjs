@@ -3,7 +3,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { fakeTimers } from './support/fake_timers.mjs';
-import { FrameFlash } from '../../../src/browser/frame_flash.js';
+import { FrameFlash } from '../../../src/browser/screen/frame_flash.js';
 
 // An element that logs its class changes and each read of its layout.
 function fakeFrame() {

@@ -3,7 +3,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { fakeTimers } from './support/fake_timers.mjs';
-import { Keyboard, keyOfEvent } from '../../../src/browser/keyboard.js';
+import { Keyboard, keyOfEvent } from '../../../src/browser/input/keyboard.js';
 
 // As screen_facts.js gives them, in part.
 const kNames = {

@@ -2,7 +2,7 @@
 // at a button, a setting or a link every key but the one that operates it.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { takesKey } from '../../../src/browser/keys_taken.js';
+import { takesKey } from '../../../src/browser/input/keys_taken.js';
 
 describe('takesKey', () => {
   it('takes every key where the focus is the screen\'s or nobody\'s, and at a control all but the one that operates it', () => {

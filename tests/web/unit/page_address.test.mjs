@@ -2,7 +2,7 @@
 // and the address's parts as the module is given them.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { addressOf, copyIntoModule, readAddress, withPauses, withSound } from '../../../src/browser/page_address.js';
+import { addressOf, copyIntoModule, readAddress, withPauses, withSound } from '../../../src/browser/settings/page_address.js';
 
 describe('the address', () => {
   it('reads the program, the block, the sound and the pauses of a query, null for what it does not name', () => {

@@ -3,8 +3,8 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { fakeTimers } from './support/fake_timers.mjs';
-import { Keyboard } from '../../../src/browser/keyboard.js';
-import { oneLine, showEnd, showFault } from '../../../src/browser/page_end.js';
+import { Keyboard } from '../../../src/browser/input/keyboard.js';
+import { oneLine, showEnd, showFault } from '../../../src/browser/bridge/page_end.js';
 
 // The part of the document that showFault makes and fills: elements with text and children.
 function fakeDocument() {

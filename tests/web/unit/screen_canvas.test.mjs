@@ -4,7 +4,7 @@ import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { fakeCanvas } from './support/fake_canvas.mjs';
 import { fakeTimers } from './support/fake_timers.mjs';
-import { ScreenCanvas } from '../../../src/browser/screen_canvas.js';
+import { ScreenCanvas } from '../../../src/browser/screen/canvas/screen_canvas.js';
 
 // Colours of our own, so that a pixel names its PC colour: 0x100000 + the colour's number.
 const kPalette = Array.from({ length: 16 }, (_, i) => 0x100000 + i);

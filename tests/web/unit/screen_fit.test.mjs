@@ -2,7 +2,7 @@
 // that fills at least 85 % of it.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { fitScreen } from '../../../src/browser/screen_fit.js';
+import { fitScreen } from '../../../src/browser/screen/screen_fit.js';
 
 const kPixels = { width: 640, height: 400 };
 

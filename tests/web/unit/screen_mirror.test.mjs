@@ -4,7 +4,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { fakeTimers } from './support/fake_timers.mjs';
-import { ScreenMirror } from '../../../src/browser/screen_mirror.js';
+import { ScreenMirror } from '../../../src/browser/screen/screen_mirror.js';
 
 function mirrored() {
   const timers = fakeTimers();

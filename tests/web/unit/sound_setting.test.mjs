@@ -2,8 +2,8 @@
 // page that may keep nothing.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { pausesHoldAtStart, storedPauses, storePauses } from '../../../src/browser/pauses_setting.js';
-import { soundAtStart, storedSound, storeSound } from '../../../src/browser/sound_setting.js';
+import { pausesHoldAtStart, storedPauses, storePauses } from '../../../src/browser/settings/pauses_setting.js';
+import { soundAtStart, storedSound, storeSound } from '../../../src/browser/settings/sound_setting.js';
 
 // A window whose localStorage keeps strings, or refuses to be given (a page that may keep nothing).
 function fakeWindow({ refused = false } = {}) {

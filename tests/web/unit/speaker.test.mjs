@@ -4,7 +4,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { fakeTimers } from './support/fake_timers.mjs';
-import { Speaker } from '../../../src/browser/speaker.js';
+import { Speaker } from '../../../src/browser/sound/speaker.js';
 
 // A window whose AudioContexts note every oscillator: frequency, start, stop, and whether it was
 // disconnected before its time.

@@ -5,21 +5,21 @@
 // programs call for the screen, keys, clock and sound. This module puts the page's parts together.
 // The module's own script (zewp_wasm.js, loaded before this bundle) declares createZewpModule and
 // kZewpCompiling, the compilation of its bytes already under way.
-import {FrameFlash} from './frame_flash.js';
-import {kGlyphAtlas} from './glyph_atlas.js';
-import {Keyboard} from './keyboard.js';
-import {takesKey as takesKeyAt} from './keys_taken.js';
-import {addressOf as addressWith, copyIntoModule, readAddress, withPauses, withSound} from './page_address.js';
-import {showEnd, showFault as showFaultLine} from './page_end.js';
-import {ScreenCanvas} from './screen_canvas.js';
-import {kScreenFacts} from './screen_facts.js';
-import {fitScreen} from './screen_fit.js';
-import {pausesHoldAtStart, storePauses, storedPauses} from './pauses_setting.js';
-import {ScreenMirror} from './screen_mirror.js';
-import {keepPageUpToDate} from './service_worker_registration.js';
-import {soundAtStart, storeSound, storedSound} from './sound_setting.js';
-import {Speaker} from './speaker.js';
-import {Announcer} from './speech/announcer.js';
+import {FrameFlash} from '../screen/frame_flash.js';
+import {kGlyphAtlas} from '../facts/glyph_atlas.js';
+import {Keyboard} from '../input/keyboard.js';
+import {takesKey as takesKeyAt} from '../input/keys_taken.js';
+import {addressOf as addressWith, copyIntoModule, readAddress, withPauses, withSound} from '../settings/page_address.js';
+import {showEnd, showFault as showFaultLine} from '../bridge/page_end.js';
+import {ScreenCanvas} from '../screen/canvas/screen_canvas.js';
+import {kScreenFacts} from '../facts/screen_facts.js';
+import {fitScreen} from '../screen/screen_fit.js';
+import {pausesHoldAtStart, storePauses, storedPauses} from '../settings/pauses_setting.js';
+import {ScreenMirror} from '../screen/screen_mirror.js';
+import {keepPageUpToDate} from '../offline/service_worker_registration.js';
+import {soundAtStart, storeSound, storedSound} from '../settings/sound_setting.js';
+import {Speaker} from '../sound/speaker.js';
+import {Announcer} from '../speech/announcer.js';
 
 const kTitle = 'ZEWP Tutorial';
 const kBlankScreenText = Array(kScreenFacts.rows).fill(' '.repeat(kScreenFacts.columns)).join('\n');
@@ -66,7 +66,7 @@ const screenCanvas = new ScreenCanvas(elements.canvas, {
     clearInterval: (timer) => clearInterval(timer),
   },
 });
-/** @type {import('./keyboard.js').Timers} */
+/** @type {import('../input/keyboard.js').Timers} */
 const timers = {
   setTimeout: (callback, ms) => setTimeout(callback, ms),
   clearTimeout: (timer) => clearTimeout(timer),
@@ -146,7 +146,7 @@ async function startProgram(name, state) {
   }
 }
 
-// What the programs call (src/browser/page_bridge.cpp), given to each instance as its page.
+// What the programs call (src/browser/module/page_bridge.cpp), given to each instance as its page.
 const zewpPage = {
   /** @param {string} name */
   started(name) {

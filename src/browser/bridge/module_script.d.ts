@@ -12,6 +12,6 @@ declare function createZewpModule(options: {
   printErr(text: string): void;
 }): Promise<ZewpInstance>;
 
-type ZewpInstance = import('./page_address.js').ModuleHeap & {
+type ZewpInstance = import('../settings/page_address.js').ModuleHeap & {
   ccall(name: string, returns: null, argumentTypes: string[], argumentValues: number[], options: {async: true}): Promise<void>;
 };

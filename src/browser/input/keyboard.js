@@ -1,5 +1,5 @@
 // Keys from the page by the browser's own names for them, which the module's key table
-// (src/browser/page_keys.cpp) turns into the PC's keys: KeyboardEvent.code for the keypad keys it
+// (src/browser/module/page_keys.cpp) turns into the PC's keys: KeyboardEvent.code for the keypad keys it
 // names by code, KeyboardEvent.key for the others, a typed character as itself. Keys wait in one
 // queue that outlives the program that is running, so keys typed during a hand-over reach the next.
 

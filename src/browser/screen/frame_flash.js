@@ -5,7 +5,7 @@ export class FrameFlash {
   /**
    * frame: the element whose class "flash" shows it; timers: setTimeout and clearTimeout.
    * @param {{classList: {add(name: string): void, remove(name: string): void}, offsetWidth: number}} frame
-   * @param {Pick<import('./keyboard.js').Timers, 'setTimeout' | 'clearTimeout'>} timers
+   * @param {{setTimeout(callback: () => void, ms: number): number, clearTimeout(timer: number): void}} timers
    * @param {number} ms
    */
   constructor(frame, timers, ms) {
