@@ -1,5 +1,6 @@
 // screen_facts OUTPUT: writes the page's screen_facts.js, the facts its script shares with the
-// module: the screen's size in cells and pixels, the colour adapter's palette, the screen's
+// module: the screen's size in cells and pixels, the attribute byte's fields and the cursor's scan
+// lines, the colour adapter's palette, the screen's
 // timings (the flash, the blink's and the cursor's phases), the names of the keys the page's key
 // table knows and the characters it takes as typed (so that the page takes those keys from the
 // browser and leaves it the others), the program of the set that starts the tutorial, and what
@@ -93,6 +94,13 @@ std::string FactsScript() {
          std::to_string(toolkit::kScreenColumns) + ",\n  rows: " + std::to_string(toolkit::kScreenRows) +
          ",\n  cellWidth: " + std::to_string(toolkit::kCellWidth) +
          ",\n  cellHeight: " + std::to_string(toolkit::kCellHeight) +
+         ",\n  // The attribute byte's fields.\n  attribute: Object.freeze({foregroundMask: " +
+         std::to_string(toolkit::Attribute::kForegroundMask) +
+         ", backgroundShift: " + std::to_string(toolkit::Attribute::kBackgroundShift) +
+         ", backgroundMask: " + std::to_string(toolkit::Attribute::kBackgroundMask) +
+         ", blinkBit: " + std::to_string(toolkit::Attribute::kBlinkBit) +
+         "}),\n  // The scan lines of a cell that the cursor's start and stop lines count.\n  cursorCellLines: " +
+         std::to_string(toolkit::CursorShape::kCellLines) +
          ",\n  // 0xRRGGBB by PC colour.\n  palette: Object.freeze([" + palette +
          "]),\n  // KeyboardEvent.code of the keys sent by their code, and KeyboardEvent.key of the others.\n"
          "  keyCodes: Object.freeze([" +

@@ -9,7 +9,11 @@ import { ScreenCanvas } from '../../../src/browser/screen/canvas/screen_canvas.j
 // Colours of our own, so that a pixel names its PC colour: 0x100000 + the colour's number.
 const kPalette = Array.from({ length: 16 }, (_, i) => 0x100000 + i);
 // Phases of our own too, so that a timer's period shows which phase it beats.
-const kFacts = { columns: 4, rows: 2, cellWidth: 8, cellHeight: 16, palette: kPalette, blinkPhaseMs: 250, cursorPhaseMs: 120 };
+// The attribute's fields and the cursor's 8 scan lines, as the PC has them.
+const kFacts = {
+  columns: 4, rows: 2, cellWidth: 8, cellHeight: 16, palette: kPalette, blinkPhaseMs: 250, cursorPhaseMs: 120,
+  attribute: { foregroundMask: 0x0f, backgroundShift: 4, backgroundMask: 0x07, blinkBit: 0x80 }, cursorCellLines: 8,
+};
 // Glyph 1: its top pixel row lit; glyph 2: every row lit. Glyph 0 and 32: blank.
 const kGlyphs = new Uint8Array(256 * 16);
 kGlyphs[1 * 16] = 0xff;
