@@ -1,17 +1,18 @@
 // screen_facts OUTPUT: writes the page's screen_facts.js, the facts its script shares with the
 // module: the screen's size in cells and pixels, the attribute byte's fields and the cursor's scan
-// lines, the colour adapter's palette, the screen's
-// timings (the flash, the blink's and the cursor's phases), the names of the keys the page's key
-// table knows and the characters it takes as typed (so that the page takes those keys from the
-// browser and leaves it the others), the program of the set that starts the tutorial, and what
-// the page's speech reads the screen by: the code page, the PC speaker's two sounds, the
-// selector's colours and the end-lesson question with its hint.
+// lines, the colour adapter's palette, the screen's timings (the flash, the blink's and the
+// cursor's phases), the settings beside the screen as the address spells them, the names of the
+// keys the page's key table knows and the characters it takes as typed (so that the page takes
+// those keys from the browser and leaves it the others), the program of the set that starts the
+// tutorial, and what the page's speech reads the screen by: the code page, the PC speaker's two
+// sounds, the selector's colours and the end-lesson question with its hint.
 #include <cstdio>
 #include <fstream>
 #include <span>
 #include <string>
 
 #include "browser/module/page_keys.h"
+#include "browser/module/page_settings.h"
 #include "lesson1b/wpscreen.h"
 #include "programs/program_table.h"
 #include "toolkit/cp437.h"
@@ -80,6 +81,18 @@ std::string AttributesOf(zewp::toolkit::ColorPair colors) {
          std::to_string(Attribute::From(mono.foreground, mono.background).value);
 }
 
+// The settings beside the page's screen by their names: {sound: {name: 'sound', on: 'on', ...}}.
+std::string SettingsObject() {
+  std::string object;
+  for (const zewp::browser::PageSetting& setting : zewp::browser::kPageSettings) {
+    if (!object.empty()) object += ", ";
+    object += std::string(setting.name) + ": Object.freeze({name: " + JsString(setting.name) +
+              ", on: " + JsString(setting.on) + ", off: " + JsString(setting.off) +
+              ", onByDefault: " + (setting.on_by_default ? "true" : "false") + "})";
+  }
+  return "Object.freeze({" + object + "})";
+}
+
 std::string FactsScript() {
   using namespace zewp;
   std::string palette;
@@ -111,6 +124,9 @@ std::string FactsScript() {
          "  flashMs: " +
          std::to_string(toolkit::kFlashMs) + ",\n  blinkPhaseMs: " + std::to_string(toolkit::kBlinkPhaseMs) +
          ",\n  cursorPhaseMs: " + std::to_string(toolkit::kCursorPhaseMs) +
+         ",\n  // The settings beside the screen, as the address and the page's storage spell them; the address\n"
+         "  // leaves out a setting at its default.\n  settings: " +
+         SettingsObject() +
          ",\n  // The program an address without one starts: the first of the set.\n  firstProgram: '" +
          std::string(programs::AllPrograms().front().name) +
          "',\n  // The Unicode character of each code page 437 byte.\n  codePage: " +

@@ -9,19 +9,19 @@ import {FrameFlash} from '../screen/frame_flash.js';
 import {kGlyphAtlas} from '../facts/glyph_atlas.js';
 import {Keyboard} from '../input/keyboard.js';
 import {takesKey as takesKeyAt} from '../input/keys_taken.js';
-import {addressOf as addressWith, copyIntoModule, readAddress, withPauses, withSound} from '../settings/page_address.js';
+import {addressOf as addressWith, copyIntoModule, readAddress, withSetting} from '../settings/page_address.js';
 import {showEnd, showFault as showFaultLine} from '../bridge/page_end.js';
 import {ScreenCanvas} from '../screen/canvas/screen_canvas.js';
 import {kScreenFacts} from '../facts/screen_facts.js';
 import {fitScreen} from '../screen/screen_fit.js';
-import {pausesHoldAtStart, storePauses, storedPauses} from '../settings/pauses_setting.js';
+import {addressValue, keepChoice, keptValue, onAtStart, pageSettings} from '../settings/page_settings.js';
 import {ScreenMirror} from '../screen/screen_mirror.js';
 import {keepPageUpToDate} from '../offline/service_worker_registration.js';
-import {soundAtStart, storeSound, storedSound} from '../settings/sound_setting.js';
 import {Speaker} from '../sound/speaker.js';
 import {Announcer} from '../speech/announcer.js';
 
 const kTitle = 'ZEWP Tutorial';
+const kSettings = pageSettings(kScreenFacts.settings);
 const kBlankScreenText = Array(kScreenFacts.rows).fill(' '.repeat(kScreenFacts.columns)).join('\n');
 
 /**
@@ -86,14 +86,26 @@ let compiledModule = null;
 // in several pieces, lay their text out after their frames.
 let keyPressed = false;
 
-// The address of a program with its block (none: the program's own start), as the Sound control
-// and Hold pauses are.
+/** @param {import('../settings/page_settings.js').PageSetting} setting */
+function controlOf(setting) {
+  return byId(setting.control, HTMLInputElement);
+}
+
+// The learner's choice: a control that the browser cannot honour (Sound without Web Audio) is
+// left at its default.
+/** @param {import('../settings/page_settings.js').PageSetting} setting */
+function chosen(setting) {
+  const control = controlOf(setting);
+  return control.disabled ? setting.onByDefault : control.checked;
+}
+
+// The address of a program with its block (none: the program's own start), as the settings are.
 /**
  * @param {string} name
  * @param {string | null} state
  */
 function addressOf(name, state) {
-  return addressWith(name, state, !elements.sound.checked && !elements.sound.disabled, elements.pauses.checked);
+  return addressWith(name, state, kSettings.map((setting) => [setting.name, addressValue(setting, chosen(setting))]));
 }
 
 /** @param {string} search */
@@ -344,18 +356,20 @@ function listen() {
     if (tapped && document.activeElement === elements.typing) elements.typing.blur();
     elements.typing.focus({preventScroll: true});
   });
-  keepFocusAt(elements.sound);
-  keepFocusAt(elements.pauses);
+  // Each setting is kept and in the address as the learner leaves it. Hold pauses is asked at each
+  // pause: a change counts from the next pause on.
+  for (const setting of kSettings) {
+    const control = controlOf(setting);
+    keepFocusAt(control);
+    control.addEventListener('change', () => {
+      keepChoice(window, setting, control.checked);
+      replaceAddress(withSetting(location.search, setting.name, addressValue(setting, control.checked),
+                                 location.pathname));
+    });
+  }
   elements.sound.addEventListener('change', () => {
     speaker.setOn(elements.sound.checked);
     gesture();
-    storeSound(window, elements.sound.checked);
-    replaceAddress(withSound(location.search, elements.sound.checked, location.pathname));
-  });
-  // Asked at each pause: a change counts from the next pause on.
-  elements.pauses.addEventListener('change', () => {
-    storePauses(window, elements.pauses.checked);
-    replaceAddress(withPauses(location.search, elements.pauses.checked, location.pathname));
   });
   elements.restart.addEventListener('click', () => {
     elements.ended.hidden = true;
@@ -378,9 +392,10 @@ async function boot() {
     showFault('This browser cannot run WebAssembly, which the tutorial needs.');
     return;
   }
-  const address = readAddress(location.search);
-  if (!soundAtStart(address.sound, storedSound(window))) elements.sound.checked = false;
-  elements.pauses.checked = pausesHoldAtStart(address.pauses, storedPauses(window));
+  const address = readAddress(location.search, kSettings.map((setting) => setting.name));
+  for (const setting of kSettings) {
+    controlOf(setting).checked = onAtStart(setting, address.settings[setting.name], keptValue(window, setting));
+  }
   // The sound starts at the first key or tap, not before.
   speaker.setOn(elements.sound.checked);
   if (!speaker.available) {

@@ -1,73 +1,53 @@
-// The page's address: the program it starts, with its block as hexadecimal text; sound=off while
-// the sound is off and pauses=hold while the pauses hold, so that a reload or a hand-over keeps
-// them so.
+// The page's address: the program it starts, with its block as hexadecimal text, and each
+// setting beside the screen that is away from its default (sound=off, pauses=hold), so that a
+// reload or a hand-over keeps them so.
 
 // What an address's query asks for: the program (null: the first), the block (null: the
-// program's own start), the sound ('off', 'on' or null: as the learner last left it) and the
-// pauses ('hold', 'timed' or null: likewise).
+// program's own start) and the value of each setting named (null where the query has none).
 /**
  * @param {string} search
- * @returns {{program: string | null, state: string | null, sound: string | null, pauses: string | null}}
+ * @param {readonly string[]} settingNames
+ * @returns {{program: string | null, state: string | null, settings: Record<string, string | null>}}
  */
-export function readAddress(search) {
+export function readAddress(search, settingNames) {
   const address = new URLSearchParams(search);
   return {
     program: address.get('program'),
     state: address.get('state'),
-    sound: address.get('sound'),
-    pauses: address.get('pauses'),
+    settings: Object.fromEntries(settingNames.map((name) => [name, address.get(name)])),
   };
 }
 
 /**
- * The query of a program with its block (null: none).
+ * The query of a program with its block (null: none) and the settings' values, in their order
+ * (null: a setting the address leaves out).
  * @param {string} name
  * @param {string | null} state
- * @param {boolean} soundOff
- * @param {boolean} [pausesHold]
+ * @param {readonly [string, string | null][]} settings
  */
-export function addressOf(name, state, soundOff, pausesHold = false) {
+export function addressOf(name, state, settings) {
   let search = '?program=' + encodeURIComponent(name);
   if (state !== null) search += '&state=' + state;
-  if (soundOff) search += '&sound=off';
-  if (pausesHold) search += '&pauses=hold';
+  for (const [setting, value] of settings) {
+    if (value !== null) search += '&' + setting + '=' + encodeURIComponent(value);
+  }
   return search;
 }
 
-// The address once a setting beside the screen changes: the query as it was with name=value, or
-// without the name for null; pathname, the page's own, where nothing is left of the query.
 /**
+ * The address once a setting beside the screen changes: the query as it was with name=value, or
+ * without the name for null; pathname, the page's own, where nothing is left of the query.
  * @param {string} search
  * @param {string} name
  * @param {string | null} value
  * @param {string} pathname
  */
-function withSetting(search, name, value, pathname) {
+export function withSetting(search, name, value, pathname) {
   const address = new URLSearchParams(search);
   if (value === null) address.delete(name);
   else address.set(name, value);
   const query = address.toString();
   return query ? '?' + query : pathname;
-}
-
-// The address once the Sound control is turned on (no sound in it) or off (sound=off).
-/**
- * @param {string} search
- * @param {boolean} on
- * @param {string} pathname
- */
-export function withSound(search, on, pathname) {
-  return withSetting(search, 'sound', on ? null : 'off', pathname);
-}
-
-// The address once Hold pauses is turned on (pauses=hold) or off (no pauses in it).
-/**
- * @param {string} search
- * @param {boolean} hold
- * @param {string} pathname
- */
-export function withPauses(search, hold, pathname) {
-  return withSetting(search, 'pauses', hold ? 'hold' : null, pathname);
 }
 
 // A part of the address in the module's heap, as [pointer, length] (null: [0, -1]). An address can
