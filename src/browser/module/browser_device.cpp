@@ -5,7 +5,6 @@
 
 #include "page_bridge.h"
 #include "page_keys.h"
-#include "screen_text.h"
 #include "toolkit/pc_speaker.h"
 
 namespace zewp::browser {
@@ -21,8 +20,7 @@ void BrowserDevice::Show(const toolkit::TextScreen& screen) {
     }
   }
   const toolkit::CursorShape shape = screen.cursor_shape();
-  page::Show(cells_, screen.cursor_row(), screen.cursor_column(), screen.cursor_shown(), shape.start, shape.stop,
-             ScreenText(screen));
+  page::Show(cells_, screen.cursor_row(), screen.cursor_column(), screen.cursor_shown(), shape.start, shape.stop);
 }
 
 std::optional<toolkit::Key> BrowserDevice::ReadKey(std::optional<toolkit::Milliseconds> deadline) {
@@ -47,10 +45,15 @@ void BrowserDevice::Tone(int frequency, int ticks) {
   page::Tone(frequency, toolkit::TicksToSeconds(ticks));
 }
 
-void BrowserDevice::Beep() { page::Tone(toolkit::kBeepFrequency, toolkit::kBeepSeconds); }
+void BrowserDevice::Beep() { page::Beep(toolkit::kBeepFrequency, toolkit::kBeepSeconds); }
 
-// Asked at each pause, so that the page's Hold pauses counts from the next pause on.
-bool BrowserDevice::PausesHold() { return page::PausesHold(); }
+// Asked at each timed pause, so that the page's Hold pauses counts from the next pause on; the
+// page is told of a pause that then holds.
+bool BrowserDevice::PausesHold() {
+  const bool hold = page::PausesHold();
+  if (hold) page::PauseHeld();
+  return hold;
+}
 
 void BrowserDevice::HandOver(std::string_view program, const toolkit::SharedState& state) {
   if (toolkit::FindProgram(set_, program) == nullptr) {

@@ -49,26 +49,3 @@ export function withSetting(search, name, value, pathname) {
   const query = address.toString();
   return query ? '?' + query : pathname;
 }
-
-// A part of the address in the module's heap, as [pointer, length] (null: [0, -1]). An address can
-// be of any length: at most the room the module names is copied, and the module refuses a part
-// that fills it. The copy lives as long as the instance.
-/**
- * @typedef {object} ModuleHeap
- * @property {() => number} _zewp_address_part_room
- * @property {(size: number) => number} _malloc
- * @property {Uint8Array} HEAPU8
- */
-/**
- * @param {ModuleHeap} instance
- * @param {string | null} text
- * @returns {[number, number]}
- */
-export function copyIntoModule(instance, text) {
-  if (text === null) return [0, -1];
-  const room = instance._zewp_address_part_room();
-  const bytes = new TextEncoder().encode(text.slice(0, room)).subarray(0, room);
-  const pointer = instance._malloc(Math.max(bytes.length, 1));
-  instance.HEAPU8.set(bytes, pointer);
-  return [pointer, bytes.length];
-}

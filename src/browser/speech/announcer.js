@@ -1,12 +1,12 @@
 // The page's live region as a view of the screen: once the screen has settled, what is new on it
-// since it was last said (./announcement.js); the device's events (a tone, a beep, the end) said
-// in words. A screen still being drawn is not said.
+// since it was last said (./announcement.js); the device's events (the wrong-key tone, a beep,
+// a held pause, the end) said in words. A screen still being drawn is not said.
 import { announcement } from './announcement.js';
 import { screenRows } from './screen_cells.js';
 
 /**
  * @typedef {import('./screen_cells.js').CellFacts & import('./announcement.js').AnnouncementFacts & {
- *   wrongKeyTone: Sound, beep: Sound }} SpeechFacts
+ *   wrongKeyTone: Sound }} SpeechFacts
  * @typedef {{ frequency: number, seconds: number }} Sound
  * @typedef {{ setTimeout: (callback: () => void, ms: number) => unknown, clearTimeout: (timer: any) => void }} Timers
  */
@@ -76,11 +76,16 @@ export class Announcer {
     this.settleLater();
   }
 
-  /** A sound of the PC speaker. @param {number} frequency @param {number} seconds */
+  /** A tone of the PC speaker. @param {number} frequency @param {number} seconds */
   tone(frequency, seconds) {
-    if (isSound(this.facts.wrongKeyTone, frequency, seconds)) this.since.happened.push(kWrongKeyWords);
-    else if (isSound(this.facts.beep, frequency, seconds)) this.since.happened.push(kRefusedKeyWords);
-    else return;
+    if (!isSound(this.facts.wrongKeyTone, frequency, seconds)) return;
+    this.since.happened.push(kWrongKeyWords);
+    this.settleLater();
+  }
+
+  // The console's beep, which refuses a key.
+  refused() {
+    this.since.happened.push(kRefusedKeyWords);
     this.settleLater();
   }
 

@@ -212,18 +212,25 @@ describe('Announcer', () => {
     assert.equal(region.textContent, first);
   });
 
-  it('says the wrong-key tone and the beep from the speaker\'s facts, each time, and no other tone', () => {
+  it('says the wrong-key tone from the speaker\'s facts and each refused key, each time, and no other tone', () => {
     const { timers, region, announcer } = announcing();
     announcer.show(prompt.cells);
     timers.advance(kSettleMs);
     const heard = [];
-    for (const sound of [kScreenFacts.wrongKeyTone, kScreenFacts.wrongKeyTone, kScreenFacts.beep, { frequency: 440, seconds: 1 }]) {
+    const events = [
+      () => announcer.tone(kScreenFacts.wrongKeyTone.frequency, kScreenFacts.wrongKeyTone.seconds),
+      () => announcer.tone(kScreenFacts.wrongKeyTone.frequency, kScreenFacts.wrongKeyTone.seconds),
+      () => announcer.refused(),
+      () => announcer.tone(440, 1),
+      () => announcer.tone(kScreenFacts.beep.frequency, kScreenFacts.beep.seconds),
+    ];
+    for (const event of events) {
       const before = region.textContent;
-      announcer.tone(sound.frequency, sound.seconds);
+      event();
       timers.advance(kSettleMs);
       heard.push(region.textContent === before ? null : region.textContent.trim());
     }
-    assert.deepEqual(heard, [kWrongKeyWords, kWrongKeyWords, kRefusedKeyWords, null]);
+    assert.deepEqual(heard, [kWrongKeyWords, kWrongKeyWords, kRefusedKeyWords, null, null]);
   });
 
   it('says last that a held pause waits for Space, with the screen or alone', () => {
