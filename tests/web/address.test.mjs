@@ -18,6 +18,8 @@ const kRefused = [
   { what: 'a block shorter than 24 bytes', search: `?program=tutor&state=${kValid.slice(0, 46)}`, names: 'state' },
   { what: 'a block whose name does not fit', search: `?program=tutor&state=${kValid.slice(0, -2)}`, names: 'state' },
   { what: 'an empty block', search: '?program=menu&state=', names: 'state' },
+  // Its override shown as an escape, not reversing the line.
+  { what: 'a name with a bidirectional override', search: '?program=%E2%80%AEX1NSL', names: '"\\u202eX1NSL"' },
 ];
 
 // The line's own text, without the link back to the start that follows it.

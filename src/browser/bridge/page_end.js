@@ -1,10 +1,19 @@
 // How the tutorial stops on the page: at the end of the set, with the way to start again; or at
 // a fault, with one line and the way back to the start. Either way the keys reach nothing more.
 
-// A fault's text as one line: whatever it says, without its line breaks.
+// The characters that change the order in which the text around them is shown (the embeddings,
+// overrides and isolates, and the marks): a name from the address could make a line read as
+// something it does not say.
+const kBidirectionalControls = /[\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/g;
+
+// A fault's text as one line: whatever it says, without its line breaks, and its bidirectional
+// controls as visible escapes (\u202e).
 /** @param {unknown} fault */
 export function oneLine(fault) {
-  return String(fault).replace(/\s+/g, ' ').trim();
+  return String(fault)
+    .replace(/\s+/g, ' ')
+    .trim()
+    .replace(kBidirectionalControls, (control) => '\\u' + control.charCodeAt(0).toString(16).padStart(4, '0'));
 }
 
 /**

@@ -1,19 +1,35 @@
 #include "page_start.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "toolkit/cp437.h"
 
 namespace zewp::browser {
 namespace {
 
-// An address can hold anything: the name is shown printable, on one line and not too long.
+// An address can hold anything: the name is shown printable, on one line and not too long, cut
+// between characters. A control character (C0, DEL or C1), the quote and a byte that is not part
+// of a well-formed UTF-8 character are shown as "?". (The page shows the bidirectional controls as
+// visible escapes in any line of its own.)
 std::string Quoted(std::string_view name) {
   constexpr std::size_t kLongestShown = 40;
   std::string quoted = "\"";
-  for (std::size_t i = 0; i < name.size() && i < kLongestShown; ++i) {
-    const auto ch = static_cast<unsigned char>(name[i]);
-    quoted += (ch < 0x20 || ch == 0x7F || ch == '"') ? '?' : static_cast<char>(ch);
+  std::size_t shown = 0;
+  while (!name.empty() && shown < kLongestShown) {
+    const toolkit::Utf8Character read = toolkit::ReadUtf8(name);
+    const std::size_t length = std::max<std::size_t>(read.length, 1);
+    const char32_t ch = read.character;
+    const bool control = ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch <= 0x9F);
+    if (read.length == 0 || control || ch == '"') {
+      quoted += '?';
+    } else {
+      quoted += name.substr(0, length);
+    }
+    name.remove_prefix(length);
+    ++shown;
   }
-  if (name.size() > kLongestShown) quoted += "...";
+  if (!name.empty()) quoted += "...";
   return quoted + "\"";
 }
 

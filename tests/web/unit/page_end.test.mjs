@@ -25,12 +25,15 @@ function acceptingKeyboard() {
 }
 
 describe('the end and the faults', () => {
-  it('says a fault in one line, whatever breaks it holds', () => {
+  it('says a fault in one line, whatever breaks it holds, and shows its bidirectional controls', () => {
     const cases = [
       ['The tutorial stopped.', 'The tutorial stopped.'],
       ['RuntimeError: unreachable\n    at wasm://wasm/1f2e:wasm-function[12]\n', 'RuntimeError: unreachable at wasm://wasm/1f2e:wasm-function[12]'],
       ['  a\r\n\tb  ', 'a b'],
       [new Error('The tutorial cannot start: no memory'), 'Error: The tutorial cannot start: no memory'],
+      // A name that would show reversed, or isolated, shows its controls instead.
+      ['no program "\u202eLSN1X\u202c"', 'no program "\\u202eLSN1X\\u202c"'],
+      ['\u2067a\u2069 \u200f\u061c é', '\\u2067a\\u2069 \\u200f\\u061c é'],
     ];
     for (const [fault, line] of cases) assert.equal(oneLine(fault), line);
   });
