@@ -2,8 +2,9 @@
 // (bench/floor_page.html: tutor's first screen drawn from the same glyph atlas with one
 // putImageData and one setInterval), in alternating rounds, printed as a Markdown report:
 //   - from navigation to the first full screen on the canvas, also with the CPU throttled 4x;
-//   - from a key event to the animation frame that shows its answer on the canvas, and when the
-//     first key's Web Audio context is made beside it;
+//   - from a key event to the animation frame that shows its answer on the canvas;
+//   - the longest main-thread task in the 2 s after a first visit's first key, and what the sound's
+//     start (the Web Audio context, made at the first tone) costs;
 //   - the script time over 10 idle seconds with nothing blinking, a blinking cell and the cursor
 //     (CDP Performance.getMetrics);
 //   - the bytes loaded, with the manifest, the icons and the service worker;
@@ -44,6 +45,9 @@ const kLastRow = 20;  // "2. Press RETURN", the lowest row of the first screen
 const kColorBlock = encodeState({ ...zeroBlock(), ProgramName: 'logo', ColorMonitor: 1, ColorAdapter: 1, TutorFlag: 1 });
 const kBlinkingCells = '2% FULL'.length;  // as many cells blink on the floor page as in LSN1B
 const kReferenceBytes = 174 * 1024;       // the page before the manifest, icons and service worker
+// How long after the first key the page must run no long task.
+const kAfterFirstKeyMs = 2_000;
+const kLongTaskMs = 50;
 const kGoals = { firstScreen: 1.2, answer: 1.3, idleScript: 1.3, answerFrames: 1, bytes: 1.1 * kReferenceBytes, heapGrowth: 1.3 };
 
 // Put into either page before its own script: when the canvas first shows the whole first screen
@@ -51,8 +55,12 @@ const kGoals = { firstScreen: 1.2, answer: 1.3, idleScript: 1.3, answerFrames: 1
 // the answer, with when the screen text (the tutorial's page only) first holds it. The checks run
 // after each frame's callbacks, so the page's own drawing of that frame is in the canvas.
 function installProbes(row, column, lastRow) {
-  const probe = { firstFrame: null, keys: [], audioContexts: [] };
+  const probe = { firstFrame: null, keys: [], audioContexts: [], longTasks: [] };
   Object.defineProperty(window, '__benchProbe', { value: probe });
+  // Every main-thread task of 50 ms or more, as the browser's own long task entries.
+  new PerformanceObserver(list => {
+    for (const entry of list.getEntries()) probe.longTasks.push({ start: entry.startTime, duration: entry.duration });
+  }).observe({ type: 'longtask', buffered: true });
   // When each Web Audio context is made, and how long its making takes.
   const Context = window.AudioContext;
   if (Context) {
@@ -163,7 +171,27 @@ async function keyAnswers(browser, address, presses) {
       // 50 ms and a part of a frame: the keys fall at every phase of the display's frames.
       await pause(50 + Math.random() * 17);
     }
-    return page.evaluate(() => ({ keys: window.__benchProbe.keys, audioContexts: window.__benchProbe.audioContexts }));
+    return page.evaluate(() => ({ keys: window.__benchProbe.keys }));
+  });
+}
+
+// A first visit's first keys at tutor's question, 100 ms apart: when each was pressed, the long
+// tasks, and the audio contexts made.
+async function firstKeys(browser, address, keys) {
+  return visit(browser, address, { probes: true }, async (page, session, go) => {
+    await go();
+    await firstFrame(page);
+    await pause(500);
+    for (const key of keys) {
+      await page.keyboard.press(key);
+      await pause(100);
+    }
+    await pause(kAfterFirstKeyMs + 500);
+    return page.evaluate(() => ({
+      keys: window.__benchProbe.keys.map(key => key.at),
+      longTasks: window.__benchProbe.longTasks,
+      audioContexts: window.__benchProbe.audioContexts,
+    }));
   });
 }
 
@@ -412,19 +440,24 @@ try {
   lines.push(`an answer alone (the key's task, and its frame from the animation callbacks to the frame's end), median:`);
   lines.push(`the page ${round(work('page'), 2)} ms, the floor ${round(work('floor'), 2)} ms: ${round(work('page') / work('floor'), 2)} times.`, '');
 
-  lines.push('### Web Audio at the first key', '');
-  lines.push('When the page makes its audio context, against the first key (y, at tutor\'s question) and the end');
-  lines.push('of the frame that shows its answer, in milliseconds after the key event, each visit of the page above.');
-  lines.push('Goal: the context made after that frame, never in the key\'s own task or before its answer.', '');
-  lines.push('| visit | answer\'s frame at | its end at | context made from | to | goal |');
-  lines.push('|---|--:|--:|--:|--:|---|');
-  for (const [visitIndex, run] of answers.page.entries()) {
-    const first = run.keys[0];
-    const context = run.audioContexts[0];
-    const ok = Boolean(first?.frameAt !== null && context && context.start >= first.frameAt && context.start > first.at);
-    if (!ok) misses.push('Web Audio off the answer\'s path');
-    const after = time => (time === null || time === undefined ? '—' : round(time - first.at, 1));
-    lines.push(`| ${visitIndex + 1} | ${after(first?.frameAt)} | ${after(first?.shownAt)} | ${after(context?.start)} | ${after(context?.end)} | ${verdict(ok)} |`);
+  lines.push('### The first key', '');
+  lines.push(`A first visit's first keys at tutor's question, ${options.rounds} visits each: the main-thread tasks of ${kLongTaskMs} ms or more`);
+  lines.push(`(the browser's long task entries) from the first key to ${kAfterFirstKeyMs / 1000} s after it, and the audio context, which`);
+  lines.push('the page makes at its first tone: y asks for none; q and Return, a refused answer, for the beep.');
+  lines.push(`Goal: no such task after a first key that asks for no tone; the refused answer's start of the sound`);
+  lines.push('is what the sound costs, once.', '');
+  lines.push('| first keys | visits with a long task | longest task ms | contexts made | median ms to make one | slowest ms | goal |');
+  lines.push('|---|--:|--:|--:|--:|--:|---|');
+  for (const [what, keys, judged] of [['y', ['y'], true], ['q, Return', ['q', 'Enter'], false]]) {
+    const runs = [];
+    for (let visitIndex = 0; visitIndex < options.rounds; ++visitIndex) runs.push(await firstKeys(chromium.browser, page, keys));
+    const inWindow = run => run.longTasks.filter(task => task.start + task.duration > run.keys[0] && task.start < run.keys[0] + kAfterFirstKeyMs);
+    const longest = Math.max(0, ...runs.flatMap(run => inWindow(run).map(task => task.duration)));
+    const withLong = runs.filter(run => inWindow(run).length > 0).length;
+    const contexts = runs.flatMap(run => run.audioContexts.map(context => context.end - context.start));
+    const ok = withLong === 0;
+    if (judged && !ok) misses.push(`no long task after the first key (${what})`);
+    lines.push(`| ${what} | ${withLong} of ${runs.length} | ${withLong ? round(longest, 1) : '—'} | ${contexts.length} | ${contexts.length ? round(median(contexts), 1) : '—'} | ${contexts.length ? round(Math.max(...contexts), 1) : '—'} | ${judged ? verdict(ok) : ''} |`);
   }
   lines.push('');
 

@@ -51,14 +51,20 @@ async function wrongAnswer(page) {
 describe('settings', { concurrency: true }, () => {
   const session = browserSession();
 
-  it('makes no AudioContext before the first key, and one at it', async () => {
+  // Making it blocks the page a while: no key that asks for no tone pays for it.
+  it('makes no AudioContext before the first tone after a key, and one at it', async () => {
     const { page, errors } = await openPage(session.browser, session.address('file'));
     await waitForRows(page, [kQuestion]);
     await pause(500);
     assert.equal((await recorded(page)).audioContexts, 0, 'contexts made before the first key');
     await page.keyboard.type('y');
+    await pause(500);
+    assert.equal((await recorded(page)).audioContexts, 0, 'contexts made for a key with no tone');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('q');
+    await page.keyboard.press('Enter');
     await page.waitForFunction(() => window.__webTestLog.audioContexts === 1, { timeout: 5_000 })
-      .catch(() => assert.fail('no AudioContext at the first key'));
+      .catch(() => assert.fail('no AudioContext at the first tone, the beep of a refused answer'));
     assert.deepEqual(errors, []);
     await page.close();
   });

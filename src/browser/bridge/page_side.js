@@ -26,6 +26,7 @@ export class PageSide {
    * @param {import('../input/keyboard.js').Keyboard} parts.keyboard
    * @param {() => boolean} parts.pausesHeld the Hold pauses control
    * @param {() => boolean} parts.keyPressed whether the learner has pressed a key yet
+   * @param {() => void} parts.shown called once a screen is shown
    * @param {ProgramEvents} parts.program
    */
   constructor(parts) {
@@ -47,6 +48,7 @@ export class PageSide {
     announcer.show(screen.cells);
     canvas.update(screen.cells, (screen.cursorRow - 1) * columns + (screen.cursorColumn - 1), screen.cursorShown,
       screen.cursorStart, screen.cursorStop);
+    this.parts.shown();
   }
 
   takeKey() {

@@ -84,6 +84,28 @@ const layout = new WindowLayout(window, elements);
 // Until the learner's first key no answer waits on a frame: the start's screens, which may come
 // in several pieces, lay their text out after their frames.
 let keyPressed = false;
+// The panel beside the screen, its lines and buttons, is laid out once the first screen's frame is
+// out, as that screen's text is: the first frame draws the screen alone, at the size the style
+// gives it; then the screen is fitted to the window with the panel. A fault or the end before then
+// shows it at once.
+let panel = /** @type {'hidden' | 'coming' | 'shown'} */ ('hidden');
+
+function showPanel() {
+  panel = 'shown';
+  elements.panel.hidden = false;
+}
+
+function showPanelAfterFrame() {
+  if (panel !== 'hidden') return;
+  panel = 'coming';
+  requestAnimationFrame(() =>
+    setTimeout(() => {
+      if (panel === 'shown') return;
+      showPanel();
+      layout.fit();
+    }, 0),
+  );
+}
 
 // The learner's choice: a control that the browser cannot honour (Sound without Web Audio) is
 // left at its default.
@@ -119,6 +141,7 @@ function replaceAddress(search) {
 function showFault(line) {
   mirror.flush();
   showFaultLine({ keyboard, error: elements.error, document }, line, addressOf(kScreenFacts.firstProgram, null));
+  showPanel();
   layout.fit();
 }
 
@@ -135,6 +158,7 @@ const runner = new ProgramRunner(
     keyboard,
     pausesHeld: () => elements.pauses.checked,
     keyPressed: () => keyPressed,
+    shown: showPanelAfterFrame,
     program: {
       // The address becomes that of the next program before it draws, so that a reload starts it again.
       handOver(name, state) {
@@ -144,6 +168,7 @@ const runner = new ProgramRunner(
       // The focus goes to the one thing left to do, which says that the tutorial has ended.
       end() {
         showEnd({ keyboard, ended: elements.ended });
+        showPanel();
         layout.fit();
         elements.restart.focus({ preventScroll: true });
       },
@@ -228,10 +253,9 @@ async function boot() {
   keyboard.accept(true);
   listen();
   keepPageUpToDate(elements.update, () => layout.fit());
-  // The start's one layout, once the panel has its lines: the focus needs it, and the window's fit
-  // reads it as it is. The first screen's text is laid out after the first frame.
+  // The focus at once, for a screen reader; nothing else is laid out before the first frame: the
+  // first screen's text and the panel after it.
   elements.typing.focus({ preventScroll: true });
-  layout.fit();
   mirror.show(blankScreen(), true);
   if (await runner.compile()) runner.start(address.program, address.state);
 }

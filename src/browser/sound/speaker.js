@@ -1,23 +1,20 @@
 // The PC speaker in Web Audio: each tone one square-wave OscillatorNode. Browsers let a page start
-// its sound only after a key or a tap, so the sound starts at the first one; with sound off no
-// OscillatorNode is made at all. Like the terminal's speaker, a tone asked for while another
-// sounds follows it, and a newer one takes the place of the one still waiting.
-// Making the audio context takes tens of milliseconds, so it is made once the frame that answers
-// the first key is out, when the page is next idle (and soon, with the key's leave to start the
-// sound still fresh); a tone that the key's answer asks for sounds as soon as the context is
-// there. Nothing is made before the first key or tap.
+// its sound only after a key or a tap; with sound off no OscillatorNode is made at all. Like the
+// terminal's speaker, a tone asked for while another sounds follows it, and a newer one takes the
+// place of the one still waiting.
+// Making the audio context blocks the page for tens of milliseconds (hundreds on a slow machine),
+// so no key pays for it: it is made at the first tone after a key or a tap, once the frame that
+// shows that tone's screen is out, and the tone sounds as soon as it is there. Until a tone is
+// asked for, nothing is made.
 
 // The speaker is loud; a square wave at a fifth of full scale is comfortable.
 const kSpeakerVolume = 0.2;
-// The context is made at the latest this long after the first key's frame, idle or not.
-const kStartWithinMs = 250;
 
 export class Speaker {
   /**
    * window: its AudioContext (none: no Web Audio), requestAnimationFrame and setTimeout.
    * @param {{AudioContext?: typeof AudioContext, webkitAudioContext?: typeof AudioContext,
    *          requestAnimationFrame(callback: () => void): unknown,
-   *          requestIdleCallback?: (callback: () => void, options: {timeout: number}) => unknown,
    *          setTimeout(callback: () => void, ms: number): unknown}} window
    */
   constructor(window) {
@@ -31,9 +28,10 @@ export class Speaker {
     this.currentEnd = 0;  // when the tone sounding ends, in the context's time
     /** @type {{oscillator: OscillatorNode, start: number, end: number} | null} */
     this.waiting = null;  // the tone that starts then: its oscillator, start and end
-    this.allowed = false;  // a key or a tap has let the sound start
+    this.allowed = false; // a key or a tap has let the sound start
+    this.starting = false; // the context is to be made after the frame
     /** @type {{frequency: number, seconds: number} | null} */
-    this.early = null;     // a tone asked for before the context was made
+    this.early = null; // a tone asked for before the context was made
   }
 
   get available() {
@@ -45,38 +43,34 @@ export class Speaker {
     return this.on && this.available;
   }
 
-  // At a key or a tap: the moment the browser allows the sound to start.
+  // At a key or a tap: from then on the browser lets the sound start.
   allow() {
     if (!this.on || !this.available) return;
-    if (this.context) {
-      if (this.context.state === 'suspended') this.context.resume();
-      return;
-    }
-    if (this.allowed) return;
     this.allowed = true;
-    const start = () => this.start();
-    this.window.requestAnimationFrame(() => {
-      if (this.window.requestIdleCallback) this.window.requestIdleCallback(start, {timeout: kStartWithinMs});
-      else this.window.setTimeout(start, 0);
-    });
+    if (this.context && this.context.state === 'suspended') this.context.resume();
+  }
+
+  // The context, made in a task of its own once the frame of the screen that asked for the first
+  // tone is out.
+  startSoon() {
+    if (this.starting) return;
+    this.starting = true;
+    this.window.requestAnimationFrame(() => this.window.setTimeout(() => this.start(), 0));
   }
 
   start() {
-    if (this.context || !this.audioContextClass) return;
-    if (!this.on) {
-      // Turned off before its start: the next key or tap with the sound on starts it.
-      this.allowed = false;
-      return;
-    }
+    this.starting = false;
+    const early = this.early;
+    // Turned off meanwhile: the next tone with the sound on starts it.
+    if (this.context || !this.audioContextClass || !this.on || !early) return;
     const context = new this.audioContextClass();
     const output = context.createGain();
     output.gain.value = kSpeakerVolume;
     output.connect(context.destination);
     this.context = context;
     this.output = output;
-    const early = this.early;
     this.early = null;
-    if (early) this.tone(early.frequency, early.seconds);
+    this.tone(early.frequency, early.seconds);
   }
 
   /** @param {boolean} on */
@@ -87,7 +81,7 @@ export class Speaker {
       this.early = null;
       if (this.context) this.context.suspend();
     }
-    // Turned on, the sound starts (or resumes) at the next key or tap: the control's own click is one.
+    // Turned on, the sound resumes at the next key or tap: the control's own click is one.
   }
 
   silence() {
@@ -96,8 +90,9 @@ export class Speaker {
     this.currentEnd = 0;
   }
 
-  // A square wave of the frequency for the seconds given; nothing before a key or a tap. (A context
-  // still resuming holds its time, so the tone sounds as soon as it runs.)
+  // A square wave of the frequency for the seconds given; nothing before a key or a tap. The first
+  // tone waits for the context; a newer one before it is made takes its place. (A context still
+  // resuming holds its time, so the tone sounds as soon as it runs.)
   /**
    * @param {number} frequency
    * @param {number} seconds
@@ -105,7 +100,9 @@ export class Speaker {
   tone(frequency, seconds) {
     if (!this.on) return;
     if (!this.context || !this.output) {
-      if (this.allowed) this.early = {frequency, seconds};
+      if (!this.allowed) return;
+      this.early = {frequency, seconds};
+      this.startSoon();
       return;
     }
     const now = this.context.currentTime;
