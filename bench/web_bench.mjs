@@ -1,7 +1,8 @@
 // The page's figures in Debian's headless Chromium, side by side with a floor page of our own
 // (bench/floor_page.html: tutor's first screen drawn from the same glyph atlas with one
 // putImageData and one setInterval), in alternating rounds, printed as a Markdown report:
-//   - from navigation to the first full screen on the canvas, also with the CPU throttled 4x;
+//   - from navigation to the first full screen on the canvas, also with the CPU throttled 4x, and
+//     the main thread's style, layout and paint before it;
 //   - from a key event to the animation frame that shows its answer on the canvas;
 //   - the longest main-thread task in the 2 s after a first visit's first key, and what the sound's
 //     start (the Web Audio context, made at the first tone) costs;
@@ -85,7 +86,10 @@ function installProbes(row, column, lastRow) {
   };
   const afterFrame = check => requestAnimationFrame(() => setTimeout(check, 0));
   const firstScreen = () => {
-    if (cellInked(row, column - 2) && cellInked(lastRow, 1)) probe.firstFrame = performance.now();
+    if (cellInked(row, column - 2) && cellInked(lastRow, 1)) {
+      probe.firstFrame = performance.now();
+      performance.mark('bench-first-screen');
+    }
     else afterFrame(firstScreen);
   };
   afterFrame(firstScreen);
@@ -149,6 +153,24 @@ async function visit(browser, address, { probes = false, throttle = 1, waitUntil
 
 const firstFrame = page => page.waitForFunction(() => window.__benchProbe.firstFrame !== null, { timeout: 30_000 })
   .then(() => page.evaluate(() => window.__benchProbe.firstFrame));
+
+// The main thread's style, layout and paint from the navigation to the first full screen, in a
+// trace of a first visit: milliseconds by what the trace calls them.
+const kRenderingSteps = ['UpdateLayoutTree', 'Layout', 'PrePaint', 'Paint', 'Layerize'];
+async function firstScreenRendering(browser, address) {
+  return visit(browser, address, { probes: true }, async (page, session, go) => {
+    await page.tracing.start({ categories: ['devtools.timeline', 'blink.user_timing'] });
+    await go();
+    await firstFrame(page);
+    const { traceEvents } = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));
+    const mark = traceEvents.find(event => event.name === 'bench-first-screen');
+    const times = Object.fromEntries(kRenderingSteps.map(step => [step, 0]));
+    for (const event of traceEvents) {
+      if (event.ph === 'X' && event.dur && event.name in times && mark && event.ts <= mark.ts) times[event.name] += event.dur / 1000;
+    }
+    return times;
+  });
+}
 
 async function firstScreen(browser, address, throttle) {
   return visit(browser, address, { probes: true, throttle }, async (page, session, go) => {
@@ -408,6 +430,19 @@ try {
     const ok = ratio <= kGoals.firstScreen;
     if (!ok) misses.push(`first full screen${throttle === 1 ? '' : ', throttled'}`);
     lines.push(`| ${throttle === 1 ? 'as it is' : `throttled ${throttle}x`} | ${round(median(times.page))} | ${round(Math.max(...times.page))} | ${round(median(times.floor))} | ${round(Math.max(...times.floor))} | ${round(ratio, 2)} | ${verdict(ok)} |`);
+  }
+  lines.push('');
+
+  lines.push(`Style, layout and paint on the main thread up to that screen (a trace of each visit: ${kRenderingSteps.join(', ')}),`);
+  lines.push(`median ms of ${options.rounds} visits:`, '');
+  lines.push('| page | style and layout | paint | all |');
+  lines.push('|---|--:|--:|--:|');
+  const rendering = await alternating(options.rounds, ['page', 'floor'], subject => firstScreenRendering(chromium.browser, addresses[subject]));
+  for (const subject of ['page', 'floor']) {
+    const sum = (times, steps) => steps.reduce((total, name) => total + times[name], 0);
+    const layoutSteps = ['UpdateLayoutTree', 'Layout'];
+    const paintSteps = ['PrePaint', 'Paint', 'Layerize'];
+    lines.push(`| ${subject} | ${round(median(rendering[subject].map(t => sum(t, layoutSteps))), 2)} | ${round(median(rendering[subject].map(t => sum(t, paintSteps))), 2)} | ${round(median(rendering[subject].map(t => sum(t, kRenderingSteps))), 2)} |`);
   }
   lines.push('');
 
