@@ -1,5 +1,6 @@
-// How long Lesson One takes at its own pace: the timed pauses run their whole length, every key but those that only cut
-// a pause short is pressed once, and the words read are those new on the screen.
+// How long Lesson One takes at its own pace: the Tutorial Directory says what the walk measures,
+// the timed pauses run their whole length, every key but those that only cut a pause short is
+// pressed once, and the words read are those new on the screen.
 #include "programs/lesson_length.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,18 @@ namespace zewp::programs {
 namespace {
 
 using toolkit::operator""_cp437;
+
+TEST(LessonLength, TheDirectorySaysWhatTheWalkMeasuresForEachLesson) {
+  int lessons = 0;
+  for (const toolkit::Choice& choice : ProgramNamed("menu").choices) {
+    if (choice.program.empty()) continue;
+    SCOPED_TRACE(std::string(1, choice.key));
+    const double seconds = TotalSeconds(LessonLengthFrom(choice.program));
+    EXPECT_EQ(choice.length, RoundedLength(seconds)) << seconds << " s";
+    ++lessons;
+  }
+  EXPECT_EQ(lessons, 2);
+}
 
 TEST(LessonLength, PausesRunTheirLengthAndEachKeyIsPressedOnceAtItsWait) {
   // The lesson's timed pauses: the recap's 8 and four of 3 seconds; the title card's 3; the main

@@ -1,6 +1,6 @@
 // Prints how long Lesson One takes a learner at the lesson's own pace (src/programs/lesson_length.h):
 // each part the Tutorial Directory's choices start, with its timed pauses, words and keys, and the
-// figure rounded as a learner is told it.
+// figure the directory shows for the choice.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -31,9 +31,10 @@ int main(int argc, char**) {
     if (choice.program.empty()) continue;
     const auto parts = zewp::programs::LessonLengthFrom(choice.program, pace);
     const double total = zewp::programs::TotalSeconds(parts);
-    std::printf("\n%c  %.*s, %.*s: %s (%s)\n", choice.key, static_cast<int>(choice.title.size()), choice.title.data(),
-                static_cast<int>(choice.subject.size()), choice.subject.data(), MinutesAndSeconds(total).c_str(),
-                zewp::programs::RoundedLength(total).c_str());
+    std::printf("\n%c  %.*s, %.*s: %s (%s; the directory says %.*s)\n", choice.key,
+                static_cast<int>(choice.title.size()), choice.title.data(), static_cast<int>(choice.subject.size()),
+                choice.subject.data(), MinutesAndSeconds(total).c_str(), zewp::programs::RoundedLength(total).c_str(),
+                static_cast<int>(choice.length.size()), choice.length.data());
     for (const zewp::programs::PartLength& part : parts) {
       std::printf("   %-6.*s %6s  timed pauses %s, %d words read, %d keys\n", static_cast<int>(part.program.size()),
                   part.program.data(), MinutesAndSeconds(part.seconds).c_str(),
