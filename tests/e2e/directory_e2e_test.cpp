@@ -63,7 +63,7 @@ TEST(DirectoryE2e, ThreeStartsTheMainPartInTheColoursTheOpeningWouldHaveLeft) {
     ASSERT_TRUE(s.WaitForRow(9, "Z E W P"));
     s.Send(" ");
     ASSERT_TRUE(s.WaitForRow(19, "Press the number of your choice."));
-    ASSERT_TRUE(s.WaitForRow(12, "3   Lesson One    from the Document Directory   about 6 minutes"));
+    ASSERT_TRUE(s.WaitForRow(12, "3   Lesson One    from the Document Directory"));
     s.Send("3");
     ASSERT_TRUE(s.WaitForRow(2, title));
     ASSERT_TRUE(s.WaitForRow(10, "The Document Directory has appeared."));

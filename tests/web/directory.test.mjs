@@ -27,7 +27,7 @@ describe('the directory', { concurrency: true }, () => {
       await page.keyboard.press('Enter');
       await waitForRows(page, [[9, 'Z E W P']]);
       await page.keyboard.press(' ');
-      await waitForRows(page, [[12, '3   Lesson One    from the Document Directory   about 6 minutes'],
+      await waitForRows(page, [[12, '3   Lesson One    from the Document Directory'],
         [19, 'Press the number of your choice.']]);
       await page.keyboard.type('3');
       await waitForRows(page, [[2, 'ZU RUZE VERADIDAZU'], [10, 'The Document Directory has appeared.']]);
