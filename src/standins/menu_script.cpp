@@ -75,7 +75,7 @@ const toolkit::Choice* AwaitChoice(toolkit::Lesson& lesson) {
     for (const toolkit::Choice& choice : lesson.program().choices) {
       if (key == toolkit::Key::Char(choice.key)) return &choice;
     }
-    lesson.console().Tone(toolkit::kWrongKeyFrequency, toolkit::kWrongKeyTicks);
+    lesson.console().WrongKeyTone();
   }
 }
 
