@@ -68,6 +68,9 @@ class PacedLearner : public toolkit::Device {
   int words() const { return words_; }
 
   void Show(const TextScreen& screen) override { shown_ = screen; }
+  // The pace counts the words new on the screen, as a sighted learner reads them.
+  void Announce(std::string_view) override {}
+  void EchoTyping(std::string_view) override {}
 
   std::optional<Key> ReadKey(std::optional<Milliseconds> deadline) override {
     if (pace_ == nullptr) {
