@@ -89,17 +89,15 @@ test-sanitize: $(SANITIZE_DIR)/CMakeCache.txt
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The page's scripts on their own in Node, with fakes for the canvas, the clock and Web Audio; the
-# speech's on the walk's own screens and the screen's facts, written to the build by the tools;
-# ends with a line of the passed and failed.
+# The page's scripts on their own in Node, with fakes for the canvas, the clock and Web Audio, and
+# the screen's facts as the build's tool writes them; ends with a line of the passed and failed.
 .PHONY: test-page
 PAGE_UNIT_TESTS = $(wildcard tests/web/unit/*.test.mjs)
-SPEECH_FIXTURE_DIR = $(BUILD_DIR)/speech_fixture
+PAGE_FACTS_DIR = $(BUILD_DIR)/page_unit_facts
 test-page: build
-	mkdir -p $(SPEECH_FIXTURE_DIR)
-	$(BUILD_DIR)/bin/lesson_walk --screens > $(SPEECH_FIXTURE_DIR)/walk_screens.json
-	$(BUILD_DIR)/bin/screen_facts $(SPEECH_FIXTURE_DIR)/screen_facts.js
-	ZEWP_SPEECH_FIXTURE=$(SPEECH_FIXTURE_DIR) ZEWP_TEST_COUNT_NAME="page unit tests" node --test --test-reporter=spec --test-reporter-destination=stdout \
+	mkdir -p $(PAGE_FACTS_DIR)
+	$(BUILD_DIR)/bin/screen_facts $(PAGE_FACTS_DIR)/screen_facts.js
+	ZEWP_PAGE_FACTS=$(PAGE_FACTS_DIR)/screen_facts.js ZEWP_TEST_COUNT_NAME="page unit tests" node --test --test-reporter=spec --test-reporter-destination=stdout \
 	  --test-reporter=./tests/web/support/count_reporter.mjs --test-reporter-destination=stdout \
 	  $(PAGE_UNIT_TESTS)
 

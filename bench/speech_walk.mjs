@@ -2,10 +2,11 @@
 // headless Chromium, played as a listener would: each key pressed once the words said so far could
 // have been spoken at the speaking rate, and no key at a timed pause, which is left to end by
 // itself (with --address-extra pauses=hold, a timed pause waits for Space, which is pressed as
-// any key is). Every change of
-// #announcer is recorded with the key before it. Printed: the characters said per key (mean,
-// median, the largest three verbatim), the number of announcements, and those the lesson replaced
-// before they could have been spoken; with --transcript FILE, every announcement in order.
+// any key is). Every change of #announcer is recorded with the key before it, and so is the
+// button that takes the focus at the end, with its description. Printed: the characters said per
+// key (mean, median, the largest three verbatim), the number of announcements, and those the
+// lesson replaced before they could have been spoken; with --transcript FILE, every announcement
+// in order.
 // Usage: node bench/speech_walk.mjs [--address-extra NAME=VALUE]... [--rate CHARACTERS_A_SECOND]
 //                                   [--timed-pause-wait SECONDS] [--transcript FILE]
 import { writeFileSync } from 'node:fs';
@@ -27,14 +28,21 @@ function parseOptions(argv) {
   return options;
 }
 
-// Put into the page before its own script: every text #announcer takes, with when.
+// Put into the page before its own script: every text #announcer takes, with when; and at the end
+// the button that takes the focus, with its description, as a screen reader says them.
 function recordAnnouncements() {
   const heard = [];
   Object.defineProperty(window, '__announced', { value: heard });
-  document.addEventListener('DOMContentLoaded', () => {
+  // From the document's start: the first words may come before the document has loaded.
+  new MutationObserver(records => {
     const region = document.getElementById('announcer');
-    new MutationObserver(() => heard.push({ at: performance.now(), text: region.textContent }))
-      .observe(region, { childList: true, characterData: true, subtree: true });
+    if (region && records.some(record => region.contains(record.target))) heard.push({ at: performance.now(), text: region.textContent });
+  }).observe(document, { childList: true, characterData: true, subtree: true });
+  document.addEventListener('focusin', event => {
+    const button = event.target;
+    if (!(button instanceof HTMLButtonElement)) return;
+    const description = document.getElementById(button.getAttribute('aria-describedby') ?? '')?.textContent ?? '';
+    heard.push({ at: performance.now(), text: `${button.textContent} button. ${description}`.trim() });
   });
 }
 

@@ -1,4 +1,4 @@
-#include "terminal/process/modes_text.h"
+#include "terminal/settings/modes_text.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 
 #include "terminal/output/standard_output.h"
 #include "terminal/process/program_arguments.h"
-#include "terminal/process/program_main.h"
+#include "terminal/main/program_main.h"
 #include "terminal/process/sibling_program.h"
 #include "terminal/settings/tutorial_settings.h"
 #include "toolkit/lesson.h"

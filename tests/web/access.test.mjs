@@ -7,14 +7,15 @@ import { axeViolations, kPlaces, kPlaceStarts, playLesson, startOf } from './sup
 import { openPage, pause, recorded, waitForRows } from './support/screen.mjs';
 import { browserSession } from './support/web_page.mjs';
 
-// Every text the announcer takes, in order.
+// Every text the announcer takes, in order, watched from the document's start: the first words may
+// come before the document has loaded.
 function recordAnnouncements() {
   const heard = [];
   Object.defineProperty(window, '__announced', { value: heard });
-  document.addEventListener('DOMContentLoaded', () => {
+  new MutationObserver(records => {
     const region = document.getElementById('announcer');
-    new MutationObserver(() => heard.push(region.textContent)).observe(region, { childList: true, characterData: true, subtree: true });
-  });
+    if (region && records.some(record => region.contains(record.target))) heard.push(region.textContent);
+  }).observe(document, { childList: true, characterData: true, subtree: true });
 }
 
 const announced = page => page.evaluate(() => [...window.__announced]);

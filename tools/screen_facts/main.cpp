@@ -4,8 +4,7 @@
 // cursor's phases), the settings beside the screen as the address spells them, the names of the
 // keys the page's key table knows and the characters it takes as typed (so that the page takes
 // those keys from the browser and leaves it the others), the program of the set that starts the
-// tutorial, and what the page's speech reads the screen by: the code page, the PC speaker's two
-// sounds, the selector's colours and the end-lesson question with its hint.
+// tutorial, and the code page, by which the page writes the screen's text.
 #include <cstdio>
 #include <fstream>
 #include <span>
@@ -13,12 +12,9 @@
 
 #include "browser/module/page_keys.h"
 #include "browser/module/page_settings.h"
-#include "lesson1b/wpscreen.h"
 #include "programs/program_table.h"
 #include "toolkit/cp437.h"
-#include "toolkit/lesson.h"
 #include "toolkit/palette.h"
-#include "toolkit/pc_speaker.h"
 #include "toolkit/screen_timing.h"
 #include "toolkit/text_screen.h"
 
@@ -64,21 +60,6 @@ std::string TypedCharacters() {
     if (zewp::browser::KeyFromPage(utf8)) typed += ch;
   }
   return JsString(typed);
-}
-
-std::string Sound(int frequency, double seconds) {
-  char text[96];
-  std::snprintf(text, sizeof text, "Object.freeze({frequency: %d, seconds: %.17g})", frequency, seconds);
-  return text;
-}
-
-// The attribute byte of the cells that a script paints in those colours, as a colour monitor and
-// a monochrome one show them.
-std::string AttributesOf(zewp::toolkit::ColorPair colors) {
-  using zewp::toolkit::Attribute;
-  const zewp::toolkit::ColorPair mono = zewp::toolkit::MonochromeMapping(colors.foreground, colors.background);
-  return std::to_string(Attribute::From(colors.foreground, colors.background).value) + ", " +
-         std::to_string(Attribute::From(mono.foreground, mono.background).value);
 }
 
 // The settings beside the page's screen by their names: {sound: {name: 'sound', on: 'on', ...}}.
@@ -129,18 +110,8 @@ std::string FactsScript() {
          SettingsObject() +
          ",\n  // The program an address without one starts: the first of the set.\n  firstProgram: '" +
          std::string(programs::AllPrograms().front().name) +
-         "',\n  // The Unicode character of each code page 437 byte.\n  codePage: " +
-         JsString(toolkit::kCp437ToUnicode) +
-         ",\n  // The PC speaker's sounds as tone() receives them: the wrong-key tone and the console's beep.\n"
-         "  wrongKeyTone: " +
-         Sound(toolkit::kWrongKeyFrequency, toolkit::TicksToSeconds(toolkit::kWrongKeyTicks)) +
-         ",\n  beep: " + Sound(toolkit::kBeepFrequency, toolkit::kBeepSeconds) +
-         ",\n  // The simulated word processor's selector: the attribute of its cells, in colour and in monochrome.\n"
-         "  selectorAttributes: Object.freeze([" +
-         AttributesOf(lesson1b::kSelectorColors) +
-         "]),\n  // The end-lesson question and the hint line that gives its keys.\n  endLesson: "
-         "Object.freeze({question: " +
-         JsString(toolkit::kEndLessonMessage) + ", hint: " + JsString(toolkit::kEndLessonHint) + "}),\n});\n";
+         "',\n  // The Unicode character of each code page 437 byte, for the screen's text.\n  codePage: " +
+         JsString(toolkit::kCp437ToUnicode) + ",\n});\n";
 }
 
 }  // namespace

@@ -21,6 +21,11 @@ interface ZewpPage {
   /** A program of the set has started, by its name. */
   started(program: string): void;
   show(screen: ZewpScreen): void;
+  /**
+   * Words for a listener, the module's speech once the screen has settled (what is new on it, a
+   * wrong or a refused key, a held pause, the end): a line for each thing said.
+   */
+  announce(words: string): void;
   /** The next key's name at once, or null. */
   takeKey(): string | null;
   /** The next key's name, or null once performance.now() reaches the deadline (negative: none). */
@@ -31,11 +36,9 @@ interface ZewpPage {
   beep(frequency: number, seconds: number): void;
   /** Whether the learner holds the pauses: a question, which changes nothing. */
   pausesHold(): boolean;
-  /** A timed pause now waits for Space. */
-  pauseHeld(): void;
   /** The program ends here and the next one starts with the block, as hexadecimal text. */
   handOver(program: string, state: string): void;
-  /** The tutorial has ended. */
+  /** The tutorial has ended: the words announced last said so. */
   end(): void;
   /** The tutorial cannot go on: one line to show. */
   fail(line: string): void;

@@ -1,13 +1,14 @@
 // The page's side of the bridge: each event of the module passed on to the parts of the page that
-// answer it. A screen goes to the canvas, the mirror and the speech; every tone and beep is seen
-// as well as heard, since a learner may not hear what the speaker plays; a hand-over, the end and
-// a fault go to what the page does then.
+// answer it. A screen goes to the canvas and the mirror, the module's words to the live region;
+// every tone and beep is seen as well as heard, since a learner may not hear what the speaker
+// plays; a hand-over, the end and a fault go to what the page does then.
 
 /**
- * What the page does when a program hands over, the tutorial ends or stops on a fault.
+ * What the page does when a program hands over, the tutorial ends (with the words that said so)
+ * or stops on a fault.
  * @typedef {object} ProgramEvents
  * @property {(program: string, state: string) => void} handOver
- * @property {() => void} end
+ * @property {(words: string) => void} end
  * @property {(line: string) => void} fail
  */
 
@@ -20,7 +21,7 @@ export class PageSide {
    * @param {number} parts.columns the screen's, for the cursor's cell
    * @param {import('../screen/canvas/screen_canvas.js').ScreenCanvas} parts.canvas
    * @param {import('../screen/screen_mirror.js').ScreenMirror} parts.mirror
-   * @param {import('../speech/announcer.js').Announcer} parts.announcer
+   * @param {import('../speech/live_region.js').LiveRegion} parts.liveRegion
    * @param {import('../sound/speaker.js').Speaker} parts.speaker
    * @param {import('../screen/frame_flash.js').FrameFlash} parts.flash
    * @param {import('../input/keyboard.js').Keyboard} parts.keyboard
@@ -40,15 +41,18 @@ export class PageSide {
 
   /** @param {ZewpScreen} screen */
   show(screen) {
-    const { mirror, announcer, canvas, columns, keyPressed } = this.parts;
+    const { mirror, canvas, columns, keyPressed } = this.parts;
     // The start's screens go on the canvas at once, and their text after their frames; an answer's
     // text in its own frame.
     mirror.show(screen, !keyPressed());
-    // The speech reads the cells: the selector moves in colour alone.
-    announcer.show(screen.cells);
     canvas.update(screen.cells, (screen.cursorRow - 1) * columns + (screen.cursorColumn - 1), screen.cursorShown,
       screen.cursorStart, screen.cursorStop);
     this.parts.shown();
+  }
+
+  /** @param {string} words */
+  announce(words) {
+    this.parts.liveRegion.say(words);
   }
 
   takeKey() {
@@ -65,7 +69,6 @@ export class PageSide {
    * @param {number} seconds
    */
   tone(frequency, seconds) {
-    this.parts.announcer.tone(frequency, seconds);
     this.sound(frequency, seconds);
   }
 
@@ -74,7 +77,6 @@ export class PageSide {
    * @param {number} seconds
    */
   beep(frequency, seconds) {
-    this.parts.announcer.refused();
     this.sound(frequency, seconds);
   }
 
@@ -92,10 +94,6 @@ export class PageSide {
     return this.parts.pausesHeld();
   }
 
-  pauseHeld() {
-    this.parts.announcer.holdsPause();
-  }
-
   /**
    * @param {string} program
    * @param {string} state
@@ -105,10 +103,11 @@ export class PageSide {
     this.parts.program.handOver(program, state);
   }
 
+  // The end's words, just announced, are taken back from the live region and said by what takes
+  // the focus: a screen reader says the focus at once, and a live region after it.
   end() {
     this.parts.mirror.flush();
-    this.parts.announcer.end();
-    this.parts.program.end();
+    this.parts.program.end(this.parts.liveRegion.takeBack());
   }
 
   /** @param {string} line */

@@ -23,6 +23,8 @@ void BrowserDevice::Show(const toolkit::TextScreen& screen) {
   page::Show(cells_, screen.cursor_row(), screen.cursor_column(), screen.cursor_shown(), shape.start, shape.stop);
 }
 
+void BrowserDevice::Announce(std::string_view words) { page::Announce(words); }
+
 std::optional<toolkit::Key> BrowserDevice::ReadKey(std::optional<toolkit::Milliseconds> deadline) {
   for (;;) {
     std::optional<std::string_view> name = page::TakeKey();
@@ -47,13 +49,8 @@ void BrowserDevice::Tone(int frequency, int ticks) {
 
 void BrowserDevice::Beep() { page::Beep(toolkit::kBeepFrequency, toolkit::kBeepSeconds); }
 
-// Asked at each timed pause, so that the page's Hold pauses counts from the next pause on; the
-// page is told of a pause that then holds.
-bool BrowserDevice::PausesHold() {
-  const bool hold = page::PausesHold();
-  if (hold) page::PauseHeld();
-  return hold;
-}
+// Asked at each timed pause, so that the page's Hold pauses counts from the next pause on.
+bool BrowserDevice::PausesHold() { return page::PausesHold(); }
 
 void BrowserDevice::HandOver(std::string_view program, const toolkit::SharedState& state) {
   if (toolkit::FindProgram(set_, program) == nullptr) {

@@ -10,6 +10,7 @@
 extern "C" {
 void zewp_page_started(const char* program, int length);
 void zewp_page_show(const std::uint8_t* cells, int cells_length, int row, int column, int shown, int start, int stop);
+void zewp_page_announce(const char* words, int length);
 // A key's name into the buffer of size bytes: its length, 0 for a name too long to be a key's, -1
 // for no key.
 int zewp_page_take_key(char* buffer, int size);
@@ -18,7 +19,6 @@ int zewp_page_milliseconds_into_day();
 void zewp_page_tone(int frequency, double seconds);
 void zewp_page_beep(int frequency, double seconds);
 int zewp_page_pauses_hold();
-void zewp_page_pause_held();
 void zewp_page_hand_over(const char* program, int length, const char* state);
 void zewp_page_end();
 void zewp_page_fail(const char* line);
@@ -46,6 +46,8 @@ void Show(std::span<const std::uint8_t> cells, int cursor_row, int cursor_column
                  cursor_start, cursor_stop);
 }
 
+void Announce(std::string_view words) { zewp_page_announce(words.data(), static_cast<int>(words.size())); }
+
 std::optional<std::string_view> TakeKey() {
   return KeyName(zewp_page_take_key(key_name.data(), static_cast<int>(key_name.size())));
 }
@@ -59,7 +61,6 @@ int MillisecondsIntoDay() { return zewp_page_milliseconds_into_day(); }
 void Tone(int frequency, double seconds) { zewp_page_tone(frequency, seconds); }
 void Beep(int frequency, double seconds) { zewp_page_beep(frequency, seconds); }
 bool PausesHold() { return zewp_page_pauses_hold() != 0; }
-void PauseHeld() { zewp_page_pause_held(); }
 
 void HandOver(std::string_view program, const std::string& state_hex) {
   zewp_page_hand_over(program.data(), static_cast<int>(program.size()), state_hex.c_str());

@@ -19,6 +19,9 @@ void Started(std::string_view program);
 // cursor.
 void Show(std::span<const std::uint8_t> cells, int cursor_row, int cursor_column, bool cursor_shown, int cursor_start,
           int cursor_stop);
+// Words for a listener, what the module's speech says once the screen has settled (UTF-8, a line
+// for each thing said).
+void Announce(std::string_view words);
 // The name of the next key as KeyFromPage reads it (valid until the next call), or none: at once,
 // or waiting until the deadline on Now() (a negative deadline: until a key comes). Waiting runs no
 // script; a deadline is one timer. A name too long for any key comes as an empty one.
@@ -30,10 +33,9 @@ int MillisecondsIntoDay();
 // A tone of the PC speaker, and the console's beep, which refuses a key.
 void Tone(int frequency, double seconds);
 void Beep(int frequency, double seconds);
-// Whether the page's Hold pauses is on: a question, with nothing said; and the event of a pause
-// that holds until Space.
+// Whether the page's Hold pauses is on: a question, with nothing said (the toolkit's speech says
+// a held pause).
 bool PausesHold();
-void PauseHeld();
 // Sets the address for the next program and starts it in a new instance of the module.
 void HandOver(std::string_view program, const std::string& state_hex);
 // The line under the screen that the tutorial has ended, and the button to start it again.

@@ -33,6 +33,14 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  /**
+   * @param {number} words
+   * @param {number} length
+   */
+  zewp_page_announce: function (words, length) {
+    Module.page.announce(UTF8ToString(words, length));
+  },
+
   // A key's name into the module's buffer of size bytes: its length, 0 for a name too long to be
   // a key's, -1 for no key.
   /**
@@ -88,10 +96,6 @@ mergeInto(LibraryManager.library, {
 
   zewp_page_pauses_hold: function () {
     return Module.page.pausesHold() ? 1 : 0;
-  },
-
-  zewp_page_pause_held: function () {
-    Module.page.pauseHeld();
   },
 
   /**

@@ -18,7 +18,7 @@ import { WindowLayout } from '../screen/window_layout.js';
 import { addressOf as addressWith, readAddress, withSetting } from '../settings/page_address.js';
 import { addressValue, keepChoice, keptValue, onAtStart, pageSettings } from '../settings/page_settings.js';
 import { Speaker } from '../sound/speaker.js';
-import { Announcer } from '../speech/announcer.js';
+import { LiveRegion } from '../speech/live_region.js';
 
 const kTitle = 'ZEWP Tutorial';
 const kSettings = pageSettings(kScreenFacts.settings);
@@ -46,6 +46,7 @@ const elements = {
   announcer: byId('announcer', HTMLElement),
   error: byId('error', HTMLElement),
   ended: byId('ended', HTMLElement),
+  endedLine: byId('ended-line', HTMLElement),
   restart: byId('restart', HTMLButtonElement),
   panel: byId('panel', HTMLElement),
   sound: byId('sound', HTMLInputElement),
@@ -78,7 +79,7 @@ const screenCanvas = new ScreenCanvas(elements.canvas, {
 });
 const keyboard = new Keyboard(kScreenFacts, timers);
 const speaker = new Speaker(window);
-const announcer = new Announcer(elements.announcer, timers, kScreenFacts);
+const liveRegion = new LiveRegion(elements.announcer);
 const mirror = new ScreenMirror(elements.screenText, frames, kScreenFacts);
 const layout = new WindowLayout(window, elements);
 // Until the learner's first key no answer waits on a frame: the start's screens, which may come
@@ -152,7 +153,7 @@ const runner = new ProgramRunner(
     columns: kScreenFacts.columns,
     canvas: screenCanvas,
     mirror,
-    announcer,
+    liveRegion,
     speaker,
     flash: new FrameFlash(elements.monitor, timers, kScreenFacts.flashMs),
     keyboard,
@@ -165,8 +166,9 @@ const runner = new ProgramRunner(
         replaceAddress(addressOf(name, state));
         runner.start(name, state);
       },
-      // The focus goes to the one thing left to do, which says that the tutorial has ended.
-      end() {
+      // The focus goes to the one thing left to do, whose description says the end's words.
+      end(words) {
+        if (words) elements.endedLine.textContent = words;
         showEnd({ keyboard, ended: elements.ended });
         showPanel();
         layout.fit();
@@ -194,9 +196,8 @@ function listen() {
     buttons: document.querySelectorAll('#keys button'),
     takesKey: (key) => takesKey(document.activeElement, { document, typing: elements.typing }, key),
     gesture,
-    pressed: (name) => {
+    pressed: () => {
       keyPressed = true;
-      announcer.pressed(name);
     },
   });
   typeAtScreen(elements.canvas, elements.typing, gesture);
@@ -217,7 +218,7 @@ function listen() {
   });
   elements.restart.addEventListener('click', () => {
     elements.ended.hidden = true;
-    announcer.reset();
+    liveRegion.reset();
     layout.fit();
     replaceAddress(addressOf(kScreenFacts.firstProgram, null));
     keyboard.accept(true);

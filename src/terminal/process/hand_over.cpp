@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "terminal/process/modes_text.h"
 #include "terminal/process/terminal_restore.h"
 #include "terminal/process/terminal_signals.h"
+#include "terminal/settings/modes_text.h"
 
 namespace zewp::terminal {
 
@@ -25,17 +25,6 @@ int StartInPlace(const std::string& path, const std::string& name, const HandedO
   unsetenv(kScreenVariable);
   unsetenv(kModesVariable);
   return fault;
-}
-
-std::optional<HandedTerminal> HandOverFound(const char* screen, const char* modes, const std::optional<termios>& now) {
-  if (!screen || !modes || !now) return std::nullopt;
-  const std::string_view screen_value = screen;
-  if (screen_value != "alternate" && screen_value != "normal") return std::nullopt;
-  // As the program before left it: no line editing, no echo, no signals from keys.
-  if ((now->c_lflag & (ICANON | ECHO | ISIG)) != 0) return std::nullopt;
-  const std::optional<termios> original = ModesFromText(modes, *now);
-  if (!original) return std::nullopt;
-  return HandedTerminal{screen_value == "alternate", *original};
 }
 
 void GiveBackHandedTerminal(const HandedTerminal& handed, std::string_view restore_bytes, int input_fd, int output_fd) {

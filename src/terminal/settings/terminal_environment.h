@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "terminal/database/terminfo.h"
-#include "terminal/process/hand_over.h"
+#include "terminal/settings/handed_terminal.h"
 #include "terminal/settings/known_terminals.h"
 #include "terminal/settings/tutorial_settings.h"
 

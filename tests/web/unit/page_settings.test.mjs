@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import {
   addressValue, keepChoice, keptValue, onAtStart, pageSettings,
 } from '../../../src/browser/settings/page_settings.js';
-import { kScreenFacts } from './support/walk_screens.mjs';
+import { kScreenFacts } from './support/screen_facts.mjs';
 
 const [kSound, kPauses] = pageSettings(kScreenFacts.settings);
 

@@ -5,7 +5,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { fakeTimers } from './support/fake_timers.mjs';
-import { kScreenFacts } from './support/walk_screens.mjs';
+import { kScreenFacts } from './support/screen_facts.mjs';
 import { ScreenMirror } from '../../../src/browser/screen/screen_mirror.js';
 import { screenText } from '../../../src/browser/screen/screen_text.js';
 

@@ -1,4 +1,4 @@
-#include "terminal/process/program_main.h"
+#include "terminal/main/program_main.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "terminal/process/hand_over.h"
+#include "terminal/settings/handed_terminal.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/terminal_modes.h"
-#include "terminal/process/modes_text.h"
+#include "terminal/settings/modes_text.h"
 
 namespace zewp::terminal {
 namespace {
