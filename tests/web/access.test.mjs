@@ -143,6 +143,26 @@ describe('access', { concurrency: true }, () => {
     await page.close();
   });
 
+  it('says again that a held pause waits for Space after No at the end-lesson question', async () => {
+    const { page, errors } = await openPage(session.browser, session.address('file', startOf('LSN1B', '&pauses=hold')),
+      page => page.evaluateOnNewDocument(recordAnnouncements));
+    const kHeld = 'Press Space to go on.';
+    const lastSaid = async () => ((await announced(page)).at(-1) ?? '').trim();
+    await waitForRows(page, [[10, 'The Document Directory has appeared.']]);
+    await pause(400);
+    assert.match(await lastSaid(), /Press Space to go on\.$/, 'the held pause\'s words at its start');
+    await page.keyboard.press('Escape');
+    await waitForRows(page, [[1, 'Do you want to end this lesson?']]);
+    await pause(400);
+    assert.match(await lastSaid(), /^Do you want to end this lesson\?/);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.getElementById('screen-text').textContent.split('\n')[0].trim() === '', { timeout: 5_000 });
+    await pause(400);
+    assert.equal(await lastSaid(), kHeld, 'the held pause after No');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   it('leaves Tab and Shift+Tab to the browser: from the screen to the Sound control and back', async () => {
     const { page, errors } = await openPage(session.browser, session.address('file'));
     await waitForRows(page, [[14, 'Are you using a color monitor? ']]);
