@@ -101,6 +101,16 @@ test-page: build
 	  --test-reporter=./tests/web/support/count_reporter.mjs --test-reporter-destination=stdout \
 	  $(PAGE_UNIT_TESTS)
 
+# The formatting of the C++ (clang-format 14 and .clang-format) and of the JavaScript (prettier
+# from the lock file and .prettierrc.json), with no finding; ends with "format checks: N passed,
+# M failed" (tools/format-checks). make format applies both to the whole tree.
+.PHONY: format format-checks
+format-checks: | packages-test
+	@tools/format-checks
+
+format: | packages-test
+	@tools/format-checks --apply
+
 # The page's JavaScript under ESLint's recommended rules and TypeScript's checker of its JSDoc
 # types, with no finding; ends with "page checks: N passed, M failed" (tools/page-checks).
 .PHONY: page-checks
