@@ -3,7 +3,7 @@
 // have been spoken at the speaking rate, and no key at a timed pause, which is left to end by
 // itself (with --address-extra pauses=hold, a timed pause waits for Space, which is pressed as
 // any key is). Every change of #announcer is recorded with the key before it, and so is the
-// button that takes the focus at the end, with its description. Printed: the characters said per
+// button that takes the focus at the end, by its name. Printed: the characters said per
 // key (mean, median, the largest three verbatim), the number of announcements, and those the
 // lesson replaced before they could have been spoken; with --transcript FILE, every announcement
 // in order.
@@ -29,7 +29,7 @@ function parseOptions(argv) {
 }
 
 // Put into the page before its own script: every text #announcer takes, with when; and at the end
-// the button that takes the focus, with its description, as a screen reader says them.
+// the button that takes the focus, by its name, as a screen reader says them.
 function recordAnnouncements() {
   const heard = [];
   Object.defineProperty(window, '__announced', { value: heard });
@@ -41,8 +41,9 @@ function recordAnnouncements() {
   document.addEventListener('focusin', event => {
     const button = event.target;
     if (!(button instanceof HTMLButtonElement)) return;
-    const description = document.getElementById(button.getAttribute('aria-describedby') ?? '')?.textContent ?? '';
-    heard.push({ at: performance.now(), text: `${button.textContent} button. ${description}`.trim() });
+    const labels = (button.getAttribute('aria-labelledby') ?? '').split(' ').filter(Boolean);
+    const name = labels.length ? labels.map(id => document.getElementById(id)?.textContent ?? '').join(' ') : button.textContent;
+    heard.push({ at: performance.now(), text: `${name} button.` });
   });
 }
 

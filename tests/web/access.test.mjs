@@ -71,7 +71,7 @@ describe('access', { concurrency: true }, () => {
       const { shown, focused, mirrorShown } = await accessibilityTree(page);
       const where = `${place}: ${JSON.stringify(focused)}`;
       if (place === 'the ended page') {
-        assert.deepEqual([focused?.role, focused?.name, focused?.description], ['button', 'Start again', 'The tutorial has ended.'], where);
+        assert.deepEqual([focused?.role, focused?.name], ['button', 'The tutorial has ended. Start again'], where);
       } else {
         assert.equal(focused?.role, 'textbox', where);
         assert.equal(focused.properties.editable, 'plaintext', where);
@@ -129,11 +129,11 @@ describe('access', { concurrency: true }, () => {
     await page.keyboard.type('2');
     await page.waitForSelector('#restart', { visible: true, timeout: 5_000 });
     await pause(400);
-    // Said once, as the focused button's description: the live region, which a screen reader
-    // says after the focus, says nothing more.
+    // Said once, before the button, as the start of the focused button's name: the live region,
+    // which a screen reader says after the focus, says nothing more.
     assert.equal(await page.$eval('#announcer', element => element.textContent), '');
     assert.equal(await page.evaluate(() => document.activeElement?.id), 'restart', 'the focus after the end');
-    assert.equal((await accessibilityTree(page)).focused?.description, 'The tutorial has ended.');
+    assert.equal((await accessibilityTree(page)).focused?.name, 'The tutorial has ended. Start again');
     await page.keyboard.press('Enter');
     await waitForRows(page, [[14, 'Are you using a color monitor? ']]);
     await pause(400);

@@ -104,7 +104,8 @@ export class PageSide {
   }
 
   // The end's words, just announced, are taken back from the live region and said by what takes
-  // the focus: a screen reader says the focus at once, and a live region after it.
+  // the focus (the start of its name): a screen reader says the focus at once, and a live region
+  // only after it.
   end() {
     this.parts.mirror.flush();
     this.parts.program.end(this.parts.liveRegion.takeBack());

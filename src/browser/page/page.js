@@ -166,7 +166,7 @@ const runner = new ProgramRunner(
         replaceAddress(addressOf(name, state));
         runner.start(name, state);
       },
-      // The focus goes to the one thing left to do, whose description says the end's words.
+      // The focus goes to the one thing left to do, whose name begins with the end's words.
       end(words) {
         if (words) elements.endedLine.textContent = words;
         showEnd({ keyboard, ended: elements.ended });
