@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -50,6 +51,7 @@ class TerminalInputTest : public ::testing::Test, public TerminalInput::Listener
   void CtrlZ() override { ++suspends_; }
   void TerminalGone() override { throw Gone{}; }
   bool DroppingKeys() override { return dropping_; }
+  bool DeadlineHeld() override { return held_; }
 
   static std::array<int, 2> Pipe(int flags) {
     std::array<int, 2> ends{-1, -1};
@@ -63,6 +65,7 @@ class TerminalInputTest : public ::testing::Test, public TerminalInput::Listener
   int signals_ = 0;
   int suspends_ = 0;
   bool dropping_ = false;
+  std::atomic<bool> held_ = false;
 };
 
 Milliseconds ThreadCpuMilliseconds() {
@@ -133,6 +136,24 @@ TEST_F(TerminalInputTest, KeysTypedWhileDroppingAreLostAndTheNextKeysCount) {
   dropping_ = true;
   Type("\x03");
   EXPECT_THROW(input_.ReadKey(std::nullopt), Interrupted);
+}
+
+// As while a window too small hides the screen: the wait outlasts its deadline until the
+// listener lets it go (a resize wakes it), and then the deadline has passed.
+TEST_F(TerminalInputTest, AHeldDeadlinePassesOnlyOnceTheListenerLetsItGo) {
+  held_ = true;
+  std::thread resize([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    held_ = false;
+    ASSERT_EQ(write(wake_[1], "\x1c", 1), 1);
+  });
+  const Milliseconds start = MonotonicNow();
+  const Milliseconds deadline = start + 50;
+  // Answered by the key the listener types after the signal, not by the deadline.
+  EXPECT_EQ(input_.ReadKey(deadline), Key::Char('w'));
+  EXPECT_GE(MonotonicNow() - start, 200);
+  resize.join();
+  EXPECT_EQ(input_.ReadKey(deadline), std::nullopt);
 }
 
 TEST_F(TerminalInputTest, TheEndOfTheTerminalIsToldNotWaitedOn) {

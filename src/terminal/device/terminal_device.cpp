@@ -22,6 +22,7 @@
 #include "terminal/process/sibling_program.h"
 #include "terminal/process/terminal_restore.h"
 #include "terminal/process/terminal_signals.h"
+#include "toolkit/painting.h"
 
 namespace zewp::terminal {
 namespace {
@@ -36,9 +37,11 @@ constexpr const char* kAnsiLeaveAlternate = "\x1b[?1049l";
 
 }  // namespace
 
-std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
-    std::string_view program_name, const char* argv0, std::span<const toolkit::Program> set,
-    const TerminalEnvironment& environment) {
+std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(std::string_view program_name,
+                                                                                const char* argv0,
+                                                                                std::span<const toolkit::Program> set,
+                                                                                const TerminalEnvironment& environment,
+                                                                                bool warnings_written) {
   const std::string name(program_name);
   const std::string& term_value = environment.terminal.term;
   if (term_value.empty()) return name + ": TERM is not set, so the terminal type is unknown";
@@ -65,7 +68,8 @@ std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
   TerminalSettings settings = SettingsFor(environment, answers);
   // After a hand-over the terminal is raw already; the modes to give back came with it.
   restore::SaveModes(kInputFd, kOutputFd, environment.handed ? environment.handed->original_modes : modes_now);
-  return std::unique_ptr<TerminalDevice>(new TerminalDevice(program_name, argv0, set, std::move(settings)));
+  return std::unique_ptr<TerminalDevice>(
+      new TerminalDevice(program_name, argv0, set, std::move(settings), warnings_written));
 }
 
 std::string TerminalDevice::HandedTerminalGiveBack(const TerminalEnvironment& environment) {
@@ -80,7 +84,7 @@ std::string TerminalDevice::HandedTerminalGiveBack(const TerminalEnvironment& en
 }
 
 TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0, std::span<const toolkit::Program> set,
-                               TerminalSettings settings)
+                               TerminalSettings settings, bool warnings_written)
     : program_name_(program_name), argv0_(argv0 ? argv0 : ""), set_(set), settings_(std::move(settings)) {
   sound_ = MakeSound(
       settings_.sound, [](std::string_view bytes) { WriteAll(kOutputFd, bytes); }, [this] { Flash(); });
@@ -98,6 +102,11 @@ TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0,
   // Started in the background (tutor &): stopped until it has the terminal, as SIGTTOU would.
   if (!WaitForForeground()) TerminalGone();
   restore::EnterRawMode();
+  if (warnings_written && !settings_.alternate_screen) {
+    // The clearing below would wipe the warnings before the learner has read them.
+    Write(std::string(toolkit::kContinuePrompt));
+    input_->ReadKey(std::nullopt);
+  }
   if (!settings_.screen_inherited) {
     Write(settings_.enter_alternate + settings_.set_cursor_color + settings_.reset_attributes + settings_.clear);
   }
@@ -130,10 +139,12 @@ void TerminalDevice::UpdateRestoreBytes() {
     // The picture stays; the shell's prompt goes below it. A flash drawn in reverse video, or
     // blinking text drawn blank, is undone first, so that what stays is the screen as it was.
     const bool drawn_flash = flash_ends_ && settings_.flash_on.empty();
+    restore_bytes_draw_ = false;
     if ((drawn_flash || (drawn_blinking_ && !blink_shown_)) && wanted_ && !showing_too_small_note_ && !TooSmall()) {
       TerminalPicture drawn = picture_;
       const std::string undo = DrawScreen(drawn, drawn_blinking_ ? InBlinkPhase(*wanted_, true) : *wanted_, writer);
       if (undo.size() + bytes.size() <= restore::kRestoreBytesMax) bytes = undo + bytes;
+      restore_bytes_draw_ = true;
     }
     bytes += writer.move_cursor(writer.rows, 1) + "\r\n";
   }
@@ -157,8 +168,9 @@ void TerminalDevice::Show(const toolkit::TextScreen& screen) {
   drawn_blinking_ = settings_.blink == BlinkStyle::kDrawn && HasBlinkingCells(screen);
   if (drawn_blinking_) blink_shown_ = BlinkShownAt(MonotonicNow());
   Draw();
-  // Where the picture stays behind, what puts it back at an ending follows the screen.
-  if (!settings_.alternate_screen && (flash_ends_ || drawn_blinking_)) UpdateRestoreBytes();
+  // Where the picture stays behind, what puts it back at an ending follows the screen, also the
+  // first screen after one that needed it.
+  if (!settings_.alternate_screen && (flash_ends_ || drawn_blinking_ || restore_bytes_draw_)) UpdateRestoreBytes();
 }
 
 void TerminalDevice::Draw() {
@@ -211,6 +223,7 @@ void TerminalDevice::DrawTooSmallNote(int rows_needed) {
       note_rows_needed_ == rows_needed) {
     return;
   }
+  if (!showing_too_small_note_) ++times_screen_hidden_;
   showing_too_small_note_ = true;
   note_rows_ = writer.rows;
   note_columns_ = writer.columns;
@@ -263,8 +276,9 @@ void TerminalDevice::CheckSignals() {
   }
   if (arrived.resized || arrived.resumed) {
     ReadTerminalSize();
-    UpdateRestoreBytes();
+    // The bytes that give the terminal back follow what the redraw shows: the note, or the screen.
     Redraw();
+    UpdateRestoreBytes();
   }
 }
 
@@ -289,8 +303,8 @@ void TerminalDevice::Stop(bool whole_job) {
   // The SIGCONT of this resume is answered by the redraw below.
   signals::TakeArrived();
   ReadTerminalSize();
-  UpdateRestoreBytes();
   Redraw();
+  UpdateRestoreBytes();
 }
 
 void TerminalDevice::CtrlC() {
@@ -314,6 +328,7 @@ std::optional<toolkit::Key> TerminalDevice::ReadKey(std::optional<Milliseconds> 
     for (const std::optional<Milliseconds> at : {flash_ends_, NextBlinkPhase()}) {
       if (at && (!wake || *at < *wake)) wake = at;
     }
+    holding_deadline_ = wake == deadline;
     if (wake == deadline) return input_->ReadKey(deadline);
     if (std::optional<toolkit::Key> key = input_->ReadKey(wake)) return key;
     const Milliseconds now = MonotonicNow();
@@ -323,7 +338,7 @@ std::optional<toolkit::Key> TerminalDevice::ReadKey(std::optional<Milliseconds> 
       Draw();
       if (!settings_.alternate_screen) UpdateRestoreBytes();
     }
-    if (deadline && now >= *deadline) return std::nullopt;
+    if (deadline && now >= *deadline && !DroppingKeys()) return std::nullopt;
   }
 }
 

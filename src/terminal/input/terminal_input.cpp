@@ -37,7 +37,8 @@ std::optional<Key> TerminalInput::ReadKey(std::optional<Milliseconds> deadline) 
     listener_.CheckSignals();
     if (auto key = TakeKey()) return key;
 
-    std::optional<Milliseconds> wake_at = deadline;
+    const bool held = deadline && listener_.DeadlineHeld();
+    std::optional<Milliseconds> wake_at = held ? std::nullopt : deadline;
     // The lone Escape is decided by the time alone.
     if (const auto escape = decoder_.Deadline()) {
       // One millisecond more, so that the clock has surely passed the deadline on waking.
@@ -45,7 +46,7 @@ std::optional<Key> TerminalInput::ReadKey(std::optional<Milliseconds> deadline) 
     }
     const int timeout =
         wake_at ? static_cast<int>(std::clamp<Milliseconds>(*wake_at - MonotonicNow(), 0, 1 << 30)) : -1;
-    if (!Poll(timeout) && deadline && MonotonicNow() >= *deadline) return TakeKey();
+    if (!Poll(timeout) && !held && deadline && MonotonicNow() >= *deadline) return TakeKey();
   }
 }
 

@@ -29,13 +29,17 @@ class TerminalInput {
     [[noreturn]] virtual void TerminalGone() = 0;
     // While true, keys typed are dropped: the learner cannot see the screen they would answer.
     virtual bool DroppingKeys() = 0;
+    // While true, the deadline of the wait does not run out: a wait that a timed pause makes
+    // lasts until the learner can see the screen again.
+    virtual bool DeadlineHeld() = 0;
   };
 
   // wake_fd: readable when a signal has come; -1 for none.
   TerminalInput(int input_fd, int wake_fd, KeyDecoder decoder, Listener& listener);
 
   // The next key, waiting until the deadline; without one until a key comes; with one that has
-  // passed, only a key already waiting.
+  // passed, only a key already waiting. A deadline held by the listener passes only once it lets
+  // it go.
   std::optional<toolkit::Key> ReadKey(std::optional<toolkit::Milliseconds> deadline);
 
  private:
