@@ -128,6 +128,15 @@ void TerminalDevice::ReadTerminalSize() {
   settings_.writer.columns = known ? size.ws_col : settings_.database_columns;
 }
 
+bool TerminalDevice::PictureUnlikeScreen() const {
+  const bool drawn_flash = flash_ends_ && settings_.flash_on.empty();
+  return !settings_.alternate_screen && (drawn_flash || (drawn_blinking_ && !blink_shown_)) && wanted_ && !TooSmall();
+}
+
+bool TerminalDevice::GiveBackUndoes() const {
+  return (flash_ends_ && !settings_.flash_on.empty()) || PictureUnlikeScreen();
+}
+
 void TerminalDevice::UpdateRestoreBytes() {
   const TerminalCapabilities& writer = settings_.writer;
   std::string bytes = GiveBackBytes(settings_);
@@ -136,19 +145,26 @@ void TerminalDevice::UpdateRestoreBytes() {
   if (settings_.alternate_screen) {
     bytes += settings_.leave_alternate;
   } else {
-    // The picture stays; the shell's prompt goes below it. A flash drawn in reverse video, or
-    // blinking text drawn blank, is undone first, so that what stays is the screen as it was.
-    const bool drawn_flash = flash_ends_ && settings_.flash_on.empty();
-    restore_bytes_draw_ = false;
-    if ((drawn_flash || (drawn_blinking_ && !blink_shown_)) && wanted_ && !showing_too_small_note_ && !TooSmall()) {
-      TerminalPicture drawn = picture_;
-      const std::string undo = DrawScreen(drawn, drawn_blinking_ ? InBlinkPhase(*wanted_, true) : *wanted_, writer);
-      if (undo.size() + bytes.size() <= restore::kRestoreBytesMax) bytes = undo + bytes;
-      restore_bytes_draw_ = true;
+    // The picture stays; the shell's prompt goes below it. Where a flash drawn in reverse video, or
+    // blinking text drawn blank, may have made it unlike the screen, the whole screen is drawn
+    // first, as onto a terminal of which nothing is known: these bytes then hold whatever part of
+    // the drawing in hand has reached the terminal.
+    if (PictureUnlikeScreen()) {
+      TerminalPicture unknown;
+      const std::string screen = DrawScreen(unknown, drawn_blinking_ ? InBlinkPhase(*wanted_, true) : *wanted_, writer);
+      if (screen.size() + bytes.size() <= restore::kRestoreBytesMax) bytes = screen + bytes;
     }
     bytes += writer.move_cursor(writer.rows, 1) + "\r\n";
   }
+  give_back_undoes_ = GiveBackUndoes();
   restore::SetRestoreBytes(bytes);
+}
+
+template <typename Drawing>
+void TerminalDevice::DrawGivingBack(Drawing drawing) {
+  if (GiveBackUndoes()) UpdateRestoreBytes();
+  drawing();
+  if (GiveBackUndoes() || give_back_undoes_) UpdateRestoreBytes();
 }
 
 bool TerminalDevice::TooSmall() const {
@@ -167,10 +183,7 @@ void TerminalDevice::Show(const toolkit::TextScreen& screen) {
   bottom_row_blank_ = screen.RowIsBlank(toolkit::kScreenRows);
   drawn_blinking_ = settings_.blink == BlinkStyle::kDrawn && HasBlinkingCells(screen);
   if (drawn_blinking_) blink_shown_ = BlinkShownAt(MonotonicNow());
-  Draw();
-  // Where the picture stays behind, what puts it back at an ending follows the screen, also the
-  // first screen after one that needed it.
-  if (!settings_.alternate_screen && (flash_ends_ || drawn_blinking_ || restore_bytes_draw_)) UpdateRestoreBytes();
+  DrawGivingBack([this] { Draw(); });
 }
 
 void TerminalDevice::Draw() {
@@ -242,24 +255,26 @@ void TerminalDevice::Flash() {
   if (!wanted_ || showing_too_small_note_) return;
   const bool flashing = flash_ends_.has_value();
   flash_ends_ = MonotonicNow() + settings_.flash_time;
-  if (settings_.flash_on.empty()) {
-    Write(DrawScreen(picture_, ScreenToDraw(), settings_.writer));
-  } else if (!flashing) {
-    Write(settings_.flash_on);
-  }
-  UpdateRestoreBytes();
+  DrawGivingBack([&] {
+    if (settings_.flash_on.empty()) {
+      Write(DrawScreen(picture_, ScreenToDraw(), settings_.writer));
+    } else if (!flashing) {
+      Write(settings_.flash_on);
+    }
+  });
 }
 
 void TerminalDevice::EndFlash() {
   if (!flash_ends_) return;
   flash_ends_.reset();
-  if (!settings_.flash_on.empty()) {
-    Write(settings_.flash_off);
-  } else if (!showing_too_small_note_ && !TooSmall()) {
-    // Only the cells of the picture differ from the screen: all of them go out again.
-    Write(DrawScreen(picture_, LessonScreen(), settings_.writer));
-  }
-  UpdateRestoreBytes();
+  DrawGivingBack([this] {
+    if (!settings_.flash_on.empty()) {
+      Write(settings_.flash_off);
+    } else if (!showing_too_small_note_ && !TooSmall()) {
+      // Only the cells of the picture differ from the screen: all of them go out again.
+      Write(DrawScreen(picture_, LessonScreen(), settings_.writer));
+    }
+  });
 }
 
 void TerminalDevice::CheckSignals() {
@@ -276,8 +291,9 @@ void TerminalDevice::CheckSignals() {
   }
   if (arrived.resized || arrived.resumed) {
     ReadTerminalSize();
-    // The bytes that give the terminal back follow what the redraw shows: the note, or the screen.
-    Redraw();
+    // The bytes that give the terminal back follow what the redraw shows, the note or the screen,
+    // and the window's new last row.
+    DrawGivingBack([this] { Redraw(); });
     UpdateRestoreBytes();
   }
 }
@@ -303,7 +319,7 @@ void TerminalDevice::Stop(bool whole_job) {
   // The SIGCONT of this resume is answered by the redraw below.
   signals::TakeArrived();
   ReadTerminalSize();
-  Redraw();
+  DrawGivingBack([this] { Redraw(); });
   UpdateRestoreBytes();
 }
 
@@ -335,8 +351,7 @@ std::optional<toolkit::Key> TerminalDevice::ReadKey(std::optional<Milliseconds> 
     if (flash_ends_ && now >= *flash_ends_) EndFlash();
     if (drawn_blinking_ && BlinkShownAt(now) != blink_shown_) {
       blink_shown_ = !blink_shown_;
-      Draw();
-      if (!settings_.alternate_screen) UpdateRestoreBytes();
+      DrawGivingBack([this] { Draw(); });
     }
     if (deadline && now >= *deadline && !DroppingKeys()) return std::nullopt;
   }

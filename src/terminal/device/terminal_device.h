@@ -66,6 +66,17 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   void Write(std::string_view bytes);
   void ReadTerminalSize();
   void UpdateRestoreBytes();
+  // Where the picture stays behind: whether what the terminal shows may be unlike the lesson's
+  // screen (a flash drawn in reverse video, blinking text drawn blank), which an ending then draws.
+  bool PictureUnlikeScreen() const;
+  // Whether the bytes that give the terminal back must undo more than the program's settings:
+  // the terminal's own flash, or a picture unlike the screen.
+  bool GiveBackUndoes() const;
+  // Runs a drawing with the bytes that give the terminal back right before, during and after it,
+  // however much of it has reached the terminal when an ending comes: what a drawing makes them
+  // undo is set before it starts, and dropped only once it is written.
+  template <typename Drawing>
+  void DrawGivingBack(Drawing drawing);
   // The whole screen once more, from a cleared terminal: after a resize or a resume.
   void Redraw();
   void Draw();
@@ -110,9 +121,8 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   // The screen has blinking cells that the program blinks itself, and the phase last drawn.
   bool drawn_blinking_ = false;
   bool blink_shown_ = true;
-  // The bytes that give the terminal back put the picture back as the screen has it; they follow
-  // every change of the screen until they no longer need to.
-  bool restore_bytes_draw_ = false;
+  // The bytes that give the terminal back, as last set, undo more than the settings.
+  bool give_back_undoes_ = false;
   bool zone_read_ = false;
   bool finished_ = false;
 };
