@@ -13,6 +13,7 @@
 
 #include "terminal/database/database_answers.h"
 #include "terminal/database/terminfo.h"
+#include "terminal/input/terminal_answers.h"
 #include "terminal/output/drawn_blink.h"
 #include "terminal/output/escaped_text.h"
 #include "terminal/output/reverse_video.h"
@@ -34,6 +35,9 @@ constexpr int kHangUpStatus = 129;
 constexpr std::size_t kLongestTermShown = 64;
 // Where the entry cannot tell how the terminal's own screen comes back.
 constexpr const char* kAnsiLeaveAlternate = "\x1b[?1049l";
+// How long the answers to the questions asked at start may take: a terminal answers in a moment,
+// and one that never does keeps only an ending this early waiting, at most this long.
+constexpr toolkit::Milliseconds kAnswersPatience = 1000;
 
 }  // namespace
 
@@ -87,14 +91,18 @@ TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0,
                                TerminalSettings settings, bool warnings_written)
     : program_name_(program_name), argv0_(argv0 ? argv0 : ""), set_(set), settings_(std::move(settings)) {
   sound_ = MakeSound(
-      settings_.sound, [](std::string_view bytes) { WriteAll(kOutputFd, bytes); }, [this] { Flash(); });
+      settings_.sound, [](std::string_view bytes) { WriteAll(kOutputFd, bytes); }, [this] { Flash(); },
+      DefaultSoundCard(settings_.sound_places));
 
   ReadTerminalSize();
   UpdateRestoreBytes();
   signals::Install();
   KeyDecoder decoder(KeyDecoder::Options{settings_.escape_delay});
   for (const KeySequence& sequence : settings_.key_sequences) decoder.AddSequence(sequence.bytes, sequence.key);
-  input_.emplace(kInputFd, signals::WakeFd(), std::move(decoder), static_cast<TerminalInput::Listener&>(*this));
+  if (!settings_.questions.empty()) settings_.answers_until = MonotonicNow() + kAnswersPatience;
+  if (settings_.answers_until) decoder.AwaitAnswers(*settings_.answers_until);
+  input_.emplace(kInputFd, signals::WakeFd(), std::move(decoder), static_cast<TerminalInput::Listener&>(*this),
+                 std::move(settings_.typed_ahead));
   // What the program before held back across its exec comes now that the handlers are in, and so
   // does whatever came blocked by another way (a hand-over refused from a terminal put back to
   // cooked meanwhile, a launcher that blocks them).
@@ -102,6 +110,8 @@ TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0,
   // Started in the background (tutor &): stopped until it has the terminal, as SIGTTOU would.
   if (!WaitForForeground()) TerminalGone();
   restore::EnterRawMode();
+  // Asked before anything changes what they ask about; the answers come as the keys do.
+  if (!settings_.questions.empty()) Write(settings_.questions);
   if (warnings_written && !settings_.alternate_screen) {
     // The clearing below would wipe the warnings before the learner has read them.
     Write(std::string(toolkit::kContinuePrompt));
@@ -307,7 +317,24 @@ bool TerminalDevice::WaitForForeground() {
   return true;
 }
 
+void TerminalDevice::Answered(std::string_view answer) {
+  FoundCursor found = settings_.found_cursor;
+  ReadAnswer(answer, settings_.cursor_palette_entry, found);
+  if (found == settings_.found_cursor) return;
+  TakeFoundCursor(found, settings_);
+  UpdateRestoreBytes();
+}
+
+void TerminalDevice::AwaitAnswers() {
+  // A Ctrl-C or an ending meanwhile goes on without waiting again.
+  if (awaiting_answers_) return;
+  awaiting_answers_ = true;
+  input_->AwaitAnswers();
+  awaiting_answers_ = false;
+}
+
 void TerminalDevice::Stop(bool whole_job) {
+  AwaitAnswers();
   EndFlash();
   sound_->Close();
   if (!restore::GivenBack()) restore::GiveBack();
@@ -324,6 +351,7 @@ void TerminalDevice::Stop(bool whole_job) {
 }
 
 void TerminalDevice::CtrlC() {
+  AwaitAnswers();
   restore::GiveBack();
   finished_ = true;
   signals::InterruptJob();
@@ -382,8 +410,14 @@ void TerminalDevice::HandOver(std::string_view program, const toolkit::SharedSta
   EndFlash();
   if (path) {
     sound_->Close();
-    fault = StartInPlace(*path, name, HandedOn{state, settings_.alternate_screen, restore::SavedModes()});
+    // Answers still to come, and keys typed ahead, are the next program's to read.
+    const std::optional<Milliseconds> answers_until =
+        input_->AnswersAwaited() ? settings_.answers_until : std::optional<Milliseconds>();
+    fault = StartInPlace(*path, name,
+                         HandedOn{state, settings_.alternate_screen, restore::SavedModes(),
+                                  HandedCursor{settings_.found_cursor, answers_until}, input_->TakeUnread()});
   }
+  AwaitAnswers();
   restore::GiveBack();
   finished_ = true;
   const std::string reason = in_set ? std::strerror(fault) : "it is not a program of the tutorial";
@@ -396,6 +430,7 @@ void TerminalDevice::EndProgram() { Finish(0); }
 void TerminalDevice::TerminalGone() { Finish(kHangUpStatus); }
 
 void TerminalDevice::Finish(int status) {
+  AwaitAnswers();
   EndFlash();
   restore::GiveBack();
   finished_ = true;

@@ -62,6 +62,11 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   [[noreturn]] void TerminalGone() override;
   bool DroppingKeys() override;
   bool DeadlineHeld() override { return holding_deadline_ && DroppingKeys(); }
+  void Answered(std::string_view answer) override;
+
+  // Before the terminal is given back or handed over: the answers still to come to the questions
+  // asked at start, read, so that none reaches whoever reads the terminal next.
+  void AwaitAnswers();
 
   void Write(std::string_view bytes);
   void ReadTerminalSize();
@@ -124,6 +129,7 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   // The bytes that give the terminal back, as last set, undo more than the settings.
   bool give_back_undoes_ = false;
   bool zone_read_ = false;
+  bool awaiting_answers_ = false;
   bool finished_ = false;
 };
 
