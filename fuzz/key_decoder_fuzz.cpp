@@ -76,7 +76,7 @@ void CheckAnswers(KeyDecoder& decoder) {
     FoundCursor found;
     ReadAnswer(answer, 0, found);
     FUZZ_CHECK(!found.style || IsCursorStyle(*found.style));
-    FUZZ_CHECK(!found.color || IsColorSpecification(*found.color));
+    FUZZ_CHECK(!found.color || IsRgbColor(*found.color));
   }
 }
 

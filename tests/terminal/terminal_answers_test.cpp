@@ -23,6 +23,7 @@ TEST(ReadAnswer, TakesTheStyleAndTheColourOfTheirExactFormsOnly) {
       {"DECRQSS's report", "\x1bP1$r2 q\x1b\\", {}, {}, {2, std::nullopt}},
       {"a blinking block", "\x1bP1$r1 q\x1b\\", {}, {}, {1, std::nullopt}},
       {"not known to the terminal", "\x1bP0$r\x1b\\", {}, {}, {}},
+      {"known, numbered as DEC's manuals do", "\x1bP0$r2 q\x1b\\", {}, {}, {2, std::nullopt}},
       {"no style DECSCUSR names", "\x1bP1$r9 q\x1b\\", {}, {}, {}},
       {"another setting's report", "\x1bP1$r0m\x1b\\", {}, {}, {}},
       {"OSC 12, ended by BEL", "\x1b]12;rgb:cccc/cccc/cccc\x07", {}, {}, grey},

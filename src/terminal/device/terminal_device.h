@@ -67,8 +67,9 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   bool DeadlineHeld() override { return holding_deadline_ && DroppingKeys(); }
   void Answered(std::string_view answer) override;
 
-  // Before the terminal is given back or handed over: the answers still to come to the questions
-  // asked at start, read, so that none reaches whoever reads the terminal next.
+  // Before the terminal is given back: the answers still to come to the questions asked at
+  // start, read, so that none reaches whoever reads the terminal next. A hand-over leaves them to
+  // the next program instead.
   void AwaitAnswers();
 
   void Write(std::string_view bytes);

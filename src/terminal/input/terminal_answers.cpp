@@ -31,7 +31,7 @@ std::optional<std::string_view> Body(std::string_view answer, std::string_view i
 
 bool IsCursorStyle(int style) { return style >= 0 && style <= 6; }
 
-bool IsColorSpecification(std::string_view text) {
+bool IsRgbColor(std::string_view text) {
   if (!text.starts_with("rgb:")) return false;
   text.remove_prefix(4);
   for (int part = 0; part < 3; ++part) {
@@ -43,9 +43,10 @@ bool IsColorSpecification(std::string_view text) {
 }
 
 void ReadAnswer(std::string_view answer, std::optional<int> palette_entry, FoundCursor& found) {
-  // DECRQSS: "1$r" and the setting's own form, "2 q"; "0$r" where it is not known.
+  // DECRQSS: "1$r" and the setting's own form, "2 q"; "0$r" alone where it is not known. Some
+  // terminals answer a known setting with "0$r", as DEC's own manuals number the two.
   if (const auto body = Body(answer, "\x1bP")) {
-    if (body->size() == 6 && body->starts_with("1$r") && body->ends_with(" q")) {
+    if (body->size() == 6 && (body->starts_with("1$r") || body->starts_with("0$r")) && body->ends_with(" q")) {
       const char digit = (*body)[3];
       if (digit >= '0' && digit <= '9' && IsCursorStyle(digit - '0')) found.style = digit - '0';
     }
@@ -53,13 +54,13 @@ void ReadAnswer(std::string_view answer, std::optional<int> palette_entry, Found
   }
   if (const auto body = Body(answer, "\x1b]")) {
     if (body->starts_with("12;")) {
-      if (const std::string_view color = body->substr(3); IsColorSpecification(color)) found.color = std::string(color);
+      if (const std::string_view color = body->substr(3); IsRgbColor(color)) found.color = std::string(color);
       return;
     }
     if (!palette_entry || found.color) return;
     const std::string prefix = "4;" + std::to_string(*palette_entry) + ";";
     if (body->starts_with(prefix)) {
-      if (const std::string_view color = body->substr(prefix.size()); IsColorSpecification(color)) {
+      if (const std::string_view color = body->substr(prefix.size()); IsRgbColor(color)) {
         found.color = std::string(color);
       }
     }

@@ -1,5 +1,5 @@
 // The terminal's answers to the questions asked at start, read into what it told of its cursor:
-// its style (a DECSCUSR number) and its colour (an X colour specification, as the terminal gave
+// its style (a DECSCUSR number) and its colour (in X's form "rgb:R/G/B", as the terminal gave
 // it). Pure, as the key decoder that sets the answers apart from the keys: any bytes are safe, and
 // only what is of the exact forms below is taken.
 #pragma once
@@ -19,7 +19,7 @@ struct FoundCursor {
 // The styles DECSCUSR names, 0 to 6; colours of the form "rgb:R/G/B", each of one to four
 // hexadecimal digits.
 bool IsCursorStyle(int style);
-bool IsColorSpecification(std::string_view text);
+bool IsRgbColor(std::string_view text);
 
 // One whole answer, as the key decoder set it apart (a DCS or OSC string with its ending, or a
 // cursor position report): DECRQSS's report of DECSCUSR gives the style, an OSC 12 report the

@@ -23,7 +23,7 @@ std::optional<HandedCursor> HandedCursorFromText(std::string_view text) {
     cursor.found.style = style[0] - '0';
   }
   if (!color.empty()) {
-    if (!IsColorSpecification(color)) return std::nullopt;
+    if (!IsRgbColor(color)) return std::nullopt;
     cursor.found.color = std::string(color);
   }
   if (!until.empty()) {
