@@ -4,7 +4,7 @@ import js from '@eslint/js';
 import globals from 'globals';
 
 export default [
-  {ignores: ['build*/**', 'node_modules/**']},
+  { ignores: ['build*/**', 'node_modules/**'] },
   js.configs.recommended,
   {
     files: ['src/browser/**/*.js'],
@@ -23,13 +23,23 @@ export default [
     files: ['src/browser/module/*.js'],
     languageOptions: {
       globals: Object.fromEntries(
-        ['mergeInto', 'LibraryManager', 'Module', 'HEAPU8', 'UTF8ToString', 'stringToUTF8', 'lengthBytesUTF8',
-          'Asyncify', 'zewpKeyInto'].map((name) => [name, 'readonly'])),
+        [
+          'mergeInto',
+          'LibraryManager',
+          'Module',
+          'HEAPU8',
+          'UTF8ToString',
+          'stringToUTF8',
+          'lengthBytesUTF8',
+          'Asyncify',
+          'zewpKeyInto',
+        ].map((name) => [name, 'readonly']),
+      ),
     },
   },
   {
     // Node scripts whose functions also run in the page (puppeteer's evaluate).
     files: ['**/*.mjs'],
-    languageOptions: {globals: {...globals.node, ...globals.browser}},
+    languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
 ];

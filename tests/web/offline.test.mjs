@@ -22,13 +22,17 @@ const kQuestion = [14, 'Are you using a color monitor? '];
 function workerList(folder) {
   const script = readFileSync(path.join(folder, 'service_worker.js'), 'utf8');
   const version = script.match(/const kVersion = '([0-9a-f]+)';/)?.[1];
-  const files = JSON.parse(script.match(/const kFiles = (\[.*\]);/)[1].replaceAll('\'', '"'));
+  const files = JSON.parse(script.match(/const kFiles = (\[.*\]);/)[1].replaceAll("'", '"'));
   return { version, files };
 }
 
 function writeWorker(folder) {
-  execFileSync('cmake', [`-DWEB_DIR=${folder}`, `-DTEMPLATE=${path.join(kSources, 'offline/service_worker.js.in')}`,
-    '-P', path.join(kSources, 'assemble/write_service_worker.cmake')]);
+  execFileSync('cmake', [
+    `-DWEB_DIR=${folder}`,
+    `-DTEMPLATE=${path.join(kSources, 'offline/service_worker.js.in')}`,
+    '-P',
+    path.join(kSources, 'assemble/write_service_worker.cmake'),
+  ]);
   return workerList(folder);
 }
 
@@ -47,12 +51,19 @@ describe('installed and offline', () => {
   it('lists every file of the built page, with a version that changes when any file does', () => {
     const built = workerList(kWebFolder);
     const inFolder = readdirSync(kWebFolder, { recursive: true, withFileTypes: true })
-      .filter(entry => entry.isFile())
-      .map(entry => path.relative(kWebFolder, path.join(entry.parentPath ?? entry.path, entry.name)))
-      .filter(name => name !== 'service_worker.js')
+      .filter((entry) => entry.isFile())
+      .map((entry) => path.relative(kWebFolder, path.join(entry.parentPath ?? entry.path, entry.name)))
+      .filter((name) => name !== 'service_worker.js')
       .sort();
     assert.deepEqual(built.files, inFolder);
-    for (const wanted of ['index.html', 'manifest.json', 'favicon.png', 'icon-192.png', 'icon-512.png', 'zewp_wasm.js']) {
+    for (const wanted of [
+      'index.html',
+      'manifest.json',
+      'favicon.png',
+      'icon-192.png',
+      'icon-512.png',
+      'zewp_wasm.js',
+    ]) {
       assert.ok(built.files.includes(wanted), `${wanted} is not kept`);
     }
 
@@ -82,14 +93,21 @@ describe('installed and offline', () => {
     assert.deepEqual(manifest.errors, [], 'the manifest has errors');
     const data = JSON.parse(manifest.data);
     assert.equal(new URL(manifest.url).pathname, '/manifest.json');
-    assert.deepEqual([data.name, data.short_name, data.display, data.background_color, data.theme_color],
-      ['ZEWP Tutorial', 'ZEWP', 'standalone', 'black', 'black']);
+    assert.deepEqual(
+      [data.name, data.short_name, data.display, data.background_color, data.theme_color],
+      ['ZEWP Tutorial', 'ZEWP', 'standalone', 'black', 'black'],
+    );
     // Each icon and the favicon is a PNG of the size it claims.
-    const icons = [...data.icons.map(icon => ({ src: icon.src, size: Number(icon.sizes.split('x')[0]) })),
-      { src: await page.$eval('link[rel="icon"]', link => link.getAttribute('href')), size: 48 }];
-    assert.deepEqual(icons.map(icon => icon.size), [192, 512, 48]);
+    const icons = [
+      ...data.icons.map((icon) => ({ src: icon.src, size: Number(icon.sizes.split('x')[0]) })),
+      { src: await page.$eval('link[rel="icon"]', (link) => link.getAttribute('href')), size: 48 },
+    ];
+    assert.deepEqual(
+      icons.map((icon) => icon.size),
+      [192, 512, 48],
+    );
     for (const icon of icons) {
-      const size = await page.evaluate(async src => {
+      const size = await page.evaluate(async (src) => {
         const bitmap = await createImageBitmap(await (await fetch(src)).blob());
         return [bitmap.width, bitmap.height];
       }, icon.src);
@@ -110,7 +128,9 @@ describe('installed and offline', () => {
     await page.keyboard.press('Enter');
     await waitForRows(page, [[9, 'Z E W P']]);
     // A fresh window offline, by the folder's own address.
-    const fresh = await openPage(chromium.browser, `${new URL(page.url()).origin}/`).catch(error => assert.fail(`offline: ${error.message}`));
+    const fresh = await openPage(chromium.browser, `${new URL(page.url()).origin}/`).catch((error) =>
+      assert.fail(`offline: ${error.message}`),
+    );
     await waitForRows(fresh.page, [kQuestion]);
     assert.deepEqual([errors, fresh.errors], [[], []]);
     await fresh.page.close();
@@ -125,7 +145,7 @@ describe('installed and offline', () => {
       const { page, errors } = await openPage(chromium.browser, `${released.url}index.html`);
       await waitForRows(page, [kQuestion]);
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10_000 });
-      assert.equal(await page.$eval('#update', line => line.hidden), true, 'a line for the first worker of all');
+      assert.equal(await page.$eval('#update', (line) => line.hidden), true, 'a line for the first worker of all');
 
       // A new release on the server: the reload is still the kept page, whose worker then finds
       // the changed one and hands over to it.
@@ -134,18 +154,22 @@ describe('installed and offline', () => {
       writeWorker(copy);
       await page.reload({ waitUntil: 'load' });
       await waitForRows(page, [kQuestion]);
-      await page.waitForSelector('#update:not([hidden]) a', { timeout: 15_000 })
+      await page
+        .waitForSelector('#update:not([hidden]) a', { timeout: 15_000 })
         .catch(() => assert.fail('no line about the new version'));
-      const line = await page.$eval('#update', element => ({ text: element.textContent, link: element.querySelector('a').href }));
+      const line = await page.$eval('#update', (element) => ({
+        text: element.textContent,
+        link: element.querySelector('a').href,
+      }));
       assert.match(line.text, /new version/i);
       assert.equal(line.link, page.url());
-      const spacing = () => page.$eval('#licence', element => getComputedStyle(element).letterSpacing);
+      const spacing = () => page.$eval('#licence', (element) => getComputedStyle(element).letterSpacing);
       assert.equal(await spacing(), 'normal', 'the reload was not the kept page');
 
       await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#update a')]);
       await waitForRows(page, [kQuestion]);
       assert.notEqual(await spacing(), 'normal', 'the link loaded the old page');
-      assert.equal(await page.$eval('#update', element => element.hidden), true);
+      assert.equal(await page.$eval('#update', (element) => element.hidden), true);
       assert.deepEqual(errors, []);
       await page.close();
     } finally {
@@ -157,7 +181,7 @@ describe('installed and offline', () => {
   it('runs without a service worker from the file system', async () => {
     const warnings = [];
     const page = await chromium.browser.newPage({ type: 'window' });
-    page.on('console', message => warnings.push(message.text()));
+    page.on('console', (message) => warnings.push(message.text()));
     // Counts the registrations asked for; there the browser would refuse one.
     await page.evaluateOnNewDocument(() => {
       window.__registrations = 0;
@@ -170,7 +194,10 @@ describe('installed and offline', () => {
     await page.goto(pathToFileURL(path.join(kWebFolder, 'index.html')).href, { waitUntil: 'load' });
     await waitForRows(page, [kQuestion]);
     assert.equal(await page.evaluate(() => window.__registrations), 0);
-    assert.deepEqual(warnings.filter(text => /offline|service ?worker/i.test(text)), []);
+    assert.deepEqual(
+      warnings.filter((text) => /offline|service ?worker/i.test(text)),
+      [],
+    );
     await page.close();
   });
 });

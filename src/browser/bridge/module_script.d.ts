@@ -18,5 +18,11 @@ interface ZewpInstance {
   _zewp_address_part_room(): number;
   _malloc(size: number): number;
   HEAPU8: Uint8Array;
-  ccall(name: string, returns: null, argumentTypes: string[], argumentValues: number[], options: { async: true }): Promise<void>;
+  ccall(
+    name: string,
+    returns: null,
+    argumentTypes: string[],
+    argumentValues: number[],
+    options: { async: true },
+  ): Promise<void>;
 }

@@ -23,7 +23,7 @@ export function oneLine(fault) {
  * parts: the keyboard and the notice of the end.
  * @param {{keyboard: KeysTaken, ended: Pick<HTMLElement, 'hidden'>}} parts
  */
-export function showEnd({keyboard, ended}) {
+export function showEnd({ keyboard, ended }) {
   keyboard.accept(false);
   ended.hidden = false;
 }
@@ -36,7 +36,7 @@ export function showEnd({keyboard, ended}) {
  * @param {unknown} fault
  * @param {string} start
  */
-export function showFault({keyboard, error, document}, fault, start) {
+export function showFault({ keyboard, error, document }, fault, start) {
   error.textContent = oneLine(fault) + ' ';
   const link = document.createElement('a');
   link.href = start;

@@ -45,8 +45,13 @@ export class PageSide {
     // The start's screens go on the canvas at once, and their text after their frames; an answer's
     // text in its own frame.
     mirror.show(screen, !keyPressed());
-    canvas.update(screen.cells, (screen.cursorRow - 1) * columns + (screen.cursorColumn - 1), screen.cursorShown,
-      screen.cursorStart, screen.cursorStop);
+    canvas.update(
+      screen.cells,
+      (screen.cursorRow - 1) * columns + (screen.cursorColumn - 1),
+      screen.cursorShown,
+      screen.cursorStart,
+      screen.cursorStop,
+    );
     this.parts.shown();
   }
 

@@ -57,7 +57,7 @@ export class Keyboard {
     /** @type {string[]} */
     this.waiting = [];
     /** @type {((key: string) => void) | null} */
-    this.waiter = null;  // the program's wait for a key: called with the key
+    this.waiter = null; // the program's wait for a key: called with the key
     this.accepting = false;
   }
 
@@ -129,7 +129,7 @@ export class Keyboard {
    * @param {() => void} page.gesture
    * @param {(name: string) => void} page.pressed
    */
-  listen({document, typing, buttons, takesKey, gesture, pressed}) {
+  listen({ document, typing, buttons, takesKey, gesture, pressed }) {
     /** @param {string} name */
     const press = (name) => {
       if (!this.press(name)) return false;

@@ -19,11 +19,11 @@ const kOperatingKeys = {
  * @param {string} key
  * @returns {boolean}
  */
-export function takesKey(focused, {document, typing}, key) {
+export function takesKey(focused, { document, typing }, key) {
   if (!focused || focused === document.body || focused === document.documentElement || focused === typing) {
     return true;
   }
-  const kind = focused.tagName === 'INPUT' ? 'INPUT ' + focused.type : focused.tagName ?? '';
+  const kind = focused.tagName === 'INPUT' ? 'INPUT ' + focused.type : (focused.tagName ?? '');
   const operating = /** @type {Record<string, string[]>} */ (kOperatingKeys)[kind];
   return operating !== undefined && !operating.includes(key);
 }

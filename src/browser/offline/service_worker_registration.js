@@ -22,8 +22,9 @@ export function keepPageUpToDate(line, laidOut) {
     laidOut();
   });
   window.addEventListener('load', () => {
-    workers.register('service_worker.js')
-        .catch((fault) => console.warn('The page cannot be kept for use offline: ' + fault));
+    workers
+      .register('service_worker.js')
+      .catch((fault) => console.warn('The page cannot be kept for use offline: ' + fault));
   });
 }
 

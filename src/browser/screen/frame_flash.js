@@ -18,7 +18,7 @@ export class FrameFlash {
   flash() {
     this.frame.classList.remove('flash');
     if (this.timer) this.timers.clearTimeout(this.timer);
-    void this.frame.offsetWidth;  // the animation starts again at each flash
+    void this.frame.offsetWidth; // the animation starts again at each flash
     this.frame.classList.add('flash');
     this.timer = this.timers.setTimeout(() => {
       this.timer = 0;

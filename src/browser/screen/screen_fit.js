@@ -24,8 +24,8 @@ export function fitScreen(width, height, ratio, pixels) {
     if (down < 1 || down * pixels.height > height * ratio) continue;
     const aspect = (across * pixels.width) / (down * pixels.height);
     if (Math.abs(aspect / kMonitorAspect - 1) > kCrispAspectSlack) continue;
-    best = {width: (across * pixels.width) / ratio, height: (down * pixels.height) / ratio, crisp: true};
+    best = { width: (across * pixels.width) / ratio, height: (down * pixels.height) / ratio, crisp: true };
   }
   if (best && best.width >= kCrispFill * fullWidth) return best;
-  return {width: fullWidth, height: fullWidth / kMonitorAspect, crisp: false};
+  return { width: fullWidth, height: fullWidth / kMonitorAspect, crisp: false };
 }

@@ -80,7 +80,9 @@ export class WindowLayout {
     const { width, height } = this.windowSize();
     /** @param {boolean} compact */
     const arrangements = (compact) =>
-      (height < kLowWindow ? [false, true] : [false]).map((beside) => this.arrangedIn(width, height, { beside, compact }));
+      (height < kLowWindow ? [false, true] : [false]).map((beside) =>
+        this.arrangedIn(width, height, { beside, compact }),
+      );
     /** @type {(a: Arrangement, b: Arrangement) => Arrangement} */
     const better = (a, b) => (betterArrangement(b, a) ? b : a);
     let best = arrangements(false).reduce(better);

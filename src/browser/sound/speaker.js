@@ -25,9 +25,9 @@ export class Speaker {
     this.context = null;
     /** @type {GainNode | null} */
     this.output = null;
-    this.currentEnd = 0;  // when the tone sounding ends, in the context's time
+    this.currentEnd = 0; // when the tone sounding ends, in the context's time
     /** @type {{oscillator: OscillatorNode, start: number, end: number} | null} */
-    this.waiting = null;  // the tone that starts then: its oscillator, start and end
+    this.waiting = null; // the tone that starts then: its oscillator, start and end
     this.allowed = false; // a key or a tap has let the sound start
     this.starting = false; // the context is to be made after the frame
     /** @type {{frequency: number, seconds: number} | null} */
@@ -101,7 +101,7 @@ export class Speaker {
     if (!this.on) return;
     if (!this.context || !this.output) {
       if (!this.allowed) return;
-      this.early = {frequency, seconds};
+      this.early = { frequency, seconds };
       this.startSoon();
       return;
     }
@@ -118,12 +118,12 @@ export class Speaker {
     const start = Math.max(now, this.currentEnd);
     const oscillator = this.context.createOscillator();
     oscillator.type = 'square';
-    oscillator.frequency.value = frequency;  // before start(), so that the first cycle is right
+    oscillator.frequency.value = frequency; // before start(), so that the first cycle is right
     oscillator.connect(this.output);
     oscillator.onended = () => oscillator.disconnect();
     oscillator.start(start);
     oscillator.stop(start + seconds);
-    if (start > now) this.waiting = {oscillator, start, end: start + seconds};
+    if (start > now) this.waiting = { oscillator, start, end: start + seconds };
     else this.currentEnd = start + seconds;
   }
 }

@@ -51,9 +51,10 @@ export async function serveFolder(folder) {
   return {
     url: `http://127.0.0.1:${port}/`,
     bytesSent: () => bytesSent,
-    close: () => new Promise(resolve => {
-      server.closeAllConnections?.();
-      server.close(() => resolve());
-    }),
+    close: () =>
+      new Promise((resolve) => {
+        server.closeAllConnections?.();
+        server.close(() => resolve());
+      }),
   };
 }

@@ -16,7 +16,13 @@ describe('LiveRegion', () => {
       assert.equal(region.textContent.trim(), words);
       seen.push(region.textContent);
     }
-    assert.deepEqual(seen, ['Wrong key.', 'Wrong key.\u00a0', 'Wrong key.', 'Press Space to go on.', 'Press Space to go on.\u00a0']);
+    assert.deepEqual(seen, [
+      'Wrong key.',
+      'Wrong key.\u00a0',
+      'Wrong key.',
+      'Press Space to go on.',
+      'Press Space to go on.\u00a0',
+    ]);
   });
 
   it('gives back the words just said, whole, and is left empty; starts again empty', () => {

@@ -11,9 +11,15 @@ describe('the address', () => {
     const cases = [
       ['', { program: null, state: null, settings: { sound: null, pauses: null } }],
       ['?program=LSN1X', { program: 'LSN1X', state: null, settings: { sound: null, pauses: null } }],
-      ['?program=LSN1X&state=00ff&sound=off', { program: 'LSN1X', state: '00ff', settings: { sound: 'off', pauses: null } }],
+      [
+        '?program=LSN1X&state=00ff&sound=off',
+        { program: 'LSN1X', state: '00ff', settings: { sound: 'off', pauses: null } },
+      ],
       ['?state=&sound=on&pauses=timed', { program: null, state: '', settings: { sound: 'on', pauses: 'timed' } }],
-      ['?program=a%20b&program=c&pauses=hold', { program: 'a b', state: null, settings: { sound: null, pauses: 'hold' } }],
+      [
+        '?program=a%20b&program=c&pauses=hold',
+        { program: 'a b', state: null, settings: { sound: null, pauses: 'hold' } },
+      ],
     ];
     for (const [search, asked] of cases) assert.deepEqual(readAddress(search, kSettingNames), asked, search);
   });
@@ -27,12 +33,22 @@ describe('the address', () => {
       [['LSN1X', '00', null, 'hold'], '?program=LSN1X&state=00&pauses=hold'],
     ];
     for (const [[name, state, sound, pauses], search] of cases) {
-      assert.equal(addressOf(name, state, [['sound', sound], ['pauses', pauses]]), search);
-      assert.deepEqual(readAddress(search, kSettingNames), { program: name, state, settings: { sound, pauses } }, search);
+      assert.equal(
+        addressOf(name, state, [
+          ['sound', sound],
+          ['pauses', pauses],
+        ]),
+        search,
+      );
+      assert.deepEqual(
+        readAddress(search, kSettingNames),
+        { program: name, state, settings: { sound, pauses } },
+        search,
+      );
     }
   });
 
-  it('keeps the rest of the query when a setting changes, and the page\'s own path for none', () => {
+  it("keeps the rest of the query when a setting changes, and the page's own path for none", () => {
     const cases = [
       ['?program=LSN1X&state=00', 'sound', 'off', '?program=LSN1X&state=00&sound=off'],
       ['?program=LSN1X&sound=off', 'sound', null, '?program=LSN1X'],

@@ -8,11 +8,13 @@ import { oneLine, showEnd, showFault } from '../../../src/browser/bridge/page_en
 
 // The part of the document that showFault makes and fills: elements with text and children.
 function fakeDocument() {
-  const element = tag => ({
+  const element = (tag) => ({
     tag,
     textContent: '',
     children: [],
-    append(child) { this.children.push(child); },
+    append(child) {
+      this.children.push(child);
+    },
   });
   return { createElement: element, element };
 }
@@ -28,7 +30,10 @@ describe('the end and the faults', () => {
   it('says a fault in one line, whatever breaks it holds, and shows its bidirectional controls', () => {
     const cases = [
       ['The tutorial stopped.', 'The tutorial stopped.'],
-      ['RuntimeError: unreachable\n    at wasm://wasm/1f2e:wasm-function[12]\n', 'RuntimeError: unreachable at wasm://wasm/1f2e:wasm-function[12]'],
+      [
+        'RuntimeError: unreachable\n    at wasm://wasm/1f2e:wasm-function[12]\n',
+        'RuntimeError: unreachable at wasm://wasm/1f2e:wasm-function[12]',
+      ],
       ['  a\r\n\tb  ', 'a b'],
       [new Error('The tutorial cannot start: no memory'), 'Error: The tutorial cannot start: no memory'],
       // A name that would show reversed, or isolated, shows its controls instead.
@@ -42,15 +47,21 @@ describe('the end and the faults', () => {
     const document = fakeDocument();
     const error = document.element('p');
     const keyboard = acceptingKeyboard();
-    showFault({ keyboard, error, document }, 'The address is too long:\nits state block is over 4 KiB.', '?program=tutor');
+    showFault(
+      { keyboard, error, document },
+      'The address is too long:\nits state block is over 4 KiB.',
+      '?program=tutor',
+    );
     assert.equal(error.textContent, 'The address is too long: its state block is over 4 KiB. ');
-    assert.deepEqual(error.children.map(link => [link.tag, link.href, link.textContent]),
-      [['a', '?program=tutor', 'Start the tutorial from the beginning.']]);
+    assert.deepEqual(
+      error.children.map((link) => [link.tag, link.href, link.textContent]),
+      [['a', '?program=tutor', 'Start the tutorial from the beginning.']],
+    );
     assert.equal(keyboard.take(), null, 'a key waiting from before the fault');
     assert.equal(keyboard.press('y'), false);
   });
 
-  it('shows the end\'s notice and takes no key after it', () => {
+  it("shows the end's notice and takes no key after it", () => {
     const ended = { hidden: true };
     const keyboard = acceptingKeyboard();
     showEnd({ keyboard, ended });

@@ -4,7 +4,11 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  addressValue, keepChoice, keptValue, onAtStart, pageSettings,
+  addressValue,
+  keepChoice,
+  keptValue,
+  onAtStart,
+  pageSettings,
 } from '../../../src/browser/settings/page_settings.js';
 import { kScreenFacts } from './support/screen_facts.mjs';
 
@@ -13,7 +17,7 @@ const [kSound, kPauses] = pageSettings(kScreenFacts.settings);
 // A window whose localStorage keeps strings, or refuses to be given (a page that may keep nothing).
 function fakeWindow({ refused = false } = {}) {
   const kept = new Map();
-  const storage = { getItem: key => kept.get(key) ?? null, setItem: (key, value) => kept.set(key, String(value)) };
+  const storage = { getItem: (key) => kept.get(key) ?? null, setItem: (key, value) => kept.set(key, String(value)) };
   return {
     kept,
     get localStorage() {
@@ -26,8 +30,12 @@ function fakeWindow({ refused = false } = {}) {
 describe('the settings beside the screen', () => {
   it('are Sound, then Hold pauses, by the names and values the terminal spells too', () => {
     assert.deepEqual(
-      pageSettings(kScreenFacts.settings).map(s => [s.name, s.on, s.off, s.onByDefault, s.control, s.kept]),
-      [['sound', 'on', 'off', true, 'sound', 'zewp-tutorial-sound'], ['pauses', 'hold', 'timed', false, 'pauses', 'zewp-tutorial-pauses']]);
+      pageSettings(kScreenFacts.settings).map((s) => [s.name, s.on, s.off, s.onByDefault, s.control, s.kept]),
+      [
+        ['sound', 'on', 'off', true, 'sound', 'zewp-tutorial-sound'],
+        ['pauses', 'hold', 'timed', false, 'pauses', 'zewp-tutorial-pauses'],
+      ],
+    );
   });
 
   it('start as the address says, else as they were kept, else at their defaults', () => {
@@ -66,7 +74,13 @@ describe('the settings beside the screen', () => {
     assert.deepEqual([keptValue(window, kSound), keptValue(window, kPauses)], ['off', 'hold']);
     keepChoice(window, kSound, true);
     keepChoice(window, kPauses, false);
-    assert.deepEqual([...window.kept], [['zewp-tutorial-pauses', 'timed'], ['zewp-tutorial-sound', 'on']]);
+    assert.deepEqual(
+      [...window.kept],
+      [
+        ['zewp-tutorial-pauses', 'timed'],
+        ['zewp-tutorial-sound', 'on'],
+      ],
+    );
 
     const refusing = fakeWindow({ refused: true });
     for (const setting of [kSound, kPauses]) {

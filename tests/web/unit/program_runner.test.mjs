@@ -7,7 +7,7 @@ import { copyIntoModule } from '../../../src/browser/bridge/program_runner.js';
 function fakeInstance(room) {
   const instance = { HEAPU8: new Uint8Array(1024), next: 16, allocated: [] };
   instance._zewp_address_part_room = () => room;
-  instance._malloc = size => {
+  instance._malloc = (size) => {
     instance.allocated.push(size);
     const pointer = instance.next;
     instance.next += size;
@@ -17,8 +17,9 @@ function fakeInstance(room) {
 }
 
 describe('copyIntoModule', () => {
-  it('copies a part as UTF-8 up to the module\'s room, so that a part too long fills it', () => {
-    const decode = (instance, [pointer, length]) => new TextDecoder().decode(instance.HEAPU8.subarray(pointer, pointer + length));
+  it("copies a part as UTF-8 up to the module's room, so that a part too long fills it", () => {
+    const decode = (instance, [pointer, length]) =>
+      new TextDecoder().decode(instance.HEAPU8.subarray(pointer, pointer + length));
     const cases = [
       ['LSN1X', 8, 'LSN1X'],
       ['', 8, ''],

@@ -11,8 +11,13 @@ import { screenText } from '../../../src/browser/screen/screen_text.js';
 
 // A small screen of 3 columns and 2 rows, its cells' bytes spelling the text ("abcdef").
 const kSmall = { columns: 3, rows: 2, codePage: kScreenFacts.codePage };
-const cellsOf = text => Uint8Array.from([...text].flatMap(character => [character.charCodeAt(0), 0x07]));
-const screen = (text, cursorRow, cursorColumn, cursorShown) => ({ cells: cellsOf(text), cursorRow, cursorColumn, cursorShown });
+const cellsOf = (text) => Uint8Array.from([...text].flatMap((character) => [character.charCodeAt(0), 0x07]));
+const screen = (text, cursorRow, cursorColumn, cursorShown) => ({
+  cells: cellsOf(text),
+  cursorRow,
+  cursorColumn,
+  cursorShown,
+});
 
 function mirrored() {
   const timers = fakeTimers();
@@ -24,9 +29,12 @@ function mirrored() {
 describe('screenText', () => {
   it('gives the cells as 25 lines of exactly 80 characters, the code page as Unicode, no line end after the last', () => {
     const cells = new Uint8Array(2 * 25 * 80).fill(0x20);
-    const put = (row, column, bytes) => bytes.forEach((byte, i) => { cells[2 * ((row - 1) * 80 + column - 1 + i)] = byte; });
+    const put = (row, column, bytes) =>
+      bytes.forEach((byte, i) => {
+        cells[2 * ((row - 1) * 80 + column - 1 + i)] = byte;
+      });
     // "╔═ RETURN (◄─┘)" in code page 437; NUL and the code page's own blank; é.
-    put(1, 1, [0xc9, 0xcd, 0x20, ...[...'RETURN ('].map(c => c.charCodeAt(0)), 0x11, 0xc4, 0xd9, 0x29]);
+    put(1, 1, [0xc9, 0xcd, 0x20, ...[...'RETURN ('].map((c) => c.charCodeAt(0)), 0x11, 0xc4, 0xd9, 0x29]);
     put(2, 1, [0x00, 0xff]);
     put(25, 80, [0x82]);
     const text = screenText(cells, kScreenFacts);
@@ -46,10 +54,13 @@ describe('ScreenMirror', () => {
     mirror.show(screen('first.', 1, 1, false));
     const second = screen('second', 2, 3, true);
     mirror.show(second);
-    second.cells.fill(0x21);  // the module's memory, changed by its next screen
+    second.cells.fill(0x21); // the module's memory, changed by its next screen
     assert.equal(element.textContent, '', 'the text laid out before the frame');
     timers.runFrames();
-    assert.deepEqual([element.textContent, element.dataset], ['sec\nond', { cursorRow: '2', cursorColumn: '3', cursorVisible: 'true' }]);
+    assert.deepEqual(
+      [element.textContent, element.dataset],
+      ['sec\nond', { cursorRow: '2', cursorColumn: '3', cursorVisible: 'true' }],
+    );
     assert.equal(timers.pendingFrames() + timers.pendingTimeouts(), 0);
 
     // The same text with the cursor moved: the cursor's place alone.
@@ -64,7 +75,10 @@ describe('ScreenMirror', () => {
     timers.runFrames();
     assert.equal(element.textContent, '', 'the text laid out within the frame');
     timers.advance(0);
-    assert.deepEqual([element.textContent, element.dataset], ['fir\nst.', { cursorRow: '2', cursorColumn: '3', cursorVisible: 'true' }]);
+    assert.deepEqual(
+      [element.textContent, element.dataset],
+      ['fir\nst.', { cursorRow: '2', cursorColumn: '3', cursorVisible: 'true' }],
+    );
     assert.equal(timers.pendingFrames() + timers.pendingTimeouts(), 0);
   });
 

@@ -22,11 +22,22 @@ function audioWindow() {
     }
     createOscillator() {
       const oscillator = {
-        type: 'sine', frequency: { value: 440 }, start: null, stop: null, dropped: false,
-        connect() {}, disconnect() { oscillator.dropped = true; },
+        type: 'sine',
+        frequency: { value: 440 },
+        start: null,
+        stop: null,
+        dropped: false,
+        connect() {},
+        disconnect() {
+          oscillator.dropped = true;
+        },
       };
-      oscillator.start = when => { oscillator.startAt = when; };
-      oscillator.stop = when => { oscillator.stopAt = when; };
+      oscillator.start = (when) => {
+        oscillator.startAt = when;
+      };
+      oscillator.stop = (when) => {
+        oscillator.stopAt = when;
+      };
       made.oscillators.push(oscillator);
       return oscillator;
     }
@@ -38,7 +49,11 @@ function audioWindow() {
     }
   }
   const timers = fakeTimers();
-  const window = { AudioContext: FakeAudioContext, requestAnimationFrame: timers.requestAnimationFrame, setTimeout: timers.setTimeout };
+  const window = {
+    AudioContext: FakeAudioContext,
+    requestAnimationFrame: timers.requestAnimationFrame,
+    setTimeout: timers.setTimeout,
+  };
   // The frame after the tone asked for, and the task after it, when the speaker makes its context.
   const settle = () => {
     timers.runFrames();
@@ -47,19 +62,60 @@ function audioWindow() {
   return { window, made, settle, timers };
 }
 
-const heard = made => made.oscillators.filter(o => !o.dropped).map(o => [o.frequency.value, o.startAt, o.stopAt]);
+const heard = (made) => made.oscillators.filter((o) => !o.dropped).map((o) => [o.frequency.value, o.startAt, o.stopAt]);
 
 describe('Speaker', () => {
   it('queues tones as the PC speaker does', () => {
     const cases = [
       // [what, [time, frequency, seconds] asked for, what is heard: [frequency, start, stop]]
       ['one tone', [[0, 800, 0.25]], [[800, 0, 0.25]]],
-      ['a tone asked for while another sounds follows it', [[0, 800, 0.25], [0.1, 220, 0.5]], [[800, 0, 0.25], [220, 0.25, 0.75]]],
-      ['the newest of the tones waiting takes the place of the others',
-        [[0, 800, 0.25], [0.1, 220, 0.5], [0.2, 440, 0.1]], [[800, 0, 0.25], [440, 0.25, 0.35]]],
-      ['a tone waiting that has started is not replaced',
-        [[0, 800, 0.25], [0.1, 220, 0.5], [0.3, 440, 0.1]], [[800, 0, 0.25], [220, 0.25, 0.75], [440, 0.75, 0.85]]],
-      ['a tone after the last has ended starts at once', [[0, 800, 0.25], [1, 220, 0.5]], [[800, 0, 0.25], [220, 1, 1.5]]],
+      [
+        'a tone asked for while another sounds follows it',
+        [
+          [0, 800, 0.25],
+          [0.1, 220, 0.5],
+        ],
+        [
+          [800, 0, 0.25],
+          [220, 0.25, 0.75],
+        ],
+      ],
+      [
+        'the newest of the tones waiting takes the place of the others',
+        [
+          [0, 800, 0.25],
+          [0.1, 220, 0.5],
+          [0.2, 440, 0.1],
+        ],
+        [
+          [800, 0, 0.25],
+          [440, 0.25, 0.35],
+        ],
+      ],
+      [
+        'a tone waiting that has started is not replaced',
+        [
+          [0, 800, 0.25],
+          [0.1, 220, 0.5],
+          [0.3, 440, 0.1],
+        ],
+        [
+          [800, 0, 0.25],
+          [220, 0.25, 0.75],
+          [440, 0.75, 0.85],
+        ],
+      ],
+      [
+        'a tone after the last has ended starts at once',
+        [
+          [0, 800, 0.25],
+          [1, 220, 0.5],
+        ],
+        [
+          [800, 0, 0.25],
+          [220, 1, 1.5],
+        ],
+      ],
     ];
     for (const [what, asked, wanted] of cases) {
       const { window, made, settle } = audioWindow();
@@ -71,7 +127,10 @@ describe('Speaker', () => {
         if (i === 0) settle();
       }
       assert.deepEqual(heard(made), wanted, what);
-      assert.ok(made.oscillators.every(o => o.type === 'square'), `${what}: a wave other than square`);
+      assert.ok(
+        made.oscillators.every((o) => o.type === 'square'),
+        `${what}: a wave other than square`,
+      );
     }
   });
 
@@ -87,9 +146,9 @@ describe('Speaker', () => {
     assert.equal(made.contexts.length, 0, 'a context for a key that asks for no tone');
     speaker.tone(800, 0.25);
     speaker.tone(220, 0.5);
-    assert.equal(made.contexts.length, 0, 'the context made within the tone\'s own task');
+    assert.equal(made.contexts.length, 0, "the context made within the tone's own task");
     timers.runFrames();
-    assert.equal(made.contexts.length, 0, 'the context made in the frame that shows the tone\'s screen');
+    assert.equal(made.contexts.length, 0, "the context made in the frame that shows the tone's screen");
     timers.advance(0);
     assert.equal(made.contexts.length, 1);
     assert.deepEqual(heard(made), [[220, 0, 0.5]]);

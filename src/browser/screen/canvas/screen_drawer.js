@@ -74,7 +74,7 @@ export class ScreenDrawer {
     const { model, palette, cellWidth, cellHeight } = this;
     const { columns } = model;
     for (let row = 0; row < model.rows; ++row) {
-      for (let column = 0; column < columns; ) {
+      for (let column = 0; column < columns;) {
         const attribute = model.attribute(row * columns + column);
         if (!palette.blinks(attribute)) {
           ++column;
