@@ -65,12 +65,12 @@ web: $(BUILD_DIR)/CMakeCache.txt | packages-web $(ATLAS_CONFIGURED)
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
 
 # Every test: the unit and scene tests; the end-to-end tests; the page's scripts, and their lint and
-# type check; the page in a browser; a few seconds
+# type check; the formatting of the C++ and the JavaScript; the page in a browser; a few seconds
 # of each fuzz target from its committed corpus; and the unit and scene tests again under the
 # sanitizers. Each stage runs even when one before it failed; the last line adds them all up:
 # "N passed, M failed, K skipped". A new stage joins the list; its count is read from its output
 # (tools/run-test-stages says how).
-TEST_STAGES = test-unit test-e2e test-page page-checks test-web fuzz-smoke test-sanitize
+TEST_STAGES = test-unit test-e2e test-page page-checks format-checks test-web fuzz-smoke test-sanitize
 
 test:
 	@MAKE="$(MAKE)" tools/run-test-stages $(TEST_STAGES)
