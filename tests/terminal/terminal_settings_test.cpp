@@ -287,20 +287,18 @@ TEST(SettingsFor, MarginsFromAmAndXenl) {
   struct Case {
     bool am;
     bool xenl;
-    bool auto_margins;
     bool last_cell_scrolls;
   } cases[] = {
-      {false, false, false, false},
-      {true, false, true, true},
-      {true, true, true, false},
-      {false, true, false, false},
+      {false, false, false},
+      {true, false, true},
+      {true, true, false},
+      {false, true, false},
   };
   for (const Case& c : cases) {
     DatabaseAnswers answers = Xterm();
     answers.auto_margins = c.am;
     answers.deferred_wrap = c.xenl;
     const TerminalSettings settings = SettingsFor(Utf8Locale(), answers);
-    EXPECT_EQ(settings.writer.auto_margins, c.auto_margins) << c.am << c.xenl;
     EXPECT_EQ(settings.writer.last_cell_scrolls, c.last_cell_scrolls) << c.am << c.xenl;
   }
 }

@@ -89,7 +89,6 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
   writer.color_mode = ColorModeFor(environment, answers);
   settings.monochrome = writer.color_mode == ColorMode::kMonochrome;
   writer.utf8 = environment.locale_is_utf8;
-  writer.auto_margins = answers.auto_margins;
   writer.last_cell_scrolls = answers.auto_margins && !answers.deferred_wrap;
 
   const std::string cup = answers.cursor_address;
