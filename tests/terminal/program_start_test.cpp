@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "terminal/main/program_main.h"
 #include "terminal/output/standard_output.h"
 #include "terminal/process/program_arguments.h"
-#include "terminal/main/program_main.h"
 #include "terminal/process/sibling_program.h"
 #include "terminal/settings/tutorial_settings.h"
 #include "toolkit/lesson.h"
@@ -61,11 +61,27 @@ TEST(CheckArguments, HelpAndVersionTexts) {
   EXPECT_TRUE(help.starts_with("Usage: zewp-tutorial [--help | --version]\nThe start program of the tutorial.\n"))
       << help;
   EXPECT_EQ(CheckArguments(kTutor, "zewp-tutorial", {"-h"}).output, help);
-  for (const char* part :
-       {"no arguments", "-h, --help", "ZEWP_TUTORIAL_STATE", "ZEWP_TUTORIAL_SCREEN", "ZEWP_TUTORIAL_MODES",
-        "not to be set by hand", "ZEWP_TUTORIAL_SOUND", "speaker, bell, flash, off or silent", "NO_COLOR", "COLORTERM",
-        "ZEWP_TUTORIAL_COLORS", "16, 256 or 24bit", "ZEWP_TUTORIAL_BLINK", "terminal or drawn", "ZEWP_TUTORIAL_PAUSES", "hold or timed", "ESCDELAY",
-        "(default: 50)", "TERM"}) {
+  for (const char* part : {"no arguments",
+                           "-h, --help",
+                           "ZEWP_TUTORIAL_STATE",
+                           "ZEWP_TUTORIAL_SCREEN",
+                           "ZEWP_TUTORIAL_MODES",
+                           "not to be set by hand",
+                           "ZEWP_TUTORIAL_SOUND",
+                           "speaker, bell, flash, off or silent",
+                           "NO_COLOR",
+                           "COLORTERM",
+                           "ZEWP_TUTORIAL_COLORS",
+                           "16, 256 or 24bit",
+                           "ZEWP_TUTORIAL_BLINK",
+                           "terminal or drawn",
+                           "ZEWP_TUTORIAL_PAUSES",
+                           "hold or timed",
+                           "ZEWP_TUTORIAL_READER",
+                           "on or off",
+                           "ESCDELAY",
+                           "(default: 50)",
+                           "TERM"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }

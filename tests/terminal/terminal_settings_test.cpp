@@ -409,5 +409,26 @@ TEST(SettingsFor, PausesHoldOnlyForHold) {
   }
 }
 
+// Reader mode writes lines and nothing else: no alternate screen, and nothing to give back.
+TEST(SettingsFor, ReaderModeLeavesTheTerminalsScreenCursorAndColoursAsTheyAre) {
+  for (const std::optional<std::string> value :
+       {std::optional<std::string>(), std::optional<std::string>("off"), std::optional<std::string>("yes")}) {
+    TerminalEnvironment environment = Utf8Locale();
+    Set(environment, SettingId::kReader, value);
+    const TerminalSettings settings = SettingsFor(environment, Xterm());
+    EXPECT_FALSE(settings.reader) << value.value_or("(unset)");
+    EXPECT_TRUE(settings.alternate_screen);
+  }
+  TerminalEnvironment environment = Utf8Locale();
+  Set(environment, SettingId::kReader, "on");
+  const TerminalSettings settings = SettingsFor(environment, Xterm());
+  EXPECT_TRUE(settings.reader);
+  EXPECT_FALSE(settings.alternate_screen);
+  EXPECT_EQ(settings.enter_alternate, "");
+  EXPECT_EQ(settings.set_cursor_color, "");
+  EXPECT_EQ(GiveBackBytes(settings), "");
+  EXPECT_FALSE(settings.writer.set_cursor_style);
+}
+
 }  // namespace
 }  // namespace zewp::terminal

@@ -137,6 +137,12 @@ TEST(TypingEcho, IsTheTypingWrittenOverBlanksOrRubbedOutOrTheCountMovingOn) {
   for (const Case& c : cases) {
     EXPECT_EQ(IsTypingEcho(Unicode(c.before), Unicode(c.after), c.typed), c.echo) << c.before << " -> " << c.after;
   }
+  // What the echo wrote, for a device that shows it: the character, a backspace for each one
+  // rubbed out, nothing for a count.
+  EXPECT_EQ(Utf8(TypingWritten(U"C>cd", U"C>cd\\", {U"\\"})), "\\");
+  EXPECT_EQ(Utf8(TypingWritten(U"An■   ", U"Ann■  ", {U"n"})), "n");
+  EXPECT_EQ(Utf8(TypingWritten(U"? yx", U"? y ", {U"", true})), "\b");
+  EXPECT_EQ(Utf8(TypingWritten(U"Position 3", U"Position 4", {U"n"})), "");
 }
 
 }  // namespace

@@ -147,6 +147,18 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
   settings.blink = environment.Chosen<BlinkStyle>(SettingId::kBlink)
                        .value_or(traits.ignores_blink ? BlinkStyle::kDrawn : BlinkStyle::kTerminal);
   settings.pauses_hold = environment.Chosen<PauseStyle>(SettingId::kPauses) == PauseStyle::kHold;
+  if (environment.Chosen<ReaderMode>(SettingId::kReader) == ReaderMode::kOn) {
+    settings.reader = true;
+    settings.enter_alternate.clear();
+    settings.leave_alternate.clear();
+    settings.alternate_screen = false;
+    settings.set_cursor_color.clear();
+    settings.reset_cursor_color.clear();
+    settings.reset_cursor_style.clear();
+    settings.reset_attributes.clear();
+    writer.show_cursor.clear();
+    writer.set_cursor_style = {};
+  }
   return settings;
 }
 
