@@ -178,7 +178,7 @@ TEST(ReaderModeE2e, SaysTheEndLessonQuestionARefusedAnswerAndTheEndInWords) {
   Lsn1xReader lsn1x;
   EXPECT_EQ(lsn1x.Answer("x"),
             "When you started the Tutorial, you\r\n1. Turned on your system. 2. Typed the time and date. 3. At the C "
-            "greater-than, typed cd backslash zewp. 4. At the C greater-than, typed zestart\r\n");
+            "greater than, typed cd backslash zewp. 4. At the C greater than, typed zestart\r\n");
   EXPECT_EQ(lsn1x.Answer("\x1b"), "Do you want to end this lesson? Return or Execute for Yes, Escape for No\r\n");
   EXPECT_EQ(lsn1x.Answer("q"), "Key refused.\r\nReturn or Execute for Yes, Escape for No\r\n");
   EXPECT_EQ(lsn1x.Answer("\r"), "The tutorial has ended.\r\n");

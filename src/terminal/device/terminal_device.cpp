@@ -173,17 +173,21 @@ void TerminalDevice::Show(const toolkit::TextScreen& screen) {
 void TerminalDevice::Announce(std::string_view words) {
   if (!settings_.reader) return;
   CheckSignals();
-  const bool line_was_open = reader_text_.line_open();
-  Write(reader_text_.Words(words));
-  if (line_was_open) UpdateRestoreBytes();
+  const bool line_open = reader_text_.line_open();
+  WriteReaderText(line_open, reader_text_.Words(words));
 }
 
 void TerminalDevice::EchoTyping(std::string_view typed) {
   if (!settings_.reader) return;
   CheckSignals();
-  const bool line_was_open = reader_text_.line_open();
-  Write(reader_text_.Typing(typed));
-  if (!line_was_open && reader_text_.line_open()) UpdateRestoreBytes();
+  const bool line_open = reader_text_.line_open();
+  WriteReaderText(line_open, reader_text_.Typing(typed));
+}
+
+void TerminalDevice::WriteReaderText(bool line_was_open, const std::string& bytes) {
+  Write(bytes);
+  // What an ending writes ends the line left open.
+  if (reader_text_.line_open() != line_was_open) UpdateRestoreBytes();
 }
 
 void TerminalDevice::Draw() {

@@ -65,6 +65,8 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   bool DroppingKeys() override;
 
   void Write(std::string_view bytes);
+  // Reader mode's lines, made while a line was open or not.
+  void WriteReaderText(bool line_was_open, const std::string& bytes);
   void ReadTerminalSize();
   void UpdateRestoreBytes();
   // The whole screen once more, from a cleared terminal: after a resize or a resume.
