@@ -134,8 +134,10 @@ TEST(SpeechOfTheWalk, SaysWhatIsNewOnEachScreenAsWords) {
               "Are you using a color monitor?",
               "1. If yes, type y. If no, type n. 2. Press Return on the right side of the keyboard."})},
       {"a table's rows read across, the prompt last", "menu", kArrival,
-       Lines({"TUTORIAL DIRECTORY", "Choose a lesson, or leave the tutorial", "1 Lesson One Creating a Document",
-              "2 Leave the tutorial", "ESCAPE leaves the tutorial too.", "Press the number of your choice."})},
+       Lines({"TUTORIAL DIRECTORY", "Choose a lesson, or leave the tutorial",
+              "1 Lesson One Creating a Document about 8 minutes",
+              "3 Lesson One from the Document Directory about 6 minutes", "2 Leave the tutorial, or press ESCAPE.",
+              "Press the number of your choice."})},
       {"the whole Main Menu lit to point it out: no item selected; the prompt after the menu below the box", "LSN1B",
        "Main Menu",
        Lines({"The Main Menu always appears at the bottom of the screen with the Document Directory. You use it to "
