@@ -66,6 +66,8 @@ TEST(CheckArguments, HelpAndVersionTexts) {
                            "ZEWP_TUTORIAL_STATE",
                            "ZEWP_TUTORIAL_SCREEN",
                            "ZEWP_TUTORIAL_MODES",
+                           "ZEWP_TUTORIAL_CURSOR",
+                           "ZEWP_TUTORIAL_TYPED",
                            "not to be set by hand",
                            "ZEWP_TUTORIAL_SOUND",
                            "speaker, bell, flash, off or silent",
