@@ -1,6 +1,9 @@
 #include "row_pieces.h"
 
 #include <algorithm>
+#include <cstring>
+#include <ranges>
+#include <utility>
 
 #include "characters.h"
 #include "key_labels.h"
@@ -61,10 +64,26 @@ std::vector<Piece> RowPieces(const TextScreen& screen, int row) {
   return pieces;
 }
 
-std::vector<std::vector<Piece>> ScreenPieces(const TextScreen& screen) {
-  std::vector<std::vector<Piece>> rows;
+bool SameRow(const TextScreen& a, const TextScreen& b, int row) {
+  const auto on_row = [row](const CellSpan& span) { return span.row == row; };
+  // Cells compare as their bytes (text_screen.h).
+  return std::memcmp(a.row_cells(row).data(), b.row_cells(row).data(), sizeof(Cell) * kScreenColumns) == 0 &&
+         std::ranges::equal(a.selections() | std::views::filter(on_row), b.selections() | std::views::filter(on_row));
+}
+
+PieceRows ScreenPieces(const TextScreen& screen) {
+  PieceRows rows;
   rows.reserve(kScreenRows);
   for (int row = 1; row <= kScreenRows; ++row) rows.push_back(RowPieces(screen, row));
+  return rows;
+}
+
+PieceRows ScreenPieces(const TextScreen& screen, const TextScreen& before, PieceRows& before_pieces) {
+  PieceRows rows;
+  rows.reserve(kScreenRows);
+  for (int row = 1; row <= kScreenRows; ++row) {
+    rows.push_back(SameRow(screen, before, row) ? std::move(before_pieces[row - 1]) : RowPieces(screen, row));
+  }
   return rows;
 }
 
