@@ -23,9 +23,10 @@ class Device {
   // Words for a listener (UTF-8, one line for each thing said): what is new on the screen shown,
   // once the lesson waits for the learner, and the end before the program ends.
   virtual void Announce(std::string_view words) = 0;
-  // What the learner's typing wrote on the screen since (UTF-8), before the words of the same
-  // wait: never said, since a screen reader says the keys; a device that writes the speech as
-  // text shows it, as a terminal echoes typing.
+  // What the learner's typing wrote on the screen since (UTF-8; a backspace, \b, for each
+  // character a Backspace rubbed out), before the words of the same wait: never said, since a
+  // screen reader says the keys; a device that writes the speech as text shows it, as a terminal
+  // echoes typing.
   virtual void EchoTyping(std::string_view typed) = 0;
   // The next key, waiting for it until the deadline on Now(): without a deadline until a key
   // comes, with one that has passed only a key already waiting. Ctrl-C never arrives here.

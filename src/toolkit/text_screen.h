@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -150,10 +151,11 @@ class TextScreen {
   // The screen as the lesson made it: its cells, attribute, cursor and selections. The focus is
   // left out: the console, not the lesson, moves it.
   friend bool operator==(const TextScreen& a, const TextScreen& b) {
-    return a.cells_ == b.cells_ && a.attribute_ == b.attribute_ && a.cursor_row_ == b.cursor_row_ &&
-           a.cursor_column_ == b.cursor_column_ && a.cursor_visible_ == b.cursor_visible_ &&
-           a.cursor_shape_ == b.cursor_shape_ && a.selections_ == b.selections_ &&
-           a.selection_count_ == b.selection_count_;
+    // Cells compare as their bytes: the speech compares the screen at every wait.
+    return std::memcmp(a.cells_.data(), b.cells_.data(), sizeof(a.cells_)) == 0 && a.attribute_ == b.attribute_ &&
+           a.cursor_row_ == b.cursor_row_ && a.cursor_column_ == b.cursor_column_ &&
+           a.cursor_visible_ == b.cursor_visible_ && a.cursor_shape_ == b.cursor_shape_ &&
+           a.selections_ == b.selections_ && a.selection_count_ == b.selection_count_;
   }
 
  private:

@@ -2,7 +2,7 @@
 // logo, the Tutorial Directory, Lesson One's opening, logo again, Lesson One's main part, the
 // Tutorial Directory again and out. Every program is started through a wrapper that logs the block it receives, so
 // the walk sees the block at each hand-over, and the terminal modes before the first program and
-// after the last.
+// after the last; and every screen is read as a screen reader reads it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +16,8 @@
 #include "harness/scratch_bin.h"
 #include "harness/walk_player.h"
 #include "programs/program_table.h"
+#include "scripted/scripted_device.h"
+#include "toolkit/lesson.h"
 #include "toolkit/shared_state.h"
 
 namespace zewp::e2e {
@@ -159,6 +161,28 @@ void CheckBeyondTheWalk(PtySession& s, const Walk& part, const WalkStep* step) {
   }
 }
 
+// Where the scripted device's run of the walk has the focus at that wait: the cursor where the
+// learner sees it, else where the speech took the listener.
+toolkit::CellPlace FocusOnTheWalk(const Walk& part, const WalkStep* step) {
+  scripted::ScriptedDevice device;
+  device.set_stop_at_any_wait(true);
+  device.set_programs(programs::AllPrograms());
+  if (step) device.TypeAhead(programs::WalkUntil(part.program, step->shows));
+  toolkit::Lesson lesson(device, programs::BlockArrivingAt(part), programs::ProgramNamed(part.program));
+  scripted::RunScript(lesson, [](toolkit::Lesson& l) { toolkit::PlayProgram(l.program(), l); });
+  return lesson.screen().focus();
+}
+
+// What a screen reader reads of the terminal: 25 lines on every screen, none going on from the
+// row above (VTE would join a wrapped row and the next into one line), and the cursor, hidden or
+// not, at the focus.
+void CheckAsAScreenReaderReadsIt(PtySession& s, const Walk& part, const WalkStep* step) {
+  EXPECT_EQ(s.ContinuedRows(), std::vector<int>{}) << s.ScreenText();
+  if (step && step->row == 0) return;  // the next program's screen
+  const toolkit::CellPlace focus = FocusOnTheWalk(part, step);
+  EXPECT_EQ(s.Cursor(), (CursorPosition{focus.row, focus.column}));
+}
+
 TEST(WalkE2e, TheWholeSetInOneTerminalPassesTheBlockAlongAndGivesTheTerminalBack) {
   WrappedSet set;
   PtyOptions options{.program = set.Path("tutor")};
@@ -169,6 +193,7 @@ TEST(WalkE2e, TheWholeSetInOneTerminalPassesTheBlockAlongAndGivesTheTerminalBack
     PlayWalk(s, programs::LessonOneWalks(), [&](const Walk& part, const WalkStep* step) {
       SCOPED_TRACE(std::string(part.program) + (step ? ", after \"" + std::string(step->shows) + "\"" : ""));
       CheckBeyondTheWalk(s, part, step);
+      CheckAsAScreenReaderReadsIt(s, part, step);
     });
   } catch (const std::runtime_error& fault) {
     FAIL() << fault.what();

@@ -86,11 +86,11 @@ TEST(SpeechOfTheWalk, SaysWhatIsNewOnEachScreenAsWords) {
   };
   const Case cases[] = {
       {"the Document Directory: no rulers, the date and the time as words", "LSN1B", kArrival,
-       Lines({"3 pm October 3, 1986 ZU RUZE VERADIDAZU Version 1.3a (September 30, 1986)",
-              "CURRENT FOLDER: INITIAL DOCUMENT FOLDER CURRENT DRAWER: B",
+       Lines({"3 pm October 3, 1986 ZU RUZE VERADIDAZU Version 1.3a, September 30, 1986",
+              "CURRENT FOLDER, INITIAL DOCUMENT FOLDER CURRENT DRAWER, B",
               "The Document Directory has appeared. It lists information about every document you write."})},
       {"the title line lit to point it out: said, not called selected", "LSN1B", "Title Line",
-       Lines({"3 pm October 3, 1986 ZU RUZE VERADIDAZU Version 1.3a (September 30, 1986)",
+       Lines({"3 pm October 3, 1986 ZU RUZE VERADIDAZU Version 1.3a, September 30, 1986",
               "The Title Line shows the time, the date and the version of ZEWP that you are using."})},
       {"a highlighted column heading alone", "LSN1B", "The number of pages in each document.",
        Lines({"Pages", "The number of pages in each document."})},
@@ -103,8 +103,8 @@ TEST(SpeechOfTheWalk, SaysWhatIsNewOnEachScreenAsWords) {
        Lines({"2 percent FULL", "Press any key to continue."})},
       {"the editing screen: no ruler \"L····R\", no line of hyphens, no frame, no marks", "LSN1B",
        "You have just created a document.",
-       Lines({"Editing: DEMO Overtype Mode 3 31 pm October 3, 1986 Page 1 Line 1 slash 53 Position 1",
-              "You have just created a document. In ZEWP you would start typing at this point: anything from a few "
+       Lines({"Editing, DEMO Overtype Mode 3 31 pm October 3, 1986 Page 1 Line 1 slash 53 Position 1",
+              "You have just created a document. In ZEWP you would start typing at this point, anything from a few "
               "sentences to a whole book.",
               "Press any key to continue."})},
       {"a title set letter by letter, as its words", "LSN1B", "C L O S I N G  D O C U M E N T", "CLOSING DOCUMENT"},
@@ -115,27 +115,27 @@ TEST(SpeechOfTheWalk, SaysWhatIsNewOnEachScreenAsWords) {
               "document.",
               "Press the Right Arrow key to move the selector to Create."})},
       {"EXECUTE (+) with the plus key, its \"key\" on the next row; the question last", "LSN1B", "Return to DOS?",
-       Lines({"The message in the upper right corner of the screen asks you a question: Return to DOS? 2. Press the "
+       Lines({"The message in the upper right corner of the screen asks you a question, Return to DOS? 2. Press the "
               "Return or Execute key, the plus key, to say Yes.",
               "Return to DOS?"})},
       {"the recap's two columns, one after the other; the prompt C> and the backslash said", "LSN1X",
        "When you started the Tutorial, you",
        Lines({"When you started the Tutorial, you",
-              "1. Turned on your system. 2. Typed the time and date. 3. At the C greater-than, typed cd backslash "
-              "zewp. 4. At the C greater-than, typed zestart"})},
+              "1. Turned on your system. 2. Typed the time and date. 3. At the C greater than, typed cd backslash "
+              "zewp. 4. At the C greater than, typed zestart"})},
       {"a column growing: only its new line", "LSN1X", "1. Turn on your system.", "1. Turn on your system."},
       {"the DOS prompt named, the command to type said whole", "LSN1X", "1. Type cd\\zewp",
-       Lines({"This lesson simulates loading ZEWP.", "When you see the DOS prompt C greater-than,",
-              "Follow the instructions in the box.", "C greater-than", "1. Type cd backslash zewp"})},
+       Lines({"This lesson simulates loading ZEWP.", "When you see the DOS prompt C greater than,",
+              "Follow the instructions in the box.", "C greater than", "1. Type cd backslash zewp"})},
       {"a list's items and cases set apart where their lines do not end a sentence", "tutor", kArrival,
        Lines({"NOTE", "During any lesson, a beep sounds whenever you press a wrong key.",
-              "If you are sure you pressed the right key and still hear beeps:",
+              "If you are sure you pressed the right key and still hear beeps",
               "Press the CAPS LOCK key once and try again. or Press the NUM LOCK key once and try again.",
               "Are you using a color monitor?",
               "1. If yes, type y. If no, type n. 2. Press Return on the right side of the keyboard."})},
       {"a table's rows read across, the prompt last", "menu", kArrival,
-       Lines({"TUTORIAL DIRECTORY",
-              "Choose a lesson, or leave the tutorial:", "1 Lesson One Creating a Document about 8 minutes",
+       Lines({"TUTORIAL DIRECTORY", "Choose a lesson, or leave the tutorial",
+              "1 Lesson One Creating a Document about 8 minutes",
               "3 Lesson One from the Document Directory about 6 minutes", "2 Leave the tutorial, or press ESCAPE.",
               "Press the number of your choice."})},
       {"the whole Main Menu lit to point it out: no item selected; the prompt after the menu below the box", "LSN1B",
@@ -146,11 +146,11 @@ TEST(SpeechOfTheWalk, SaysWhatIsNewOnEachScreenAsWords) {
               "Press any key to continue."})},
       {"the selector put on Edit", "LSN1B", "band called the selector.",
        Lines({"Edit, selected",
-              "Whenever the Document Directory and the Main Menu are shown, Edit is preselected: it carries a bright "
+              "Whenever the Document Directory and the Main Menu are shown, Edit is preselected, it carries a bright "
               "band called the selector.",
               "Below Edit is its message, Edit a document, which tells you what the item does."})},
       {"the prompt to type a name after its note; the characters a name refuses", "LSN1B", "Enter Document Name:",
-       Lines({"Enter Document Name:",
+       Lines({"Enter Document Name",
               "Type a name for your new document, up to 30 characters long. Any characters except asterisk and "
               "question mark will do, for instance demo document or just your initials. Don't worry about typing "
               "errors.",

@@ -79,6 +79,8 @@ TEST(CheckArguments, HelpAndVersionTexts) {
                            "terminal or drawn",
                            "ZEWP_TUTORIAL_PAUSES",
                            "hold or timed",
+                           "ZEWP_TUTORIAL_READER",
+                           "on or off",
                            "ESCDELAY",
                            "(default: 50)",
                            "TERM"}) {

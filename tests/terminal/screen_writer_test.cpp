@@ -259,18 +259,36 @@ TEST(ScreenWriter, OverAnUnknownPictureAClearInTheLookOfMostBlanksComesFirst) {
   EXPECT_EQ(DrawScreen(unknown, screen, monochrome).find("<clear>"), std::string::npos);
 }
 
-TEST(ScreenWriter, WithAutomaticMarginsARowDrawnToItsEndGoesOnToTheNextRow) {
-  TerminalCapabilities capabilities = Terminal();
+// A terminal that shows its rows as lines for screen readers and braille displays (VTE) takes a
+// row reached by the automatic wrap as the same line: every row is reached by a move.
+TEST(ScreenWriter, EveryRowDrawnStartsWithAMoveNeverTheTerminalsWrap) {
   TextScreen screen;
   screen.MoveCursor(4, 79);
-  screen.Print("xy");
+  screen.Print("xy");  // 4,79 and 4,80
   screen.Print("ab");  // 5,1 and 5,2
-  capabilities.auto_margins = true;
-  Shown wrapping(capabilities);
-  EXPECT_EQ(wrapping.Draw(screen).find("<5,1>"), std::string::npos);
-  capabilities.auto_margins = false;
-  Shown plain(capabilities);
-  EXPECT_NE(plain.Draw(screen).find("xy<5,1>ab"), std::string::npos);
+  Shown terminal(Terminal());
+  EXPECT_NE(terminal.Draw(screen).find("xy<5,1>ab"), std::string::npos);
+  // From an unknown picture, all 25 rows: each one's first cell follows a move to it.
+  TerminalPicture unknown;
+  const std::string bytes = DrawScreen(unknown, screen, Terminal());
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_NE(bytes.find("<" + std::to_string(row) + ",1>"), std::string::npos) << row;
+  }
+}
+
+// The cursor is left where the listener's attention is; where the learner sees a cursor, there.
+TEST(ScreenWriter, TheCursorIsLeftAtTheFocusHiddenOrShown) {
+  TextScreen screen;
+  Shown terminal(Terminal(), screen);
+  screen.MoveCursor(21, 1);
+  screen.Print("C>");
+  screen.set_focus({19, 26});
+  EXPECT_EQ(terminal.Draw(screen), "<21,1>C><19,26>");
+  screen.set_focus({1, 60});
+  EXPECT_EQ(terminal.Draw(screen), "<1,60>");
+  // A cursor to be seen stays where the screen has it, the focus aside.
+  screen.set_cursor_shape(toolkit::kTypingCursor);
+  EXPECT_EQ(terminal.Draw(screen), "<21,3><show>");
 }
 
 TEST(ScreenWriter, CursorStyleFollowsTheShapeAfterEveryShowWhereTheTerminalCanSetIt) {

@@ -434,20 +434,18 @@ TEST(SettingsFor, MarginsFromAmAndXenl) {
   struct Case {
     bool am;
     bool xenl;
-    bool auto_margins;
     bool last_cell_scrolls;
   } cases[] = {
-      {false, false, false, false},
-      {true, false, true, true},
-      {true, true, true, false},
-      {false, true, false, false},
+      {false, false, false},
+      {true, false, true},
+      {true, true, false},
+      {false, true, false},
   };
   for (const Case& c : cases) {
     DatabaseAnswers answers = Xterm();
     answers.auto_margins = c.am;
     answers.deferred_wrap = c.xenl;
     const TerminalSettings settings = SettingsFor(Utf8Locale(), answers);
-    EXPECT_EQ(settings.writer.auto_margins, c.auto_margins) << c.am << c.xenl;
     EXPECT_EQ(settings.writer.last_cell_scrolls, c.last_cell_scrolls) << c.am << c.xenl;
   }
 }
@@ -556,6 +554,29 @@ TEST(SettingsFor, PausesHoldOnlyForHold) {
     Set(environment, SettingId::kPauses, c.pauses);
     EXPECT_EQ(SettingsFor(environment, Xterm()).pauses_hold, c.hold) << c.pauses.value_or("(unset)");
   }
+}
+
+// Reader mode writes lines and nothing else: no alternate screen, and nothing to give back.
+TEST(SettingsFor, ReaderModeLeavesTheTerminalsScreenCursorAndColoursAsTheyAre) {
+  for (const std::optional<std::string> value :
+       {std::optional<std::string>(), std::optional<std::string>("off"), std::optional<std::string>("yes")}) {
+    TerminalEnvironment environment = Utf8Locale();
+    Set(environment, SettingId::kReader, value);
+    const TerminalSettings settings = SettingsFor(environment, Xterm());
+    EXPECT_FALSE(settings.reader) << value.value_or("(unset)");
+    EXPECT_TRUE(settings.alternate_screen);
+    EXPECT_NE(settings.questions, "");
+  }
+  TerminalEnvironment environment = Utf8Locale();
+  Set(environment, SettingId::kReader, "on");
+  const TerminalSettings settings = SettingsFor(environment, Xterm());
+  EXPECT_TRUE(settings.reader);
+  EXPECT_EQ(settings.questions, "");
+  EXPECT_FALSE(settings.alternate_screen);
+  EXPECT_EQ(settings.enter_alternate, "");
+  EXPECT_EQ(settings.set_cursor_color, "");
+  EXPECT_EQ(GiveBackBytes(settings), "");
+  EXPECT_FALSE(settings.writer.set_cursor_style);
 }
 
 // The terminal spells the pauses' values and the sound's off as the page's address does, from the

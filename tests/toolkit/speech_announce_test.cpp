@@ -77,7 +77,7 @@ TEST(Announcing, SaysEachWrongKeyAndRefusedKeyAndNotTheTyping) {
     l.console().WaitKey();
   });
   EXPECT_EQ(Said(device),
-            (std::vector<std::string>{"Type cd:", std::string(speech::kWrongKeyWords),
+            (std::vector<std::string>{"Type cd", std::string(speech::kWrongKeyWords),
                                       std::string(speech::kWrongKeyWords), std::string(speech::kRefusedKeyWords)}));
   EXPECT_EQ(device.tones().size(), 2u);
   // What the typing wrote is not said; a device that writes the speech as text shows it.

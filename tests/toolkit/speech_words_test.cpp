@@ -29,20 +29,38 @@ void ExpectEach(std::initializer_list<WordsCase> cases, Rule rule) {
 TEST(SymbolWords, SaysTheSymbolsToTypeAndLeavesTheSentencesPunctuation) {
   ExpectEach(
       {
-          {"3. At the C>, type cd\\zewp", "3. At the C greater-than, type cd backslash zewp"},
-          {"C>", "C greater-than"},
-          {"the DOS prompt, A> or C> before", "the DOS prompt, A greater-than or C greater-than before"},
+          {"3. At the C>, type cd\\zewp", "3. At the C greater than, type cd backslash zewp"},
+          {"C>", "C greater than"},
+          {"the DOS prompt, A> or C> before", "the DOS prompt, A greater than or C greater than before"},
           {"2% FULL", "2 percent FULL"},
           {"Any characters except * and ? will do", "Any characters except asterisk and question mark will do"},
           {"Line 1 / 53", "Line 1 slash 53"},
           {"a\\\\b", "a backslash backslash b"},
-          {"(C>)", "(C greater-than)"},
-          // Punctuation of the sentence: a question's mark, a hyphen inside a word.
-          {"Are you using a color monitor?", "Are you using a color monitor?"},
-          {"Return to DOS? 2. Press", "Return to DOS? 2. Press"},
-          {"This is a two-step process:", "This is a two-step process:"},
           {"a - b", "a dash b"},
           {"?", "question mark"},
+      },
+      SymbolsAsWords);
+}
+
+// Punctuation that a screen reader may read out ("colon", "left paren", "dash") is made a pause:
+// what a listener hears is the same at every punctuation setting.
+TEST(SymbolWords, MakesTheSentencesPunctuationPauses) {
+  ExpectEach(
+      {
+          {"Are you using a color monitor?", "Are you using a color monitor?"},
+          {"Return to DOS? 2. Press", "Return to DOS? 2. Press"},
+          {"This is a two-step process:", "This is a two step process"},
+          {"CURRENT FOLDER: INITIAL DOCUMENT FOLDER", "CURRENT FOLDER, INITIAL DOCUMENT FOLDER"},
+          {"asks you a question: End Edit?", "asks you a question, End Edit?"},
+          {"Enter Document Name:", "Enter Document Name"},
+          {"Version 1.3a (9/30/86)", "Version 1.3a, September 30, 1986"},
+          {"a word (in brackets) in the middle", "a word, in brackets, in the middle"},
+          {"(C>)", "C greater than"},
+          {"after a comma, (this)", "after a comma, this"},
+          // Not punctuation of a sentence: left as it is, or said.
+          {"f(x)", "f(x)"},
+          {"a:b", "a:b"},
+          {"10-20", "10 dash 20"},
       },
       SymbolsAsWords);
 }
@@ -51,7 +69,7 @@ TEST(SymbolWords, SaysDatesAsDatesAndTimesOfDayAsWords) {
   ExpectEach(
       {
           {"10-3-86", "October 3, 1986"},
-          {"Version 1.3a (9/30/86)", "Version 1.3a (September 30, 1986)"},
+          {"Version 9/30/86", "Version September 30, 1986"},
           {"10-1-86   3:00p", "October 1, 1986   3 pm"},
           {"12/25/1999", "December 25, 1999"},
           {"1-1-05", "January 1, 2005"},  // a two-digit year before 80 is of this century
@@ -109,7 +127,7 @@ TEST(Instruction, IsWhatAsksOrTellsWhatToPressOrType) {
       {"Press any key to continue.", true},      {"1. Type cd backslash zewp", true},
       {"If yes, type y. If no, type n.", true},  {"When the name is complete, press the Return key.", true},
       {"Are you using a color monitor?", true},  {"Pressure builds.", false},
-      {"If it rains. Then, press on", false},    {"3. At the C greater-than, type cd backslash zewp", false},
+      {"If it rains. Then, press on", false},    {"3. At the C greater than, type cd backslash zewp", false},
       {"The Title Line shows the time.", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsInstruction(Unicode(c.text)), c.instruction) << c.text;
@@ -137,6 +155,12 @@ TEST(TypingEcho, IsTheTypingWrittenOverBlanksOrRubbedOutOrTheCountMovingOn) {
   for (const Case& c : cases) {
     EXPECT_EQ(IsTypingEcho(Unicode(c.before), Unicode(c.after), c.typed), c.echo) << c.before << " -> " << c.after;
   }
+  // What the echo wrote, for a device that shows it: the character, a backspace for each one
+  // rubbed out, nothing for a count.
+  EXPECT_EQ(Utf8(TypingWritten(U"C>cd", U"C>cd\\", {U"\\"})), "\\");
+  EXPECT_EQ(Utf8(TypingWritten(U"An■   ", U"Ann■  ", {U"n"})), "n");
+  EXPECT_EQ(Utf8(TypingWritten(U"? yx", U"? y ", {U"", true})), "\b");
+  EXPECT_EQ(Utf8(TypingWritten(U"Position 3", U"Position 4", {U"n"})), "");
 }
 
 }  // namespace

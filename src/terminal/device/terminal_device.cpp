@@ -64,12 +64,13 @@ std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
       return name + ": the terminal database's entry for terminal type '" + term + "' is not a file";
   }
   const DatabaseAnswers answers = AskDatabase(loaded.entry);
-  if (answers.cursor_address.empty()) {
+  TerminalSettings settings = SettingsFor(environment, answers);
+  // Reader mode only writes lines.
+  if (answers.cursor_address.empty() && !settings.reader) {
     return name + ": terminal type '" + term + "' cannot place the cursor";
   }
   termios modes_now{};
   if (tcgetattr(kInputFd, &modes_now) != 0) return name + ": cannot read the terminal's modes";
-  TerminalSettings settings = SettingsFor(environment, answers);
   // After a hand-over the terminal is raw already; the modes to give back came with it.
   restore::SaveModes(kInputFd, kOutputFd, environment.handed ? environment.handed->original_modes : modes_now);
   return std::unique_ptr<TerminalDevice>(
@@ -89,7 +90,11 @@ std::string TerminalDevice::HandedTerminalGiveBack(const TerminalEnvironment& en
 
 TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0, std::span<const toolkit::Program> set,
                                TerminalSettings settings, bool warnings_written)
-    : program_name_(program_name), argv0_(argv0 ? argv0 : ""), set_(set), settings_(std::move(settings)) {
+    : program_name_(program_name),
+      argv0_(argv0 ? argv0 : ""),
+      set_(set),
+      settings_(std::move(settings)),
+      reader_text_(settings_.writer.utf8) {
   sound_ = MakeSound(
       settings_.sound, [](std::string_view bytes) { WriteAll(kOutputFd, bytes); }, [this] { Flash(); },
       DefaultSoundCard(settings_.sound_places));
@@ -112,12 +117,13 @@ TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0,
   restore::EnterRawMode();
   // Asked before anything changes what they ask about; the answers come as the keys do.
   if (!settings_.questions.empty()) Write(settings_.questions);
-  if (warnings_written && !settings_.alternate_screen) {
+  // Reader mode clears nothing away.
+  if (warnings_written && !settings_.alternate_screen && !settings_.reader) {
     // The clearing below would wipe the warnings before the learner has read them.
     Write(std::string(toolkit::kContinuePrompt));
     input_->ReadKey(std::nullopt);
   }
-  if (!settings_.screen_inherited) {
+  if (!settings_.screen_inherited && !settings_.reader) {
     Write(settings_.enter_alternate + settings_.set_cursor_color + settings_.reset_attributes + settings_.clear);
   }
 }
@@ -152,7 +158,9 @@ void TerminalDevice::UpdateRestoreBytes() {
   std::string bytes = GiveBackBytes(settings_);
   // A terminal flashed by its own string is reversed until told otherwise.
   if (flash_ends_) bytes = settings_.flash_off + bytes;
-  if (settings_.alternate_screen) {
+  if (settings_.reader) {
+    bytes += reader_text_.line_open() ? "\r\n" : "";
+  } else if (settings_.alternate_screen) {
     bytes += settings_.leave_alternate;
   } else {
     // The picture stays; the shell's prompt goes below it. Where a flash drawn in reverse video, or
@@ -189,11 +197,33 @@ bool TerminalDevice::DroppingKeys() {
 
 void TerminalDevice::Show(const toolkit::TextScreen& screen) {
   CheckSignals();
+  // Reader mode draws nothing: with no screen wanted, no redraw, flash or too-small note either.
+  if (settings_.reader) return;
   wanted_ = screen;
   bottom_row_blank_ = screen.RowIsBlank(toolkit::kScreenRows);
   drawn_blinking_ = settings_.blink == BlinkStyle::kDrawn && HasBlinkingCells(screen);
   if (drawn_blinking_) blink_shown_ = BlinkShownAt(MonotonicNow());
   DrawGivingBack([this] { Draw(); });
+}
+
+void TerminalDevice::Announce(std::string_view words) {
+  if (!settings_.reader) return;
+  CheckSignals();
+  const bool line_open = reader_text_.line_open();
+  WriteReaderText(line_open, reader_text_.Words(words));
+}
+
+void TerminalDevice::EchoTyping(std::string_view typed) {
+  if (!settings_.reader) return;
+  CheckSignals();
+  const bool line_open = reader_text_.line_open();
+  WriteReaderText(line_open, reader_text_.Typing(typed));
+}
+
+void TerminalDevice::WriteReaderText(bool line_was_open, const std::string& bytes) {
+  Write(bytes);
+  // What an ending writes ends the line left open.
+  if (reader_text_.line_open() != line_was_open) UpdateRestoreBytes();
 }
 
 void TerminalDevice::Draw() {
@@ -408,6 +438,11 @@ void TerminalDevice::HandOver(std::string_view program, const toolkit::SharedSta
   if (const auto own = OwnExecutablePath(argv0_.c_str()); own && in_set) path = SiblingProgramPath(*own, name);
   int fault = ENOENT;
   EndFlash();
+  // The next program's lines start on a line of their own.
+  if (reader_text_.line_open()) {
+    Write(reader_text_.LineEnd());
+    UpdateRestoreBytes();
+  }
   if (path) {
     sound_->Close();
     // Answers still to come, and keys typed ahead, are the next program's to read.

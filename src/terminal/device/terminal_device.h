@@ -1,7 +1,8 @@
 // The device of a real terminal: the one place that touches termios, the terminal database,
 // signals, poll and read, and exec. It assembles the parts that do each: the terminal's
 // settings (from the environment and the database), the input loop that feeds the KeyDecoder,
-// the signal and job-control handling, the hand-over, and the screen writer that draws.
+// the signal and job-control handling, the hand-over, and the screen writer that draws, or in
+// reader mode the lines of the speech's words, with the screen not drawn at all.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include <variant>
 
 #include "terminal/input/terminal_input.h"
+#include "terminal/output/reader_text.h"
 #include "terminal/output/screen_writer.h"
 #include "terminal/process/hand_over.h"
 #include "terminal/settings/terminal_environment.h"
@@ -40,9 +42,10 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   ~TerminalDevice() override;
 
   void Show(const toolkit::TextScreen& screen) override;
-  // The screen itself is what a terminal's screen reader reads.
-  void Announce(std::string_view /*words*/) override {}
-  void EchoTyping(std::string_view /*typed*/) override {}
+  // In reader mode the words and the typing's echo are written as lines (ReaderText); otherwise
+  // the screen itself is what a terminal's screen reader reads.
+  void Announce(std::string_view words) override;
+  void EchoTyping(std::string_view typed) override;
   std::optional<toolkit::Key> ReadKey(std::optional<Milliseconds> deadline) override;
   Milliseconds Now() override;
   toolkit::ClockTime TimeOfDay() override;
@@ -73,6 +76,8 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   void AwaitAnswers();
 
   void Write(std::string_view bytes);
+  // Reader mode's lines, made while a line was open or not.
+  void WriteReaderText(bool line_was_open, const std::string& bytes);
   void ReadTerminalSize();
   void UpdateRestoreBytes();
   // Where the picture stays behind: whether what the terminal shows may be unlike the lesson's
@@ -135,6 +140,7 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   bool zone_read_ = false;
   bool awaiting_answers_ = false;
   bool finished_ = false;
+  ReaderText reader_text_;  // reader mode's lines
 };
 
 }  // namespace zewp::terminal

@@ -165,7 +165,8 @@ class Drawing {
   void StartFromClear(const TextScreen& wanted);
   // The diff pass: every cell that differs from what the terminal shows, in row order.
   void DrawChangedCells(const TextScreen& wanted);
-  // The cursor where the screen has it, in its shape, shown or hidden.
+  // The cursor at the screen's focus, in its shape, shown or hidden: where the learner sees it,
+  // or where a screen reader that follows the cursor finds what the listener attends to.
   void PlaceCursor(const TextScreen& wanted);
 
   std::string bytes() && { return std::move(out_); }
@@ -189,9 +190,6 @@ class Drawing {
   const int rows_;
   const int columns_;
   std::string out_;
-  // The row whose last column was written last: with automatic margins the next character
-  // lands at column 1 of the row below.
-  std::optional<int> wrapped_from_row_;
 };
 
 void Drawing::StartFromClear(const TextScreen& wanted) {
@@ -213,11 +211,6 @@ void Drawing::StartFromClear(const TextScreen& wanted) {
 
 void Drawing::Reach(int row, int column) {
   if (shown_.cursor_row == row && shown_.cursor_column == column) return;
-  if (wrapped_from_row_ && *wrapped_from_row_ + 1 == row && column == 1 && terminal_.auto_margins) {
-    shown_.cursor_row = row;
-    shown_.cursor_column = 1;
-    return;
-  }
   if (shown_.known && shown_.cursor_row == row && shown_.cursor_column && *shown_.cursor_column < column) {
     const int from = *shown_.cursor_column;
     const std::string right = "\x1b[" + std::to_string(column - from) + "C";
@@ -275,20 +268,22 @@ void Drawing::DrawCell(int row, int column, const Cell& cell) {
   out_ += SgrChange(shown_.rendition, rendition);
   shown_.rendition = rendition;
   out_ += GlyphOf(cell.character, terminal_.utf8);
-  wrapped_from_row_.reset();
   if (column == terminal_.columns) {
-    // At the right margin the terminal may or may not have wrapped yet.
+    // At the right margin the terminal may or may not have wrapped yet. The next row is reached
+    // by a move all the same, never by the wrap: a terminal that sees its rows as lines (VTE's
+    // text for screen readers, a braille display's line) would take a wrapped row and the next
+    // as one line.
     shown_.cursor_row.reset();
     shown_.cursor_column.reset();
-    if (row < terminal_.rows) wrapped_from_row_ = row;
   } else {
     shown_.cursor_column = column + 1;
   }
 }
 
 void Drawing::PlaceCursor(const TextScreen& wanted) {
-  const int cursor_row = std::min(wanted.cursor_row(), rows_);
-  const int cursor_column = std::min(wanted.cursor_column(), columns_);
+  const toolkit::CellPlace focus = wanted.focus();
+  const int cursor_row = std::min(focus.row, rows_);
+  const int cursor_column = std::min(focus.column, columns_);
   if (shown_.cursor_row != cursor_row || shown_.cursor_column != cursor_column) Move(cursor_row, cursor_column);
   const bool cursor_shown = wanted.cursor_shown();
   const bool showing_now = cursor_shown && shown_.cursor_shown != true;

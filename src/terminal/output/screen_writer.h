@@ -1,6 +1,7 @@
 // The screen writer: what to send a terminal so that it shows a TextScreen, given what it shows
 // now. Only the cells that changed go out, the cursor is moved only where the next cell is not
-// already under it, and only the attributes that changed since the last cell sent are set.
+// already under it (every row drawn starts with a move, never by the terminal's wrap), and only
+// the attributes that changed since the last cell sent are set; the cursor is left at the focus.
 // Pure, so that the bytes can be checked in a test.
 #pragma once
 
@@ -61,9 +62,6 @@ struct TerminalCapabilities {
   // A character written in the terminal's last cell scrolls the screen (automatic margins
   // without the deferred wrap), so that cell is left alone.
   bool last_cell_scrolls = false;
-  // Automatic margins: a character after the last column goes to column 1 of the next row, so
-  // drawing on from the end of a row needs no cursor move.
-  bool auto_margins = false;
   // The terminal's clear, where erasing fills the cells with the current background (bce):
   // a screen drawn over an unknown picture then starts from a clear instead of sending every
   // blank. Empty when the terminal cannot.

@@ -130,7 +130,6 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
   writer.color_mode = ColorModeFor(environment, answers);
   settings.monochrome = writer.color_mode == ColorMode::kMonochrome;
   writer.utf8 = environment.locale_is_utf8;
-  writer.auto_margins = answers.auto_margins;
   writer.last_cell_scrolls = answers.auto_margins && !answers.deferred_wrap;
 
   const std::string cup = answers.cursor_address;
@@ -205,6 +204,19 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
   settings.blink = environment.Chosen<BlinkStyle>(SettingId::kBlink)
                        .value_or(traits.ignores_blink ? BlinkStyle::kDrawn : BlinkStyle::kTerminal);
   settings.pauses_hold = environment.Chosen<PauseStyle>(SettingId::kPauses) == PauseStyle::kHold;
+  if (environment.Chosen<ReaderMode>(SettingId::kReader) == ReaderMode::kOn) {
+    settings.reader = true;
+    settings.questions.clear();  // the cursor's look is never changed, so nothing to ask of it
+    settings.enter_alternate.clear();
+    settings.leave_alternate.clear();
+    settings.alternate_screen = false;
+    settings.set_cursor_color.clear();
+    settings.reset_cursor_color.clear();
+    settings.reset_cursor_style.clear();
+    settings.reset_attributes.clear();
+    writer.show_cursor.clear();
+    writer.set_cursor_style = {};
+  }
   return settings;
 }
 

@@ -74,6 +74,9 @@ struct TerminalSettings {
   SoundPlaces sound_places;
   BlinkStyle blink = BlinkStyle::kTerminal;
   bool pauses_hold = false;
+  // Reader mode: the speech's words written as lines, the screen not drawn. The terminal's screen,
+  // cursor and colours are left as they are, so every string that would change them is empty.
+  bool reader = false;
   // The flash of a wrong key: the entry's own, cut at its delay into what reverses the screen and
   // what puts it back, shown for the delay; where the entry has no timed flash both are empty, and
   // the writer draws the screen in reverse video for the default time.

@@ -34,6 +34,10 @@ constexpr SettingValue kPausesValues[] = {
     Value("hold", PauseStyle::kHold),
     Value("timed", PauseStyle::kTimed),
 };
+constexpr SettingValue kReaderValues[] = {
+    Value("on", ReaderMode::kOn),
+    Value("off", ReaderMode::kOff),
+};
 
 constexpr TutorialSetting kSettings[] = {
     {SettingId::kSound, "ZEWP_TUTORIAL_SOUND", kSoundValues,
@@ -46,6 +50,10 @@ constexpr TutorialSetting kSettings[] = {
      "the blink the terminal is known for"},
     {SettingId::kPauses, "ZEWP_TUTORIAL_PAUSES", kPausesValues,
      " (default: timed); hold: each pause waits\nfor Space, time to listen to a screen reader", "the default, timed,"},
+    {SettingId::kReader, "ZEWP_TUTORIAL_READER", kReaderValues,
+     " (default: off); on: what is new on the screen written as\nlines of text, for a screen reader or a braille "
+     "display",
+     "the default, off,"},
 };
 
 constexpr bool InTheOrderOfTheirIds() {

@@ -18,12 +18,16 @@ enum class BlinkStyle { kTerminal, kDrawn };
 // who listens to a screen reader and needs longer than the lesson gives.
 enum class PauseStyle { kTimed, kHold };
 
+// How the programs show the lesson: by drawing the screen, or, for a learner who listens to a
+// screen reader or reads a braille display, by writing what is new on it as lines of text.
+enum class ReaderMode { kOff, kOn };
+
 // The settings, in the order of the table.
-enum class SettingId { kSound, kColors, kBlink, kPauses };
+enum class SettingId { kSound, kColors, kBlink, kPauses, kReader };
 
 struct SettingValue {
   std::string_view name;  // as the variable is set to it
-  int choice;             // the setting's own enumeration: SoundChoice, ColorMode, BlinkStyle, PauseStyle
+  int choice;             // the setting's own enumeration: SoundChoice, ColorMode, BlinkStyle, PauseStyle, ReaderMode
 };
 
 struct TutorialSetting {

@@ -74,15 +74,20 @@ std::vector<Move> SelectionMoves(const std::vector<Piece>& pieces, const Pairs& 
 
 }  // namespace
 
-Announced Announcement(const TextScreen* before, const TextScreen& now, const SinceSaid& since) {
-  const std::vector<std::vector<Piece>> piece_rows = ScreenPieces(now);
-  const std::vector<std::vector<Piece>> old_rows =
-      before ? ScreenPieces(*before) : std::vector<std::vector<Piece>>(kScreenRows);
+Announced Announcement(const std::optional<PiecedScreen>& before_pieced, const PiecedScreen& now_pieced,
+                       const SinceSaid& since) {
+  const TextScreen* before = before_pieced ? &before_pieced->screen : nullptr;
+  const TextScreen& now = now_pieced.screen;
+  const PieceRows& piece_rows = now_pieced.pieces;
+  const PieceRows blank_rows = before ? PieceRows() : PieceRows(kScreenRows);
+  const PieceRows& old_rows = before ? before_pieced->pieces : blank_rows;
   std::set<const Piece*> said;
   std::vector<Move> moves;
   std::u32string echo;
   for (int row = 1; row <= kScreenRows; ++row) {
     const std::vector<Piece>& pieces = piece_rows[row - 1];
+    // A row as it was says nothing new and moves no selector.
+    if (before && SameRow(*before, now, row)) continue;
     if (before) {
       const std::u32string old_text = RowCharacters(*before, row);
       const std::u32string text = RowCharacters(now, row);
@@ -102,8 +107,8 @@ Announced Announcement(const TextScreen* before, const TextScreen& now, const Si
   }
 
   // The end-lesson question is said with its keys; its hint line alone once it comes back.
-  const std::u32string question = Unicode(kEndLessonMessage);
-  const std::u32string hint = Unicode(kEndLessonHint);
+  static const std::u32string question = Unicode(kEndLessonMessage);
+  static const std::u32string hint = Unicode(kEndLessonHint);
   const auto question_piece =
       std::find_if(said.begin(), said.end(), [&](const Piece* piece) { return piece->says == question; });
   const bool asked = question_piece != said.end();
@@ -112,7 +117,7 @@ Announced Announcement(const TextScreen* before, const TextScreen& now, const Si
     if (piece.says == hint) return asked ? U"" : SpokenHint(hint);
     return piece.says;
   };
-  std::vector<PlacedPiece> ordered = ReadingOrder(piece_rows);
+  std::vector<PlacedPiece> ordered = said.empty() ? std::vector<PlacedPiece>() : ReadingOrder(piece_rows);
   std::erase_if(ordered, [&](const PlacedPiece& placed) { return !said.contains(placed.piece); });
 
   const std::vector<Paragraph> paragraphs = InstructionsLast(Paragraphs(ordered, says));

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "row_pieces.h"
 #include "toolkit/text_screen.h"
 #include "typing_echo.h"
 
@@ -29,7 +30,14 @@ struct Announced {
   std::string echo;
 };
 
-// before: the screen said last, none for a blank one.
-Announced Announcement(const TextScreen* before, const TextScreen& now, const SinceSaid& since);
+// A screen with its pieces (row_pieces.h), made once for each screen settled.
+struct PiecedScreen {
+  const TextScreen& screen;
+  const PieceRows& pieces;
+};
+
+// before: the screen said last, none for a blank one; its pieces are read only on the rows that
+// are not the same now (SameRow).
+Announced Announcement(const std::optional<PiecedScreen>& before, const PiecedScreen& now, const SinceSaid& since);
 
 }  // namespace zewp::toolkit::speech

@@ -5,9 +5,9 @@
 namespace zewp::toolkit::speech {
 
 std::u32string RowCharacters(const TextScreen& screen, int row) {
-  std::u32string text;
-  text.reserve(kScreenColumns);
-  for (const Cell& cell : screen.row_cells(row)) text += kCp437ToUnicode[cell.character];
+  const std::span<const Cell, kScreenColumns> cells = screen.row_cells(row);
+  std::u32string text(kScreenColumns, U' ');
+  for (std::size_t i = 0; i < cells.size(); ++i) text[i] = kCp437ToUnicode[cells[i].character];
   return text;
 }
 

@@ -11,12 +11,11 @@ std::optional<CellPlace> InstructionPlace(const std::vector<Paragraph>& paragrap
   return CellPlace{first.row, static_cast<int>(first.start) + 1};
 }
 
-CellPlace FocusOf(const TextScreen& screen) {
+CellPlace FocusOf(const TextScreen& screen, const PieceRows& piece_rows) {
   if (!screen.selections().empty()) {
     const CellSpan& last = screen.selections().back();
     return {last.row, last.column};
   }
-  const std::vector<std::vector<Piece>> piece_rows = ScreenPieces(screen);
   const std::optional<CellPlace> asked = InstructionPlace(
       InstructionsLast(Paragraphs(ReadingOrder(piece_rows), [](const Piece& piece) { return piece.says; })));
   return asked.value_or(CellPlace{screen.cursor_row(), screen.cursor_column()});

@@ -7,11 +7,12 @@
 #include <optional>
 
 #include "reading_order.h"
+#include "row_pieces.h"
 #include "toolkit/text_screen.h"
 
 namespace zewp::toolkit::speech {
 
-CellPlace FocusOf(const TextScreen& screen);
+CellPlace FocusOf(const TextScreen& screen, const PieceRows& piece_rows);
 
 // Where the paragraphs said last point: their last, if it is an instruction.
 std::optional<CellPlace> InstructionPlace(const std::vector<Paragraph>& paragraphs);

@@ -1,7 +1,7 @@
 #include "reading_order.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
 
 #include "characters.h"
 #include "key_labels.h"
@@ -25,40 +25,52 @@ bool BeginsItem(std::u32string_view text) {
   return text.starts_with(U"If") && (text.size() == 2 || !IsWordCharacter(text[2]));
 }
 
-// The pieces that start at each column, by row.
-std::map<std::size_t, std::map<int, const Piece*>> RowsByStart(const std::vector<std::vector<Piece>>& piece_rows) {
-  std::map<std::size_t, std::map<int, const Piece*>> starts;
-  for (const std::vector<Piece>& pieces : piece_rows) {
-    for (const Piece& piece : pieces) starts[piece.start][piece.row] = &piece;
-  }
-  return starts;
-}
+// The pieces that start at one column, by row.
+struct Start {
+  std::size_t column;
+  std::array<const Piece*, kScreenRows> pieces{};  // [row - 1]
+};
 
 }  // namespace
 
 std::optional<Columns> FindColumns(const std::vector<std::vector<Piece>>& piece_rows) {
-  const auto by_start = RowsByStart(piece_rows);
-  std::vector<std::pair<std::size_t, const std::map<int, const Piece*>*>> starts;
-  for (const auto& [start, rows] : by_start) {
-    if (rows.size() >= kColumnRows) starts.emplace_back(start, &rows);
+  // Only a column where pieces start on kColumnRows rows or more can be one side of two; this is
+  // made on every key's path, so the rows of the others are never gathered.
+  std::array<std::size_t, kScreenColumns> rows_starting{};
+  for (const std::vector<Piece>& pieces : piece_rows) {
+    for (const Piece& piece : pieces) ++rows_starting[piece.start];
+  }
+  std::vector<Start> starts;
+  for (std::size_t column = 0; column < kScreenColumns; ++column) {
+    if (rows_starting[column] >= kColumnRows) starts.push_back({column});
+  }
+  for (const std::vector<Piece>& pieces : piece_rows) {
+    for (const Piece& piece : pieces) {
+      const auto start =
+          std::find_if(starts.begin(), starts.end(), [&](const Start& other) { return other.column == piece.start; });
+      if (start != starts.end()) start->pieces[piece.row - 1] = &piece;
+    }
   }
   std::optional<Columns> best;
   std::size_t best_rows = 0;
   for (std::size_t i = 0; i < starts.size(); ++i) {
-    const auto& left_rows = *starts[i].second;
+    const auto& left_rows = starts[i].pieces;
     for (std::size_t j = i + 1; j < starts.size(); ++j) {
-      const auto [right, right_rows] = starts[j];
-      std::vector<int> shared;
+      const std::size_t right = starts[j].column;
+      const auto& right_rows = starts[j].pieces;
+      std::size_t shared = 0;
+      int top = 0, bottom = 0;
       bool apart = true;
-      for (const auto& [row, piece] : *right_rows) {
-        const auto left = left_rows.find(row);
-        if (left == left_rows.end()) continue;
-        shared.push_back(row);
-        apart = apart && left->second->end + kGutter <= right;
+      for (int row = 1; row <= kScreenRows; ++row) {
+        const Piece* left = left_rows[row - 1];
+        if (left == nullptr || right_rows[row - 1] == nullptr) continue;
+        if (shared++ == 0) top = row;
+        bottom = row;
+        apart = apart && left->end + kGutter <= right;
       }
-      if (shared.size() >= kColumnRows && apart && (!best || shared.size() > best_rows)) {
-        best = Columns{right, shared.front(), shared.back()};
-        best_rows = shared.size();
+      if (shared >= kColumnRows && apart && (!best || shared > best_rows)) {
+        best = Columns{right, top, bottom};
+        best_rows = shared;
       }
     }
   }

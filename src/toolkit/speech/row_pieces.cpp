@@ -1,6 +1,9 @@
 #include "row_pieces.h"
 
 #include <algorithm>
+#include <cstring>
+#include <span>
+#include <utility>
 
 #include "characters.h"
 #include "key_labels.h"
@@ -61,10 +64,41 @@ std::vector<Piece> RowPieces(const TextScreen& screen, int row) {
   return pieces;
 }
 
-std::vector<std::vector<Piece>> ScreenPieces(const TextScreen& screen) {
-  std::vector<std::vector<Piece>> rows;
+// Whether the two screens select the same spans of the row, in the same order. (A loop: the
+// page's compiler, Debian's emscripten, has no std::views::filter nor std::ranges::equal.)
+bool SameSelectionsOn(const TextScreen& a, const TextScreen& b, int row) {
+  const std::span<const CellSpan> ours = a.selections(), theirs = b.selections();
+  auto i = ours.begin();
+  auto j = theirs.begin();
+  for (;;) {
+    while (i != ours.end() && i->row != row) ++i;
+    while (j != theirs.end() && j->row != row) ++j;
+    if (i == ours.end() || j == theirs.end()) return i == ours.end() && j == theirs.end();
+    if (*i != *j) return false;
+    ++i;
+    ++j;
+  }
+}
+
+bool SameRow(const TextScreen& a, const TextScreen& b, int row) {
+  // Cells compare as their bytes (text_screen.h).
+  return std::memcmp(a.row_cells(row).data(), b.row_cells(row).data(), sizeof(Cell) * kScreenColumns) == 0 &&
+         SameSelectionsOn(a, b, row);
+}
+
+PieceRows ScreenPieces(const TextScreen& screen) {
+  PieceRows rows;
   rows.reserve(kScreenRows);
   for (int row = 1; row <= kScreenRows; ++row) rows.push_back(RowPieces(screen, row));
+  return rows;
+}
+
+PieceRows ScreenPieces(const TextScreen& screen, const TextScreen& before, PieceRows& before_pieces) {
+  PieceRows rows;
+  rows.reserve(kScreenRows);
+  for (int row = 1; row <= kScreenRows; ++row) {
+    rows.push_back(SameRow(screen, before, row) ? std::move(before_pieces[row - 1]) : RowPieces(screen, row));
+  }
   return rows;
 }
 

@@ -25,7 +25,17 @@ struct Piece {
 // The pieces of the row that say something, left to right.
 std::vector<Piece> RowPieces(const TextScreen& screen, int row);
 
+// Whether the row shows the same cells with the same selections on both screens: its pieces are
+// the same.
+bool SameRow(const TextScreen& a, const TextScreen& b, int row);
+
+using PieceRows = std::vector<std::vector<Piece>>;
+
 // The pieces of every row, row by row.
-std::vector<std::vector<Piece>> ScreenPieces(const TextScreen& screen);
+PieceRows ScreenPieces(const TextScreen& screen);
+// The same, given the screen before and its pieces: a row that is the same on both (SameRow) takes
+// its pieces from before_pieces, which keeps none for that row. A settled screen mostly differs
+// from the one said before in a row or two, and the speech is made on every key's path.
+PieceRows ScreenPieces(const TextScreen& screen, const TextScreen& before, PieceRows& before_pieces);
 
 }  // namespace zewp::toolkit::speech

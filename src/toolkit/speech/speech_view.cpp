@@ -1,5 +1,7 @@
 #include "speech_view.h"
 
+#include <utility>
+
 #include "focus.h"
 #include "toolkit/cp437.h"
 
@@ -16,15 +18,21 @@ void SpeechView::Pressed(Key key) {
 SpeechView::Said SpeechView::Settled(const TextScreen& screen) {
   const bool nothing_since = since_.typed.empty() && since_.happened.empty() && !pause_held_;
   if (nothing_since && said_ && *said_ == screen) return {};
-  const Announced announced = Announcement(said_ ? &*said_ : nullptr, screen, since_);
+  // The rows that stay take their pieces from the screen said, which the announcement reads only
+  // on the rows that changed.
+  PieceRows pieces = said_ ? ScreenPieces(screen, *said_, said_pieces_) : ScreenPieces(screen);
+  const std::optional<PiecedScreen> before =
+      said_ ? std::optional<PiecedScreen>(PiecedScreen{*said_, said_pieces_}) : std::nullopt;
+  const Announced announced = Announcement(before, PiecedScreen{screen, pieces}, since_);
   if (announced.focus) {
     focus_ = *announced.focus;
   } else if (announced.text_said || !said_) {
-    focus_ = FocusOf(screen);
+    focus_ = FocusOf(screen, pieces);
   }
   Said said{announced.echo, announced.words};
   if (pause_held_) said.words += (said.words.empty() ? "" : "\n") + std::string(kHeldPauseWords);
   said_ = screen;
+  said_pieces_ = std::move(pieces);
   since_ = {};
   pause_held_ = false;
   return said;

@@ -46,6 +46,7 @@ class SpeechView {
 
  private:
   std::optional<TextScreen> said_;  // none: a blank screen
+  PieceRows said_pieces_;           // its pieces
   SinceSaid since_;
   bool pause_held_ = false;
   CellPlace focus_;

@@ -85,16 +85,16 @@ const SymbolWord* WordOf(char32_t ch) {
   return nullptr;
 }
 
-// Whether the symbol at i is the sentence's punctuation: a question mark that ends a question,
-// a hyphen that joins the parts of a word.
-bool IsPunctuation(std::u32string_view text, std::size_t i) {
+// A question mark that ends a question.
+bool EndsQuestion(std::u32string_view text, std::size_t i) {
   const bool after_word = i > 0 && (IsLetterOrDigit(text[i - 1]) || text[i - 1] == U')' || text[i - 1] == U'"');
-  const bool at_end = i + 1 == text.size() || IsBlank(text[i + 1]);
-  if (text[i] == U'?') return after_word && at_end;
-  if (text[i] == U'-')
-    return i > 0 && IsLetterOrDigit(text[i - 1]) && !IsDigit(text[i - 1]) && i + 1 < text.size() &&
-           IsLetterOrDigit(text[i + 1]) && !IsDigit(text[i + 1]);
-  return false;
+  return text[i] == U'?' && after_word && (i + 1 == text.size() || IsBlank(text[i + 1]));
+}
+
+// A hyphen that joins the parts of a word: letters on both sides.
+bool JoinsWord(std::u32string_view text, std::size_t i) {
+  const auto letter = [&](std::size_t at) { return IsLetterOrDigit(text[at]) && !IsDigit(text[at]); };
+  return text[i] == U'-' && i > 0 && i + 1 < text.size() && letter(i - 1) && letter(i + 1);
 }
 
 // Whether a word said for a symbol needs a blank before the character that follows it.
@@ -103,10 +103,56 @@ bool NeedsBlankBefore(char32_t next) {
          next != U'!' && next != U'"';
 }
 
+bool WordsFollow(std::u32string_view text, std::size_t after) {
+  while (after < text.size() && IsBlank(text[after])) ++after;
+  return after < text.size() && IsLetterOrDigit(text[after]);
+}
+
+// A pause where the sentence had punctuation: a comma unless one is there already.
+void Pause(std::u32string& said) {
+  while (!said.empty() && IsBlank(said.back())) said.pop_back();
+  if (!said.empty() && said.back() != U',') said += U',';
+}
+
+// The punctuation at i made a pause, or false where it is none of the kinds that are: a colon
+// that ends a clause, brackets around words (opened counts those made pauses and not yet
+// closed), a hyphen inside a word.
+bool SaidAsPause(std::u32string_view text, std::size_t& i, std::u32string& said, int& opened) {
+  const char32_t ch = text[i];
+  if (JoinsWord(text, i)) {
+    said += U' ';
+    ++i;
+    return true;
+  }
+  const bool clause_ends = i + 1 == text.size() || IsBlank(text[i + 1]);
+  if (ch == U':' && clause_ends && i > 0 && !IsBlank(text[i - 1])) {
+    if (WordsFollow(text, i + 1)) Pause(said);
+    ++i;
+    return true;
+  }
+  if (ch == U'(' && (i == 0 || IsBlank(text[i - 1])) && i + 1 < text.size() && !IsBlank(text[i + 1])) {
+    if (!said.empty()) {
+      Pause(said);
+      said += U' ';
+    }
+    ++opened;
+    ++i;
+    return true;
+  }
+  if (ch == U')' && opened > 0 && clause_ends && i > 0 && !IsBlank(text[i - 1])) {
+    --opened;
+    if (WordsFollow(text, i + 1)) Pause(said);
+    ++i;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::u32string SymbolsAsWords(std::u32string_view text) {
   std::u32string said;
+  int brackets = 0;
   for (std::size_t i = 0; i < text.size();) {
     const bool starts_word = i == 0 || !IsWordCharacter(text[i - 1]);
     if (IsDigit(text[i]) && starts_word) {
@@ -118,12 +164,13 @@ std::u32string SymbolsAsWords(std::u32string_view text) {
         continue;
       }
     }
+    if (SaidAsPause(text, i, said, brackets)) continue;
     const SymbolWord* symbol = WordOf(text[i]);
-    if (!symbol || IsPunctuation(text, i)) {
+    if (!symbol || EndsQuestion(text, i)) {
       said += text[i++];
       continue;
     }
-    if (!said.empty() && !IsBlank(said.back()) && said.back() != U'(') said += U' ';
+    if (!said.empty() && !IsBlank(said.back())) said += U' ';
     said += symbol->word;
     if (++i < text.size() && NeedsBlankBefore(text[i])) said += U' ';
   }

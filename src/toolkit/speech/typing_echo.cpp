@@ -36,7 +36,14 @@ Echo EchoOf(std::u32string_view before, std::u32string_view after, const Typed& 
   if (IsCount(removed) && IsCount(inserted)) return Echo::kCount;
   const bool inserted_blank = IsFieldFiller(inserted);
   const bool removed_blank = IsFieldFiller(removed);
-  if (inserted_blank) return removed_blank || typed.erased ? Echo::kErased : Echo::kNone;
+  if (inserted_blank && typed.erased && !removed_blank) {
+    // A Backspace's rubbing out: one backspace for each character gone.
+    for (const char32_t ch : removed) {
+      if (!IsBlank(ch) && !IsMark(ch)) *written += U'\b';
+    }
+    return Echo::kErased;
+  }
+  if (inserted_blank) return removed_blank ? Echo::kErased : Echo::kNone;
   std::u32string shown;
   for (const char32_t ch : inserted) {
     if (!IsMark(ch)) shown += ch;

@@ -18,8 +18,9 @@ struct Typed {
 
 bool IsTypingEcho(std::u32string_view before, std::u32string_view after, const Typed& typed);
 
-// Of such an echo, the characters typed as the screen now shows them ("c" of "C>c"); empty where
-// the change is a Backspace's, a count's, or no echo.
+// Of such an echo, the characters typed as the screen now shows them ("c" of "C>c"), or for a
+// Backspace's rubbing out a backspace (\b) for each character gone; empty where the change is a
+// count's, or no echo.
 std::u32string TypingWritten(std::u32string_view before, std::u32string_view after, const Typed& typed);
 
 }  // namespace zewp::toolkit::speech

@@ -247,6 +247,7 @@ PtySession::PtySession(PtyOptions options) : rows_(options.rows), columns_(optio
   vterm_screen_enable_altscreen(screen_, 1);
   vterm_screen_reset(screen_, 1);
   UsePcPalette(vterm_obtain_state(terminal_.get()));
+  row_wraps_ = std::make_unique<RowWraps>(rows_, columns_);
 }
 
 PtySession::~PtySession() {
@@ -311,6 +312,7 @@ bool PtySession::Drain() {
     if (got > 0) {
       output_.append(buffer, static_cast<std::size_t>(got));
       vterm_input_write(terminal_.get(), buffer, static_cast<std::size_t>(got));
+      row_wraps_->Feed(std::string_view(buffer, static_cast<std::size_t>(got)));
       any = true;
       continue;
     }
@@ -490,6 +492,8 @@ CursorPosition PtySession::Cursor() const {
   return CursorPosition{position.row + 1, position.col + 1};
 }
 
+std::vector<int> PtySession::ContinuedRows() const { return row_wraps_->ContinuedRows(); }
+
 void PtySession::Resize(int rows, int columns) {
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows);
@@ -497,6 +501,7 @@ void PtySession::Resize(int rows, int columns) {
   if (ioctl(master_fd_, TIOCSWINSZ, &size) != 0)
     throw std::runtime_error(std::string("TIOCSWINSZ: ") + std::strerror(errno));
   vterm_set_size(terminal_.get(), rows, columns);
+  row_wraps_->Resize(rows, columns);
   rows_ = rows;
   columns_ = columns;
 }

@@ -33,6 +33,7 @@
 
 #include "exit_status.h"
 #include "program_environment.h"
+#include "row_wraps.h"
 #include "toolkit/key.h"
 
 struct VTerm;
@@ -146,6 +147,9 @@ class PtySession {
   ::testing::AssertionResult HasColors(int row, int column, int length, int foreground, int background) const;
   CursorPosition Cursor() const;
   bool CursorVisible() const { return cursor_visible_; }
+  // The rows the terminal takes as going on from the row above (reached by its automatic wrap,
+  // not by a line end or a move): a terminal that shows rows as lines shows them as one.
+  std::vector<int> ContinuedRows() const;
   // Whether the program has switched the terminal to its alternate screen.
   bool AlternateScreen() const { return alternate_screen_; }
   int BellCount() const { return bells_; }
@@ -190,6 +194,7 @@ class PtySession {
   int columns_;
   std::unique_ptr<VTerm, VTermDeleter> terminal_;
   VTermScreen* screen_ = nullptr;
+  std::unique_ptr<RowWraps> row_wraps_;
   std::string output_;
   std::string replies_;  // bytes libvterm sends back (key presses, answers to queries), not yet sent
   bool output_closed_ = false;
