@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ranges>
 #include <utility>
 
 #include "characters.h"
@@ -64,11 +63,23 @@ std::vector<Piece> RowPieces(const TextScreen& screen, int row) {
   return pieces;
 }
 
+namespace {
+
+// The selections that stand on the row, in the order declared.
+std::vector<CellSpan> RowSelections(const TextScreen& screen, int row) {
+  std::vector<CellSpan> spans;
+  for (const CellSpan& span : screen.selections()) {
+    if (span.row == row) spans.push_back(span);
+  }
+  return spans;
+}
+
+}  // namespace
+
 bool SameRow(const TextScreen& a, const TextScreen& b, int row) {
-  const auto on_row = [row](const CellSpan& span) { return span.row == row; };
   // Cells compare as their bytes (text_screen.h).
   return std::memcmp(a.row_cells(row).data(), b.row_cells(row).data(), sizeof(Cell) * kScreenColumns) == 0 &&
-         std::ranges::equal(a.selections() | std::views::filter(on_row), b.selections() | std::views::filter(on_row));
+         ((a.selections().empty() && b.selections().empty()) || RowSelections(a, row) == RowSelections(b, row));
 }
 
 PieceRows ScreenPieces(const TextScreen& screen) {
