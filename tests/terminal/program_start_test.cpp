@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "terminal/main/program_main.h"
 #include "terminal/output/standard_output.h"
 #include "terminal/process/program_arguments.h"
-#include "terminal/main/program_main.h"
 #include "terminal/process/sibling_program.h"
 #include "terminal/settings/tutorial_settings.h"
 #include "toolkit/lesson.h"
@@ -56,7 +56,8 @@ TEST(CheckArguments, OnlyHelpAndVersionAreKnown) {
 
 TEST(CheckArguments, HelpAndVersionTexts) {
   EXPECT_EQ(CheckArguments(kTutor, "tutor", {"--version"}).output, "tutor (ZEWP tutorial) 1.0.0\n");
-  // Through the installed link the help names the command that was typed.
+  // Through the installed link the version and the help name the command that was typed.
+  EXPECT_EQ(CheckArguments(kTutor, "zewp-tutorial", {"--version"}).output, "zewp-tutorial (ZEWP tutorial) 1.0.0\n");
   const std::string help = CheckArguments(kTutor, "zewp-tutorial", {"--help"}).output;
   EXPECT_TRUE(help.starts_with("Usage: zewp-tutorial [--help | --version]\nThe start program of the tutorial.\n"))
       << help;
@@ -64,8 +65,8 @@ TEST(CheckArguments, HelpAndVersionTexts) {
   for (const char* part :
        {"no arguments", "-h, --help", "ZEWP_TUTORIAL_STATE", "ZEWP_TUTORIAL_SCREEN", "ZEWP_TUTORIAL_MODES",
         "not to be set by hand", "ZEWP_TUTORIAL_SOUND", "speaker, bell, flash, off or silent", "NO_COLOR", "COLORTERM",
-        "ZEWP_TUTORIAL_COLORS", "16, 256 or 24bit", "ZEWP_TUTORIAL_BLINK", "terminal or drawn", "ZEWP_TUTORIAL_PAUSES", "hold or timed", "ESCDELAY",
-        "(default: 50)", "TERM"}) {
+        "ZEWP_TUTORIAL_COLORS", "16, 256 or 24bit", "ZEWP_TUTORIAL_BLINK", "terminal or drawn", "ZEWP_TUTORIAL_PAUSES",
+        "hold or timed", "ESCDELAY", "(default: 50)", "TERM"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }
