@@ -229,12 +229,13 @@ void TerminalDevice::Flash() {
   if (!wanted_ || showing_too_small_note_) return;
   const bool flashing = flash_ends_.has_value();
   flash_ends_ = MonotonicNow() + settings_.flash_time;
-  if (settings_.flash_on.empty()) {
-    Write(DrawScreen(picture_, ScreenToDraw(), settings_.writer));
-  } else if (!flashing) {
-    Write(settings_.flash_on);
-  }
+  const std::string flash = settings_.flash_on.empty() ? DrawScreen(picture_, ScreenToDraw(), settings_.writer)
+                            : flashing                 ? std::string()
+                                                       : settings_.flash_on;
+  // What undoes the flash is in place before the flash goes out: an ending just after its write
+  // leaves the picture as it was.
   UpdateRestoreBytes();
+  Write(flash);
 }
 
 void TerminalDevice::EndFlash() {
