@@ -25,6 +25,8 @@ void BrowserDevice::Show(const toolkit::TextScreen& screen) {
              ScreenText(screen));
 }
 
+void BrowserDevice::Announce(std::string_view words) { page::Announce(words); }
+
 std::optional<toolkit::Key> BrowserDevice::ReadKey(std::optional<toolkit::Milliseconds> deadline) {
   for (;;) {
     std::optional<std::string_view> name = page::TakeKey();

@@ -19,6 +19,9 @@ class BrowserDevice : public toolkit::Device {
   explicit BrowserDevice(std::span<const toolkit::Program> set) : set_(set) {}
 
   void Show(const toolkit::TextScreen& screen) override;
+  void Announce(std::string_view words) override;
+  // The page's screen shows the typing, and the screen reader says the keys.
+  void EchoTyping(std::string_view /*typed*/) override {}
   std::optional<toolkit::Key> ReadKey(std::optional<toolkit::Milliseconds> deadline) override;
   toolkit::Milliseconds Now() override;
   toolkit::ClockTime TimeOfDay() override;

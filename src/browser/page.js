@@ -173,6 +173,10 @@ const zewpPage = {
                         cursorStop);
   },
 
+  // The module's speech (its words: what is new on the settled screen, the end); the live region
+  // says the announcer's own words from the cells until it is given these.
+  announce() {},
+
   takeKey() {
     return keyboard.take();
   },

@@ -15,6 +15,9 @@ EM_JS(void, zewp_page_show, (const std::uint8_t* cells, int cells_length, int ro
   Module.page.show(HEAPU8.subarray(cells, cells + cells_length), row, column, shown !== 0, start, stop,
                 UTF8ToString(text, length));
 });
+EM_JS(void, zewp_page_announce, (const char* words, int length), {
+  Module.page.announce(UTF8ToString(words, length));
+});
 // A key's name into the module's buffer of size bytes: its length, 0 for a name too long to be a
 // key's, -1 for no key.
 EM_JS(int, zewp_page_take_key, (char* buffer, int size), {
@@ -73,6 +76,8 @@ void Show(std::span<const std::uint8_t> cells, int cursor_row, int cursor_column
   zewp_page_show(cells.data(), static_cast<int>(cells.size()), cursor_row, cursor_column, cursor_shown ? 1 : 0,
                  cursor_start, cursor_stop, text.data(), static_cast<int>(text.size()));
 }
+
+void Announce(std::string_view words) { zewp_page_announce(words.data(), static_cast<int>(words.size())); }
 
 std::optional<std::string_view> TakeKey() {
   return KeyName(zewp_page_take_key(key_name.data(), static_cast<int>(key_name.size())));

@@ -17,6 +17,8 @@ void Started(std::string_view program);
 // ScreenText gives it.
 void Show(std::span<const std::uint8_t> cells, int cursor_row, int cursor_column, bool cursor_shown, int cursor_start,
           int cursor_stop, const std::string& text);
+// Words for a listener, what the module's speech says (UTF-8 lines).
+void Announce(std::string_view words);
 // The name of the next key as KeyFromPage reads it (valid until the next call), or none: at once,
 // or waiting until the deadline on Now() (a negative deadline: until a key comes). Waiting runs no
 // script; a deadline is one timer. A name too long for any key comes as an empty one.

@@ -127,7 +127,11 @@ void RestoreLastColumnHeading(Lesson& lesson) {
 void PaintDirectoryRow(Lesson& lesson, int row, std::string_view text, bool selected) {
   lesson.SetColor(selected ? kSelectorColors : kFrameColor);
   lesson.Locate(row, 1);
-  lesson.Print(text.substr(0, kLineWidth));
+  if (selected) {
+    lesson.PrintSelected(text.substr(0, kLineWidth));
+  } else {
+    lesson.Print(text.substr(0, kLineWidth));
+  }
 }
 
 void PaintMenuBar(Lesson& lesson, bool whole_bar) {
@@ -139,9 +143,10 @@ void PaintMenuBar(Lesson& lesson, bool whole_bar) {
   for (int k = 2; k <= static_cast<int>(kMenuItems.size()); ++k) rest += "  " + std::string(Item(k).text);
   lesson.SetColor(kSelectorColors);
   if (whole_bar) {
+    // The bar lit to point it out: no item is selected.
     lesson.PrintLine(std::string(Item(1).text) + rest);
   } else {
-    lesson.Print(Item(1).text);
+    lesson.PrintSelected(Item(1).text);
     lesson.SetColor(kFrameColor);
     lesson.PrintLine(rest);
   }
@@ -154,7 +159,7 @@ void MoveSelector(Lesson& lesson, int k) {
   lesson.SetColor(kFrameColor);
   lesson.Print(Item(k - 1).leave_text);
   lesson.SetColor(kSelectorColors);
-  lesson.Print(Item(k).text);
+  lesson.PrintSelected(Item(k).text);
   PaintItemMessage(lesson, k, kBlankRowWidth);
 }
 

@@ -4,10 +4,13 @@
 
 namespace zewp::lesson1x {
 
+void CheckColorAdapter(toolkit::Lesson& lesson) {
+  if (!lesson.console().DisplayIsMonochrome()) lesson.state().ColorAdapter = 1;
+}
+
 void StartLesson1X(toolkit::Lesson& lesson) {
   toolkit::SetLessonValues(lesson);
-  // The adapter check: a monochrome display leaves ColorAdapter as it arrived.
-  if (!lesson.console().DisplayIsMonochrome()) lesson.state().ColorAdapter = 1;
+  CheckColorAdapter(lesson);
   lesson.console().InitTextScreen();
   for (int function_key = 1; function_key <= 10; ++function_key) lesson.console().ClearSoftKey(function_key);
 }

@@ -22,9 +22,13 @@ using toolkit::Route;
 // logo goes on to Lesson One's main part after its opening; otherwise to its next, the directory.
 constexpr Route kLogoRoutes[] = {{names::kLsn1x, names::kLsn1b}};
 
-// The Tutorial Directory's choices: the lessons of the set, and the way out.
+// The Tutorial Directory's choices: Lesson One from its opening or from its main part, and the
+// way out. The main part started here gets the adapter check that the opening would have made.
+// How long each takes is the walk of the set at the lesson's own pace, rounded to whole minutes
+// (src/programs/lesson_length.h); a test keeps the two alike.
 constexpr Choice kDirectoryChoices[] = {
-    {'1', "Lesson One", "Creating a Document", names::kLsn1x},
+    {'1', "Lesson One", "Creating a Document", names::kLsn1x, "about 8 minutes"},
+    {'3', "Lesson One", "from the Document Directory", names::kLsn1b, "about 6 minutes", lesson1x::CheckColorAdapter},
     {'2', "Leave the tutorial", "", ""},
 };
 

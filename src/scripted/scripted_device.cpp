@@ -81,6 +81,14 @@ void ScriptedDevice::Tone(int frequency, int ticks) { tones_.push_back({frequenc
 
 void ScriptedDevice::Beep() { beeps_.push_back(now()); }
 
+void ScriptedDevice::Announce(std::string_view words) {
+  announcements_.push_back({std::string(words), now(), key_times_.size()});
+}
+
+void ScriptedDevice::EchoTyping(std::string_view typed) {
+  typing_echoes_.push_back({std::string(typed), now(), key_times_.size()});
+}
+
 void ScriptedDevice::HandOver(std::string_view program, const SharedState& state) {
   if (is_program_ && !is_program_(program)) {
     throw std::logic_error("hand-over to a program that is not in the set: " + std::string(program));

@@ -1,6 +1,6 @@
 // A device that plays a program without a person: a virtual clock that moves only while the
 // program waits, a script of keys (at once, at given times, or after a pause), and a log of
-// tones, beeps and the hand-over. The scene tests and the picture tool run the programs on it.
+// tones, beeps, announcements and the hand-over. The scene tests and the picture tool run the programs on it.
 #pragma once
 
 #include <deque>
@@ -28,6 +28,13 @@ struct ToneRecord {
   int ticks;
   double at;  // seconds since the start of the script
   friend bool operator==(const ToneRecord&, const ToneRecord&) = default;
+};
+
+struct AnnouncementRecord {
+  std::string words;
+  double at;              // seconds since the start of the script
+  std::size_t keys_read;  // how many keys had been read when it was said
+  friend bool operator==(const AnnouncementRecord&, const AnnouncementRecord&) = default;
 };
 
 struct HandOverRecord {
@@ -74,6 +81,9 @@ class ScriptedDevice : public toolkit::Device {
   double now() const { return Seconds(now_); }
   const std::vector<ToneRecord>& tones() const { return tones_; }
   const std::vector<double>& beeps() const { return beeps_; }
+  const std::vector<AnnouncementRecord>& announcements() const { return announcements_; }
+  // What the typing wrote, as EchoTyping gave it.
+  const std::vector<AnnouncementRecord>& typing_echoes() const { return typing_echoes_; }
   const std::optional<HandOverRecord>& hand_over() const { return hand_over_; }
   std::size_t keys_left() const { return keys_.size(); }
   // Seconds at which each key was read.
@@ -81,6 +91,8 @@ class ScriptedDevice : public toolkit::Device {
 
   // Device
   void Show(const TextScreen&) override {}
+  void Announce(std::string_view words) override;
+  void EchoTyping(std::string_view typed) override;
   std::optional<Key> ReadKey(std::optional<Milliseconds> deadline) override;
   Milliseconds Now() override { return now_; }
   ClockTime TimeOfDay() override { return toolkit::Later(start_, now_); }
@@ -120,6 +132,8 @@ class ScriptedDevice : public toolkit::Device {
   bool stop_at_any_wait_ = false;
   std::vector<ToneRecord> tones_;
   std::vector<double> beeps_;
+  std::vector<AnnouncementRecord> announcements_;
+  std::vector<AnnouncementRecord> typing_echoes_;
   std::vector<double> key_times_;
   std::optional<HandOverRecord> hand_over_;
   const TextScreen* watched_ = nullptr;

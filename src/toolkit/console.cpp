@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "pc_speaker.h"
+
 namespace zewp::toolkit {
 
 void Console::InitTextScreen() { SetTextColor(7, 0); }
@@ -25,20 +27,34 @@ void Console::PrintLine(std::string_view text) {
   screen_.LineEnd();
 }
 
+void Console::Settle() {
+  const speech::SpeechView::Said said = speech_.Settled(screen_);
+  screen_.set_focus(speech_.focus());
+  device_.Show(screen_);
+  if (!said.echo.empty()) device_.EchoTyping(said.echo);
+  if (!said.words.empty()) device_.Announce(said.words);
+}
+
+std::optional<Key> Console::Read(std::optional<Milliseconds> deadline) {
+  const std::optional<Key> key = device_.ReadKey(deadline);
+  if (key) speech_.Pressed(*key);
+  return key;
+}
+
 std::optional<Key> Console::PollKey() {
   device_.Show(screen_);
-  return device_.ReadKey(device_.Now());
+  return Read(device_.Now());
 }
 
 std::optional<Key> Console::WaitKeyOrNextSecond(ClockTime now) {
-  device_.Show(screen_);
-  return device_.ReadKey(device_.Now() + now.UntilNextSecond());
+  Settle();
+  return Read(device_.Now() + now.UntilNextSecond());
 }
 
 Key Console::WaitKey() {
-  device_.Show(screen_);
+  Settle();
   for (;;) {
-    if (const std::optional<Key> key = device_.ReadKey(std::nullopt)) return *key;
+    if (const std::optional<Key> key = Read(std::nullopt)) return *key;
   }
 }
 
@@ -83,9 +99,15 @@ void Console::Tone(int frequency, int ticks) {
   device_.Tone(frequency, ticks);
 }
 
+void Console::WrongKeyTone() {
+  Tone(kWrongKeyFrequency, kWrongKeyTicks);
+  speech_.WrongKey();
+}
+
 void Console::Beep() {
   device_.Show(screen_);
   device_.Beep();
+  speech_.KeyRefused();
 }
 
 bool Console::DisplayIsMonochrome() { return device_.DisplayIsMonochrome(); }
@@ -98,6 +120,7 @@ void Console::HandOver(std::string_view program, const SharedState& state) {
 
 void Console::EndProgram() {
   device_.Show(screen_);
+  device_.Announce(speech::kEndWords);
   device_.EndProgram();
   std::abort();
 }

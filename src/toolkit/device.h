@@ -1,6 +1,7 @@
 // The narrow seam between a lesson and the machine it runs on: the real terminal, the web page,
-// or the scripted device of the tests. Drawing the screen, keys until a deadline on the device's
-// clock, the time of day, sound, the learner's choice of pauses, and the two ways a program ends.
+// or the scripted device of the tests. Drawing the screen, saying what is new on it, keys until a
+// deadline on the device's clock, the time of day, sound, the learner's choice of pauses, and the
+// two ways a program ends.
 #pragma once
 
 #include <optional>
@@ -19,6 +20,13 @@ class Device {
 
   // Makes the learner see the screen as it is now (only what changed needs to be drawn).
   virtual void Show(const TextScreen& screen) = 0;
+  // Words for a listener (UTF-8, one line for each thing said): what is new on the screen shown,
+  // once the lesson waits for the learner, and the end before the program ends.
+  virtual void Announce(std::string_view words) = 0;
+  // What the learner's typing wrote on the screen since (UTF-8), before the words of the same
+  // wait: never said, since a screen reader says the keys; a device that writes the speech as
+  // text shows it, as a terminal echoes typing.
+  virtual void EchoTyping(std::string_view typed) = 0;
   // The next key, waiting for it until the deadline on Now(): without a deadline until a key
   // comes, with one that has passed only a key already waiting. Ctrl-C never arrives here.
   virtual std::optional<Key> ReadKey(std::optional<Milliseconds> deadline) = 0;

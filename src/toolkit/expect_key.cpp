@@ -21,7 +21,7 @@ KeyAnswer Lesson::ExpectKey(const KeySpec& wanted) {
         wrong_key_ = 1;  // the wrong key still counts as this press
         break;
       }
-      console_.Tone(kWrongKeyFrequency, kWrongKeyTicks);
+      console_.WrongKeyTone();
     }
   }
   return KeyAnswer{wrong_key_ == 0, last_key_};

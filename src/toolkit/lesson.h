@@ -7,15 +7,13 @@
 #include <string_view>
 
 #include "console.h"
+#include "end_lesson_texts.h"
 #include "key_spec.h"
 #include "pc_speaker.h"
 #include "program.h"
 #include "shared_state.h"
 
 namespace zewp::toolkit {
-
-inline constexpr std::string_view kEndLessonMessage = "Do you want to end this lesson?";
-inline constexpr std::string_view kEndLessonHint = "Return or Execute = Yes, Escape = No";
 
 // A foreground and a background as a script asks SetColor for them.
 struct ColorPair {
@@ -67,6 +65,8 @@ class Lesson {
   void Locate(int row, int column);
   void Print(std::string_view text) { console_.PrintText(text); }
   void PrintLine(std::string_view text = {}) { console_.PrintLine(text); }
+  // Prints the item the selector now stands on, which a listener is told is selected.
+  void PrintSelected(std::string_view text) { console_.PrintSelected(text); }
 
   // The program's hand-over at the end of its script, to the next program its entry names for
   // where the lesson arrived from.

@@ -34,6 +34,9 @@ void Lesson::TimedPause(int seconds) {
 // for Space as a timed one does, with Escape and the dropped keys as in any pause, and no clock.
 void Lesson::HeldPause() {
   for (;;) {
+    // Said at every wait of the pause: after No at the end-lesson prompt, after a key that does
+    // not end it.
+    console_.PauseHolds();
     const Key key = console_.WaitKey();
     if (key == keys::kSpace) return;
     if (key == keys::kEscape) ConfirmEndLesson();

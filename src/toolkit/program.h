@@ -22,13 +22,17 @@ struct Route {
   std::string_view next;
 };
 
-// A choice a program offers on one key: its text, and the program it starts (empty: the choice
-// leaves the tutorial).
+// A choice a program offers on one key: its text, the program it starts (empty: the choice
+// leaves the tutorial) and how long that takes a learner.
 struct Choice {
   char key;
   std::string_view title;
   std::string_view subject;
   std::string_view program;
+  std::string_view length = {};  // "about 8 minutes"; empty for the way out
+  // What a program the choice starts past would have written into the block that the programs
+  // after it read; made before the hand-over. nullptr: nothing is passed over.
+  void (*passed_over)(Lesson&) = nullptr;
 };
 
 struct Program {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,6 +54,28 @@ inline constexpr CursorShape kTypingCursor{5, 6};
 // The cursor of an answer typed at a prompt, as at the DOS prompt.
 inline constexpr CursorShape kAnswerCursor{6, 7};
 
+// A run of cells on one row, 1-based: where a selector stands.
+struct CellSpan {
+  int row = 0;
+  int column = 0;
+  int length = 0;
+  constexpr bool Holds(int at_row, int at_column) const {
+    return at_row == row && at_column >= column && at_column < column + length;
+  }
+  friend constexpr bool operator==(const CellSpan&, const CellSpan&) = default;
+};
+
+// A cell's place, 1-based.
+struct CellPlace {
+  int row = 1;
+  int column = 1;
+  friend constexpr bool operator==(const CellPlace&, const CellPlace&) = default;
+};
+
+// Selections that stand at once, at the most (a directory's and a menu's); a further one
+// replaces the oldest.
+inline constexpr int kMostSelections = 4;
+
 class TextScreen {
  public:
   TextScreen();
@@ -70,6 +93,15 @@ class TextScreen {
   // of the row starts at column 1 of the next row; a character written in column 80 moves the
   // cursor to column 1 of the next row, scrolling the screen up when that is below row 25.
   void Print(std::string_view text);
+  // Prints as Print does and declares the cells printed a selection: the item a selector now
+  // stands on, which a listener is told is selected (colours alone do not say it: a highlight is
+  // drawn in the same ones). A selection lasts until Print or PrintSelected writes one of its
+  // cells again, or the screen is cleared; scrolling moves it with its row.
+  void PrintSelected(std::string_view text);
+  // The selections standing, the one declared last at the end.
+  std::span<const CellSpan> selections() const {
+    return std::span<const CellSpan>(selections_.data(), static_cast<std::size_t>(selection_count_));
+  }
   // The line end: cursor to column 1 of the next row; on row 25 the screen scrolls up instead.
   void LineEnd();
   // Every cell blank in the current attribute; cursor to row 1, column 1.
@@ -89,6 +121,12 @@ class TextScreen {
   // Whether a cursor is to be seen: the visible flag and a shape that draws.
   bool cursor_shown() const { return cursor_visible_ && cursor_shape_.draws(); }
 
+  // Where a listener's attention is, for a screen reader that follows the cursor: the cursor
+  // where the learner sees one, else the place the speech gave once the screen settled (the
+  // console sets it), else the cursor's place.
+  CellPlace focus() const { return cursor_shown() || !focus_ ? CellPlace{cursor_row_, cursor_column_} : *focus_; }
+  void set_focus(CellPlace place) { focus_ = place; }
+
   // The characters of one row as code page 437 bytes (80 of them).
   std::string RowBytes(int row) const;
   // The characters of one row as UTF-8: with its trailing blanks left out for tests and messages,
@@ -98,7 +136,14 @@ class TextScreen {
   // True when a row shows nothing: every cell a blank (or NUL) on a black background.
   bool RowIsBlank(int row) const;
 
-  friend bool operator==(const TextScreen&, const TextScreen&) = default;
+  // The screen as the lesson made it: its cells, attribute, cursor and selections. The focus is
+  // left out: the console, not the lesson, moves it.
+  friend bool operator==(const TextScreen& a, const TextScreen& b) {
+    return a.cells_ == b.cells_ && a.attribute_ == b.attribute_ && a.cursor_row_ == b.cursor_row_ &&
+           a.cursor_column_ == b.cursor_column_ && a.cursor_visible_ == b.cursor_visible_ &&
+           a.cursor_shape_ == b.cursor_shape_ && a.selections_ == b.selections_ &&
+           a.selection_count_ == b.selection_count_;
+  }
 
  private:
   // Inline: the screen writer looks at every cell of every screen it draws.
@@ -106,8 +151,17 @@ class TextScreen {
     return (std::clamp(row, 1, kScreenRows) - 1) * kScreenColumns + (std::clamp(column, 1, kScreenColumns) - 1);
   }
   void ScrollUp();
+  // Print's work; how many times the screen scrolled up.
+  int Write(std::string_view text);
+  // Ends the selections that hold the cell.
+  void Unselect(int row, int column);
+  void RemoveSelection(int index);
 
   std::array<Cell, kScreenRows * kScreenColumns> cells_{};
+  // Unused entries stay zero, so that screens compare by their selections standing.
+  std::array<CellSpan, kMostSelections> selections_{};
+  int selection_count_ = 0;
+  std::optional<CellPlace> focus_;
   Attribute attribute_{};
   int cursor_row_ = 1;
   int cursor_column_ = 1;

@@ -26,7 +26,7 @@ bool Lesson::TypeAlong(std::string_view text) {
         wrong_key_ = 1;  // the expected character counts as done
         break;
       }
-      console_.Tone(kWrongKeyFrequency, kWrongKeyTicks);
+      console_.WrongKeyTone();
     }
   }
   return wrong_key_ == 0;

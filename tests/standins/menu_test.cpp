@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+#include <vector>
+
+#include "programs/lesson_one_walk.h"
 #include "programs/program_table.h"
 #include "scripted/scripted_device.h"
 #include "standins/menu_script.h"
@@ -36,28 +41,93 @@ struct MenuRun {
   ScriptedDevice device;
   Lesson lesson;
   Stop stop;
-  MenuRun(testing::KeyList keys, SharedState state = ArrivingBlock())
+  MenuRun(testing::KeyList keys, SharedState state = ArrivingBlock(), bool monochrome = false)
       : lesson(device, std::move(state), programs::ProgramNamed("menu")) {
+    device.set_monochrome(monochrome);
     for (const Key key : keys) device.Press(key);
     stop = testing::PlayWholeProgram(lesson);
   }
 };
 
-TEST(Menu, ListsLessonOneAndTheWayOutAndWaitsWithoutACursor) {
-  MenuRun run({});
-  ASSERT_EQ(run.stop, Stop::kWaitingForKey);
-  const auto& screen = run.lesson.screen();
-  EXPECT_NE(screen.RowText(3).find("T U T O R I A L   D I R E C T O R Y"), std::string::npos);
-  ExpectText(screen, 10, 20, "1   Lesson One");
-  ExpectText(screen, 10, 40, "Creating a Document");
-  ExpectText(screen, 12, 20, "2   Leave the tutorial");
-  EXPECT_NE(screen.RowText(19).find("Press the number of your choice."), std::string::npos);
-  // The box is whole: every row inside has both sides.
-  for (int row = 7; row <= 15; ++row) {
-    ExpectText(screen, row, 14, "║");
-    ExpectText(screen, row, 67, "║");
+// The program of the set played with the keys typed ahead up to its hand-over: the block it hands
+// on; or, without keys, the screen it first waits at.
+SharedState HandedOnBy(std::string_view program, SharedState arrived, std::span<const scripted::WalkStep> steps,
+                       bool monochrome) {
+  ScriptedDevice device;
+  device.set_monochrome(monochrome);
+  device.TypeAhead(steps);
+  Lesson lesson(device, std::move(arrived), programs::ProgramNamed(program));
+  EXPECT_EQ(testing::PlayWholeProgram(lesson), Stop::kHandedOver) << program;
+  return device.hand_over() ? device.hand_over()->state : SharedState{};
+}
+
+toolkit::TextScreen FirstScreenOf(std::string_view program, SharedState arrived) {
+  ScriptedDevice device;
+  Lesson lesson(device, std::move(arrived), programs::ProgramNamed(program));
+  EXPECT_EQ(testing::PlayWholeProgram(lesson), Stop::kWaitingForKey) << program;
+  return lesson.screen();
+}
+
+TEST(Menu, ListsBothWaysIntoLessonOneWithTheirLengthsAndTheWayOut) {
+  const std::vector<std::string> text = {
+      "",
+      "",
+      "                      T U T O R I A L   D I R E C T O R Y",
+      "",
+      "",
+      "    ╔══════════════════════════════════════════════════════════════════════╗",
+      "    ║                                                                      ║",
+      "    ║   Choose a lesson, or leave the tutorial:                            ║",
+      "    ║                                                                      ║",
+      "    ║     1   Lesson One    Creating a Document           about 8 minutes  ║",
+      "    ║                                                                      ║",
+      "    ║     3   Lesson One    from the Document Directory   about 6 minutes  ║",
+      "    ║                                                                      ║",
+      "    ║   2   Leave the tutorial, or press ESCAPE.                           ║",
+      "    ║                                                                      ║",
+      "    ╚══════════════════════════════════════════════════════════════════════╝",
+      "",
+      "",
+      "                        Press the number of your choice.",
+  };
+  // The heading light cyan, the box and its texts cyan, the keys and the last line yellow.
+  const std::vector<std::string> attributes = {
+      "",
+      "",
+      "                      hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh",
+      "",
+      "",
+      "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn",
+      "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn",
+      "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn",
+      "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn",
+      "nnnnnnnnnnknnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn",
+      "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn",
+      "nnnnnnnnnnknnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn",
+      "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn",
+      "nnnnnnnnknnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnkkkkkknnnnnnnnnnnnnnnnnnnnnnnnnnnnn",
+      "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn",
+      "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn",
+      "",
+      "",
+      "                        kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk",
+  };
+  const std::vector<testing::AttributeLegend> color = {{'h', 11, 0}, {'n', 3, 0}, {'k', 14, 0}};
+  const std::vector<testing::AttributeLegend> mono = {{'h', 15, 0}, {'n', 7, 0}, {'k', 15, 0}};
+  // Through the colour routine: colours only with both switches of the block.
+  struct Case {
+    int color_monitor, color_adapter;
+    bool in_color;
+  } const cases[] = {{1, 1, true}, {1, 0, false}, {0, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("ColorMonitor " + std::to_string(c.color_monitor) + ", ColorAdapter " +
+                 std::to_string(c.color_adapter));
+    MenuRun run({}, ArrivingBlock(c.color_monitor, c.color_adapter));
+    ASSERT_EQ(run.stop, Stop::kWaitingForKey);
+    ExpectScreen(run.lesson.screen(), text);
+    EXPECT_TRUE(testing::AttributesAre(run.lesson.screen(), attributes, c.in_color ? color : mono));
+    EXPECT_FALSE(run.lesson.screen().cursor_shown());
   }
-  EXPECT_FALSE(screen.cursor_shown());
 }
 
 TEST(Menu, OneStartsLessonOneWithTheBlockAsItCameButTheName) {
@@ -67,6 +137,54 @@ TEST(Menu, OneStartsLessonOneWithTheBlockAsItCameButTheName) {
   SharedState expected = ArrivingBlock();
   expected.ProgramName = "menu";
   EXPECT_EQ(run.device.hand_over()->state, expected);
+}
+
+TEST(Menu, ThreeStartsTheMainPartWithTheAdapterCheckOfTheOpening) {
+  // As LSN1X checks: a colour display sets ColorAdapter, a monochrome one leaves it as it came.
+  struct Case {
+    int arrived_adapter;
+    bool monochrome;
+    int handed_adapter;
+  } const cases[] = {{0, false, 1}, {1, false, 1}, {0, true, 0}, {1, true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.monochrome ? "monochrome" : "colour") + " display, ColorAdapter " +
+                 std::to_string(c.arrived_adapter) + " arriving");
+    MenuRun run({"3"}, ArrivingBlock(1, c.arrived_adapter), c.monochrome);
+    ASSERT_EQ(run.stop, Stop::kHandedOver);
+    EXPECT_EQ(run.device.hand_over()->program, "LSN1B");
+    SharedState expected = ArrivingBlock(1, c.handed_adapter);
+    expected.ProgramName = "menu";
+    EXPECT_EQ(run.device.hand_over()->state, expected);
+  }
+}
+
+// The learner who starts the main part here sees its first screen as one who came through the
+// opening does: in colour after a yes at tutor's question on a colour display, else mapped.
+TEST(Menu, TheMainPartStartedHereLooksAsItDoesAfterTheOpening) {
+  for (const bool monochrome : {false, true}) {
+    for (const int answer : {1, 0}) {
+      SCOPED_TRACE(std::string(monochrome ? "monochrome" : "colour") + " display, ColorMonitor " +
+                   std::to_string(answer));
+      SharedState at_menu = programs::BlockArrivingAt(programs::WalkPart("menu"));
+      at_menu.ColorMonitor = static_cast<std::int16_t>(answer);
+      ASSERT_EQ(at_menu.ColorAdapter, 0);  // tutor and logo are all that ran
+
+      const testing::KeyList three = {"3"};
+      MenuRun run(three, at_menu, monochrome);
+      ASSERT_EQ(run.stop, Stop::kHandedOver);
+      const toolkit::TextScreen from_here = FirstScreenOf("LSN1B", run.device.hand_over()->state);
+
+      const scripted::WalkStep one[] = {{Key::Char('1')}};
+      SharedState through = HandedOnBy("menu", at_menu, one, monochrome);
+      through = HandedOnBy("LSN1X", through, programs::WalkOf("LSN1X"), monochrome);
+      through = HandedOnBy("logo", through, programs::WalkOf("logo"), monochrome);
+      const toolkit::TextScreen after_opening = FirstScreenOf("LSN1B", through);
+
+      EXPECT_TRUE(from_here == after_opening) << testing::Dump(from_here);
+      // The title line in frame colour: brown, or white on black through the mapping.
+      ExpectColors(from_here, 2, 1, 79, answer == 1 && !monochrome ? 6 : 7, 0);
+    }
+  }
 }
 
 TEST(Menu, TheLeaveChoiceAndEscapeEndTheProgramOnACleanScreen) {
@@ -82,7 +200,7 @@ TEST(Menu, TheLeaveChoiceAndEscapeEndTheProgramOnACleanScreen) {
 
 TEST(Menu, OtherKeysSoundTheWrongKeyToneAndTheChoiceIsStillOpen) {
   const testing::KeyList wrong = {
-      "3",           "0", "q", toolkit::keys::kReturn, toolkit::keys::kSpace, toolkit::keys::kRight,
+      "4",           "0", "q", toolkit::keys::kReturn, toolkit::keys::kSpace, toolkit::keys::kRight,
       Key::Scan('1')};  // an extended key whose scan code is '1'
   testing::KeyList keys = wrong;
   MenuRun waiting(keys);
@@ -96,21 +214,6 @@ TEST(Menu, OtherKeysSoundTheWrongKeyToneAndTheChoiceIsStillOpen) {
   MenuRun chosen(keys);
   ASSERT_EQ(chosen.stop, Stop::kHandedOver);
   EXPECT_EQ(chosen.device.hand_over()->program, "LSN1X");
-}
-
-TEST(Menu, ColorsGoThroughTheColorRoutine) {
-  struct Case {
-    int color_monitor, color_adapter, note, key_name;
-  } cases[] = {{1, 1, 3, 14}, {1, 0, 7, 15}, {0, 1, 7, 15}};
-  for (const auto& c : cases) {
-    MenuRun run({}, ArrivingBlock(c.color_monitor, c.color_adapter));
-    const auto& screen = run.lesson.screen();
-    ExpectColors(screen, 6, 14, 54, c.note, 0);
-    ExpectColors(screen, 10, 20, 1, c.key_name, 0);
-    ExpectColors(screen, 12, 20, 1, c.key_name, 0);
-    ExpectColors(screen, 10, 24, 10, c.note, 0);
-    ExpectColors(screen, 14, 18, 6, c.key_name, 0);
-  }
 }
 
 }  // namespace

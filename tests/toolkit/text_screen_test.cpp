@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/screen_expect.h"
 #include "toolkit/cp437.h"
 
@@ -110,6 +112,55 @@ TEST(TextScreen, Row25CountsAsBlankOnlyWithNothingOnIt) {
   screen.MoveCursor(25, 40);
   screen.Print(" ");
   EXPECT_FALSE(screen.RowIsBlank(25));
+}
+
+// A selection is what PrintSelected declares, for as long as its cells stand as printed.
+TEST(TextScreen, ASelectionLastsUntilItsCellsAreWrittenAgainOrTheScreenIsCleared) {
+  using Spans = std::vector<CellSpan>;
+  const auto spans = [](const TextScreen& screen) {
+    return Spans(screen.selections().begin(), screen.selections().end());
+  };
+  TextScreen screen;
+  screen.MoveCursor(21, 2);
+  screen.PrintSelected("Edit");
+  screen.Print("  Print");
+  screen.MoveCursor(8, 1);
+  screen.PrintSelected("Standard Document");
+  EXPECT_EQ(spans(screen), (Spans{{21, 2, 4}, {8, 1, 17}}));
+  screen.MoveCursor(21, 5);
+  screen.Print("  ");  // over Edit's last cell: Edit is no longer selected
+  EXPECT_EQ(spans(screen), (Spans{{8, 1, 17}}));
+  screen.MoveCursor(8, 20);
+  screen.Print("x");  // beside the selection
+  EXPECT_EQ(spans(screen), (Spans{{8, 1, 17}}));
+  screen.MoveCursor(8, 1);
+  screen.PrintSelected("Standard Document");  // again: one selection, not two
+  EXPECT_EQ(spans(screen), (Spans{{8, 1, 17}}));
+  screen.Clear();
+  EXPECT_TRUE(spans(screen).empty());
+
+  // Placed where Print puts the text, moved up with its row as the screen scrolls.
+  screen.MoveCursor(24, 75);
+  screen.PrintSelected("Utilities");  // too long for the rest of row 24
+  EXPECT_EQ(spans(screen), (Spans{{25, 1, 9}}));
+  screen.LineEnd();
+  EXPECT_EQ(spans(screen), (Spans{{24, 1, 9}}));
+  screen.MoveCursor(25, 72);
+  screen.PrintSelected("Folder!!!");  // ends in column 80: the screen scrolls as it is printed
+  EXPECT_EQ(spans(screen), (Spans{{23, 1, 9}, {24, 72, 9}}));
+  for (int i = 0; i < 23; ++i) screen.LineEnd();
+  EXPECT_EQ(spans(screen), (Spans{{1, 72, 9}}));
+  screen.LineEnd();
+  EXPECT_TRUE(spans(screen).empty());
+
+  // No more than kMostSelections at once: the oldest goes.
+  for (int row = 1; row <= kMostSelections + 1; ++row) {
+    screen.MoveCursor(row, 1);
+    screen.PrintSelected("item");
+  }
+  ASSERT_EQ(spans(screen).size(), static_cast<std::size_t>(kMostSelections));
+  EXPECT_EQ(spans(screen).front().row, 2);
+  EXPECT_EQ(spans(screen).back().row, kMostSelections + 1);
 }
 
 }  // namespace

@@ -7,10 +7,11 @@
 // hand-over leaves in the block. With --screens, for the page's speech tests, the list is
 // {"parts": [...], "asides": [...]}: the arrival and each step also carry the screen at that wait
 // as the page receives it (a step that hands over or ends: the screen the learner saw then),
-//   "screen": {"cells": "<hexadecimal: code page 437 byte, attribute; row by row>", "cursor": [21, 3, true]}
+//   "screen": {"cells": "<hexadecimal: code page 437 byte, attribute; row by row>", "cursor": [21, 3, true]},
+//   "said": "<what the speech said as the program came to that wait, one line each>"
 // and the asides are screens off the walk, each with the sounds of its keys,
 //   {"name": "the end-lesson question", "program": "LSN1X", "afterSteps": 1, "wrongKeyTones": 0,
-//    "beeps": 0, "screen": {...}}.
+//    "beeps": 0, "screen": {...}, "said": "..."}.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -55,6 +56,11 @@ std::string JsonScreen(const zewp::toolkit::TextScreen& screen) {
          std::to_string(screen.cursor_column()) + ", " + (screen.cursor_shown() ? "true" : "false") + "]}";
 }
 
+// The screen and ', "said": "..."', what the speech said there.
+std::string JsonSaidScreen(const zewp::tools::SaidScreen& at) {
+  return JsonScreen(at.screen) + ", \"said\": " + JsonString(at.said);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,14 +77,14 @@ int main(int argc, char** argv) {
     if (with_screens) screens = zewp::tools::ScreensOfPart(walk, block);
     json += walk_separator + std::string("\n  {\"program\": ") + JsonString(walk.program) +
             ", \"arrival\": {\"row\": " + std::to_string(walk.arrival.row) +
-            ", \"shows\": " + JsonString(walk.arrival.shows) + (with_screens ? JsonScreen(screens.arrival) : "") +
+            ", \"shows\": " + JsonString(walk.arrival.shows) + (with_screens ? JsonSaidScreen(screens.arrival) : "") +
             "}, \"steps\": [";
     const char* step_separator = "";
     for (std::size_t i = 0; i < walk.steps.size(); ++i) {
       const zewp::programs::WalkStep& step = walk.steps[i];
       json += step_separator + std::string("\n    {\"character\": ") + std::to_string(step.key.character) +
               ", \"scan\": " + std::to_string(step.key.scan_code) + ", \"row\": " + std::to_string(step.row) +
-              ", \"shows\": " + JsonString(step.shows) + (with_screens ? JsonScreen(screens.steps[i]) : "") + "}";
+              ", \"shows\": " + JsonString(step.shows) + (with_screens ? JsonSaidScreen(screens.steps[i]) : "") + "}";
       step_separator = ",";
     }
     block = zewp::programs::BlockHandedOn(walk, block);
@@ -100,7 +106,8 @@ int main(int argc, char** argv) {
       json += aside_separator + std::string("\n  {\"name\": ") + JsonString(aside.name) +
               ", \"program\": " + JsonString(aside.program) + ", \"afterSteps\": " + std::to_string(aside.steps) +
               ", \"wrongKeyTones\": " + std::to_string(aside.wrong_key_tones) +
-              ", \"beeps\": " + std::to_string(aside.beeps) + JsonScreen(aside.screen) + "}";
+              ", \"beeps\": " + std::to_string(aside.beeps) + JsonScreen(aside.screen) +
+              ", \"said\": " + JsonString(aside.said) + "}";
       aside_separator = ",";
     }
     json = "{\"parts\": " + json + "\n]}";

@@ -12,7 +12,7 @@ namespace {
 using toolkit::Key;
 
 struct Played {
-  toolkit::TextScreen screen;
+  SaidScreen at;
   int wrong_key_tones = 0;
   int beeps = 0;
 };
@@ -26,7 +26,11 @@ Played PlayThrough(std::string_view program, const toolkit::SharedState& arrived
   for (const Key key : keys) device.Press(key);
   toolkit::Lesson lesson(device, arrived, programs::ProgramNamed(program));
   scripted::RunScript(lesson, [](toolkit::Lesson& l) { toolkit::PlayProgram(l.program(), l); });
-  Played played{lesson.screen()};
+  Played played{{lesson.screen(), {}}};
+  // What was said once the last key had been read.
+  for (const scripted::AnnouncementRecord& said : device.announcements()) {
+    if (said.keys_read == keys.size()) played.at.said += (played.at.said.empty() ? "" : "\n") + said.words;
+  }
   for (const scripted::ToneRecord& tone : device.tones()) {
     if (tone.frequency == toolkit::kWrongKeyFrequency && tone.ticks == toolkit::kWrongKeyTicks) {
       ++played.wrong_key_tones;
@@ -52,9 +56,9 @@ struct Aside {
 }  // namespace
 
 PartScreens ScreensOfPart(const programs::Walk& part, const toolkit::SharedState& arrived) {
-  PartScreens screens{PlayThrough(part.program, arrived, {}).screen, {}};
+  PartScreens screens{PlayThrough(part.program, arrived, {}).at, {}};
   for (std::size_t i = 1; i <= part.steps.size(); ++i) {
-    screens.steps.push_back(PlayThrough(part.program, arrived, KeysOf(part.steps.first(i))).screen);
+    screens.steps.push_back(PlayThrough(part.program, arrived, KeysOf(part.steps.first(i))).at);
   }
   return screens;
 }
@@ -78,7 +82,8 @@ std::vector<AsideScreen> AsideScreens() {
     // The walk's keys are all right: the sounds are those of the aside's keys.
     const Played played =
         PlayThrough(aside.program, programs::BlockArrivingAt(programs::WalkPart(aside.program)), keys);
-    screens.push_back({aside.name, aside.program, steps.size(), played.screen, played.wrong_key_tones, played.beeps});
+    screens.push_back({aside.name, aside.program, steps.size(), played.at.screen, played.at.said,
+                       played.wrong_key_tones, played.beeps});
   }
   return screens;
 }

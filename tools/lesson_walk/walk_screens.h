@@ -1,9 +1,11 @@
 // The screens of the walk of Lesson One as a learner meets them: each part's program played on
 // the scripted device with the block the parts before it handed on, stopped at the wait after
-// each of its keys; and a few screens a learner meets off the walk, with the sounds they make.
+// each of its keys, with what the speech said there; and a few screens a learner meets off the
+// walk, with the sounds they make.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,9 +14,16 @@
 
 namespace zewp::tools {
 
+// A screen at a wait of the walk (a step that hands over or ends: the screen the learner saw
+// then), and what the speech said as the program came to it.
+struct SaidScreen {
+  toolkit::TextScreen screen;
+  std::string said;  // the announcements there, one line each; empty: nothing
+};
+
 struct PartScreens {
-  toolkit::TextScreen arrival;             // at the program's first wait for a key
-  std::vector<toolkit::TextScreen> steps;  // after each step's key: at the next wait, the hand-over or the end
+  SaidScreen arrival;             // at the program's first wait for a key
+  std::vector<SaidScreen> steps;  // after each step's key: at the next wait, the hand-over or the end
 };
 
 // The screens of a part that arrives with that block.
@@ -27,6 +36,7 @@ struct AsideScreen {
   std::string_view program;
   std::size_t steps;  // of the walk before the key
   toolkit::TextScreen screen;
+  std::string said;
   int wrong_key_tones = 0;
   int beeps = 0;
 };

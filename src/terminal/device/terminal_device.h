@@ -37,6 +37,9 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   ~TerminalDevice() override;
 
   void Show(const toolkit::TextScreen& screen) override;
+  // The screen itself is what a terminal's screen reader reads.
+  void Announce(std::string_view /*words*/) override {}
+  void EchoTyping(std::string_view /*typed*/) override {}
   std::optional<toolkit::Key> ReadKey(std::optional<Milliseconds> deadline) override;
   Milliseconds Now() override;
   toolkit::ClockTime TimeOfDay() override;

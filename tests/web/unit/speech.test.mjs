@@ -78,8 +78,9 @@ describe('announcement', () => {
     {
       name: 'a table\'s rows read across, the prompt last',
       screen: walkScreen('menu', 'arrival'), fromBlank: true,
-      says: ['TUTORIAL DIRECTORY', 'Choose a lesson, or leave the tutorial:', '1 Lesson One Creating a Document',
-        '2 Leave the tutorial', 'ESCAPE leaves the tutorial too.', 'Press the number of your choice.'],
+      says: ['TUTORIAL DIRECTORY', 'Choose a lesson, or leave the tutorial:',
+        '1 Lesson One Creating a Document about 8 minutes', '3 Lesson One from the Document Directory about 6 minutes',
+        '2 Leave the tutorial, or press ESCAPE.', 'Press the number of your choice.'],
     },
     {
       name: 'the continue prompt on the box\'s edge after the menu below the box',
