@@ -96,6 +96,7 @@ std::vector<AnswerSamples> MeasureAnswersBesideTheFloor(int rounds, int presses,
             s, [&] { subjects[i].press(s, press); }, kAnswerTimeout, "no answer to a key in " + subjects[i].name));
       }
       samples[i].round_medians_us.push_back(Median(round_us));
+      samples[i].round_lower_quartiles_us.push_back(Percentile(round_us, 0.25));
     }
   }
   return samples;

@@ -5,11 +5,16 @@
 //   zewp_bench wait PLACE [--seconds S]          seconds, CPU ms, wake-ups, windows
 //   zewp_bench answer KEY [--presses N] [--gap MS]
 //                                                presses, first byte median/p90/max us, whole answer median us
-//   zewp_bench answers-beside-floor [--rounds N] [--presses N] [--gap MS] [--programs DIR]
-//                                                per subject (the pty's echo, then tutor, menu, LSN1X and
-//                                                LSN1B, and the same from DIR, another build's programs):
-//                                                first byte median us of the medians of the interleaved
-//                                                rounds, against the echo's, and the subject
+//   zewp_bench answers-beside-floor [--rounds N] [--presses N] [--gap MS] [--programs DIR] [--cpu N]
+//                                                per subject (the pty's echo, cat on a raw terminal, then
+//                                                tutor, menu, LSN1X and LSN1B, and the same from DIR,
+//                                                another build's programs): first byte median us of the
+//                                                medians of the interleaved rounds, the median of their
+//                                                lower quartiles, against the echo's median, against cat's
+//                                                lower quartile round by round (the median of the rounds'
+//                                                ratios), and the subject; with --cpu the bench and every
+//                                                subject on that one CPU, the reader and the program placed
+//                                                alike
 //   zewp_bench files-at-keys PROGRAM [--programs DIR]
 //                                                keys pressed, calls naming a file meanwhile, the first of them
 //   zewp_bench handover FROM [--runs N]          next program, median, fastest, slowest ms
@@ -34,6 +39,8 @@
 //   zewp_bench peers                             the peers: name, executable ("-" if absent), what
 //   zewp_bench places                            the waiting places: name, program, kind, what
 // Every command takes --sound MODE for ZEWP_TUTORIAL_SOUND (default: the programs' own).
+#include <sched.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +123,17 @@ void PrintMemory(const MemoryUse& use) {
   std::printf("\n");
 }
 
+// This process, and every subject it starts from now on, on that CPU alone.
+void PinToCpu(int cpu) {
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(cpu, &one);
+  if (sched_setaffinity(0, sizeof one, &one) != 0) {
+    std::fprintf(stderr, "zewp_bench: cannot run on CPU %d alone\n", cpu);
+    std::exit(1);
+  }
+}
+
 void Run(const Command& command) {
   const SoundSetting sound = command.Sound();
   if (command.name == "startup") {
@@ -140,13 +158,20 @@ void Run(const Command& command) {
     std::printf("\t%s\n", answers.key.c_str());
   } else if (command.name == "answers-beside-floor") {
     const std::string other = command.options.count("--programs") ? command.options.at("--programs") : "";
+    if (command.options.count("--cpu")) PinToCpu(command.Number("--cpu", 0));
     const std::vector<AnswerSamples> subjects =
         MeasureAnswersBesideTheFloor(command.Number("--rounds", 11), command.Number("--presses", 20),
                                      zewp::e2e::Timeout(command.Number("--gap", 20)), other);
     const double floor = Median(subjects.front().round_medians_us);
+    const AnswerSamples& cat = subjects.at(1);
     for (const AnswerSamples& subject : subjects) {
       const double median = Median(subject.round_medians_us);
-      std::printf("%.1f\t%.2f\t%s\n", median, median / floor, subject.subject.c_str());
+      std::vector<double> against_cat;
+      for (std::size_t round = 0; round < subject.round_lower_quartiles_us.size(); ++round) {
+        against_cat.push_back(subject.round_lower_quartiles_us[round] / cat.round_lower_quartiles_us[round]);
+      }
+      std::printf("%.1f\t%.1f\t%.2f\t%.2f\t%s\n", median, Median(subject.round_lower_quartiles_us), median / floor,
+                  Median(against_cat), subject.subject.c_str());
     }
   } else if (command.name == "files-at-keys") {
     const FilesAtKeys files = MeasureFilesAtKeys(

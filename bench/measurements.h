@@ -60,7 +60,8 @@ KeyAnswers MeasureKeyAnswers(std::string_view which, int presses, e2e::Timeout g
 // rounds.
 struct AnswerSamples {
   std::string subject;
-  std::vector<double> round_medians_us;  // the median of each round's presses
+  std::vector<double> round_medians_us;          // the median of each round's presses
+  std::vector<double> round_lower_quartiles_us;  // and their lower quartile, less touched by the load
 };
 std::vector<AnswerSamples> MeasureAnswersBesideTheFloor(int rounds, int presses, e2e::Timeout gap,
                                                         const std::string& other_programs);

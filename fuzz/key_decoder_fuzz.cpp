@@ -4,7 +4,9 @@
 // Deadline, there is a Deadline whenever bytes are held, and every held byte is decided once it
 // has passed; the keys do not depend on how bytes that arrive together are split into reads; and
 // whatever came before, two letters and a Return typed after a quiet moment arrive as exactly
-// those keys.
+// those keys. While the terminal's answers are awaited, each answer set apart is whole (a DCS or
+// OSC string with its ending, or a cursor position report), and what it tells of the cursor is of
+// the forms that may be written back.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 
 #include "fuzz_check.h"
 #include "terminal/input/key_decoder.h"
+#include "terminal/input/terminal_answers.h"
 
 namespace {
 
@@ -54,12 +57,27 @@ constexpr Key kExtendedKeys[] = {
 struct Setup {
   KeyDecoder::Options options;
   std::vector<std::pair<std::string, Key>> sequences;
+  std::optional<Milliseconds> answers_until;
 };
 
 KeyDecoder MakeDecoder(const Setup& setup, KeyDecoder::Options options) {
   KeyDecoder decoder(options);
   for (const auto& [bytes, key] : setup.sequences) decoder.AddSequence(bytes, key);
+  if (setup.answers_until) decoder.AwaitAnswers(*setup.answers_until);
   return decoder;
+}
+
+void CheckAnswers(KeyDecoder& decoder) {
+  for (const std::string& answer : decoder.TakeAnswers()) {
+    const std::string_view text = answer;
+    const bool string = (text.starts_with("\x1bP") || text.starts_with("\x1b]")) &&
+                        (text.ends_with("\x1b\\") || (text[1] == ']' && text.ends_with('\x07')));
+    FUZZ_CHECK(answer.size() <= 256 && (string || (text.starts_with("\x1b[") && text.ends_with('R'))));
+    FoundCursor found;
+    ReadAnswer(answer, 0, found);
+    FUZZ_CHECK(!found.style || IsCursorStyle(*found.style));
+    FUZZ_CHECK(!found.color || IsRgbColor(*found.color));
+  }
 }
 
 void CheckKey(Key key) {
@@ -77,6 +95,7 @@ void Drain(KeyDecoder& decoder, Milliseconds now, std::size_t bytes_fed, std::ve
     keys.push_back(*key);
     FUZZ_CHECK(keys.size() <= bytes_fed);
   }
+  CheckAnswers(decoder);
 }
 
 }  // namespace
@@ -85,6 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider input(data, size);
   Setup setup;
   setup.options.escape_delay = input.ConsumeIntegralInRange<Milliseconds>(0, 200);
+  if (input.ConsumeBool()) setup.answers_until = input.ConsumeIntegralInRange<Milliseconds>(0, 3000);
   // A terminal entry's key strings: Escape and printable bytes.
   for (int count = input.ConsumeIntegralInRange(0, 3); count > 0; --count) {
     std::string bytes = "\x1b";

@@ -2,6 +2,7 @@
 
 #include "card_painting.h"
 #include "toolkit/painting.h"
+#include "toolkit/pause_time.h"
 
 namespace zewp::standins {
 namespace {
@@ -29,11 +30,10 @@ void ShowTitleCard(toolkit::Lesson& lesson) {
     console.WaitKey();
     return;
   }
-  const toolkit::ClockTime start = console.TimeOfDay();
+  toolkit::PauseTime time(console);
   for (;;) {
-    // Counted round midnight, so a card shown at 23:59:59 still ends.
-    const toolkit::ClockTime now = console.TimeOfDay();
-    if (toolkit::ClockSecondsSince(start, now) >= kTitleCardSeconds) return;
+    const toolkit::ClockTime now = time.Look();
+    if (time.seconds() >= kTitleCardSeconds) return;
     if (console.WaitKeyOrNextSecond(now)) return;
   }
 }

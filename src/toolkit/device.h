@@ -41,6 +41,9 @@ class Device {
   virtual bool DisplayIsMonochrome() = 0;
   // True when the learner asked for time to listen: a timed pause then lasts until Space.
   virtual bool PausesHold() = 0;
+  // How often the screen has been hidden from the learner so far (a terminal window too small to
+  // show it, with a note in its place): a timed pause waits meanwhile and starts again after each.
+  virtual int TimesScreenHidden() { return 0; }
   // Starts the program of the set with that name, giving it the block. Does not return.
   [[noreturn]] virtual void HandOver(std::string_view program, const SharedState& state) = 0;
   // Ends the program; the learner is back at the prompt. Does not return.

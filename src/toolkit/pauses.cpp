@@ -2,6 +2,7 @@
 #include <string>
 
 #include "lesson.h"
+#include "pause_time.h"
 
 namespace zewp::toolkit {
 
@@ -12,17 +13,13 @@ void Lesson::TimedPause(int seconds) {
   }
   // A 32-bit product of two 16-bit values cannot overflow.
   const long length = static_cast<long>(seconds) * state_.PacingFactor;
-  // Whole clock seconds are added up from one look at the clock to the next, so a pause of any
-  // length ends on time, across midnight too, and time spent in the end-lesson prompt counts.
-  ClockTime last = console_.TimeOfDay();
-  long elapsed = 0;
+  // Time spent in the end-lesson prompt counts.
+  PauseTime time(console_);
   for (;;) {
-    const ClockTime now = console_.TimeOfDay();
-    elapsed += ClockSecondsSince(last, now);
-    last = now;
+    const ClockTime now = time.Look();
     // While the time is not up, wait for a key or the next clock second; once it is up, the
     // keyboard is still looked at once.
-    const bool time_is_up = elapsed >= length;
+    const bool time_is_up = time.seconds() >= length;
     const std::optional<Key> key = time_is_up ? console_.PollKey() : console_.WaitKeyOrNextSecond(now);
     if (key == keys::kSpace) return;
     if (key == keys::kEscape) ConfirmEndLesson();

@@ -1,5 +1,5 @@
 // The command line of the built programs as a user meets it: the help under the name it was
-// typed by, -h, a standard output that cannot be written, and an unknown sound setting.
+// typed by, -h, a standard output that cannot be written, and an unknown setting's warning.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -74,6 +74,26 @@ TEST(CommandLineE2e, AnUnknownSoundOrPausesSettingIsOneWarningLineAndTheDefault)
                           .environment = environment});
   ASSERT_TRUE(handed_over.WaitForRow(14, "Are you using a color monitor?"));
   EXPECT_EQ(handed_over.Output().find("ZEWP_TUTORIAL_"), std::string::npos);
+}
+
+// The Linux console has no alternate screen: clearing it for the first screen would wipe the
+// warning unread, so the program waits for a key first.
+TEST(CommandLineE2e, WithoutAnAlternateScreenTheWarningStaysUntilAKey) {
+  Environment environment = DefaultEnvironment();
+  environment["TERM"] = "linux";
+  environment["ZEWP_TUTORIAL_PAUSES"] = "Hold";
+  PtySession tutor({.program = BuiltProgram("tutor"), .environment = environment});
+  const std::string warning = "tutor: ZEWP_TUTORIAL_PAUSES is 'Hold', not hold or timed; the default, timed, is used";
+  ASSERT_TRUE(tutor.WaitForText("Press any key to continue."));
+  ASSERT_TRUE(tutor.WaitUntilQuiet(Timeout(500)));
+  // Its 84 characters wrap once at the last column.
+  EXPECT_EQ(tutor.RowText(1) + tutor.RowText(2), warning) << tutor.ScreenText();
+  EXPECT_EQ(tutor.RowText(3), "Press any key to continue.") << tutor.ScreenText();
+  tutor.Send("y");
+  // The key only lets the warning go: the question waits for its own answer.
+  ASSERT_TRUE(tutor.WaitForRow(14, "Are you using a color monitor? "));
+  ASSERT_TRUE(tutor.WaitUntilQuiet());
+  EXPECT_EQ(tutor.Text(14, 32, 1), " ");
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
-// A window made too small: a note asks for a larger one, the screen comes back whole, and Ctrl-C
-// leaves from the note.
+// A window made too small: a note asks for a larger one, the screen comes back whole, Ctrl-C
+// leaves from the note, and a timed pause waits behind it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "harness/fault_programs.h"
 #include "harness/pty_session.h"
+#include "harness/scratch_bin.h"
 #include "harness/screen_shot.h"
 #include "harness/shell_run.h"
+#include "harness/walk_player.h"
+#include "toolkit/shared_state.h"
 
 namespace zewp::e2e {
 namespace {
@@ -75,6 +81,62 @@ TEST(FaultsE2e, CtrlCLeavesFromTheTooSmallNote) {
   s.Send("\x03");
   EXPECT_EQ(s.WaitForExit(kAtOnce), ExitStatus::Exited(130));
   EXPECT_TRUE(run.GivenBack());
+}
+
+// The lesson cannot move on unseen while the learner makes the window larger: a timed pause
+// waits behind the note, and once the screen is back it lasts its whole length again (a pause of
+// N clock seconds ends between N-1 and N seconds after it starts). LSN1B's pause of 2 seconds
+// after the Document Directory's disk space, and logo's card of 3.
+TEST(FaultsE2e, ATimedPauseWaitsBehindTheTooSmallNoteAndStartsAgainOnceTheScreenIsBack) {
+  struct Pause {
+    const char* what;
+    int seconds;
+    std::function<std::unique_ptr<PtySession>(ScratchBin&)> start;  // into the pause
+    const char* screen;                                             // a text of the paused screen
+    std::function<bool(const PtySession&, const ScratchBin&)> over;
+  };
+  const Pause pauses[] = {
+      {"LSN1B's disk space", 2,
+       [](ScratchBin& bin) {
+         std::unique_ptr<PtySession> s = StartWalk(bin, programs::WalkPart("LSN1B"));
+         PlayWalkSteps(*s, WalkUntil("LSN1B", "also shows how much of the"));
+         return s;
+       },
+       "also shows how much of the",
+       [](const PtySession& s, const ScratchBin&) {
+         return s.ScreenText().find("Press any key to continue.") != std::string::npos;
+       }},
+      {"logo's card", 3,
+       [](ScratchBin& bin) {
+         bin.AddStandIn("menu");
+         PtyOptions options{.program = bin.CopyProgram("logo")};
+         options.environment[toolkit::kStateVariable] = toolkit::EncodeState(ColorBlock("tutor"));
+         auto s = std::make_unique<PtySession>(options);
+         if (!s->WaitForText("T U T O R I A L")) ADD_FAILURE() << "no card";
+         return s;
+       },
+       "T U T O R I A L",
+       [](const PtySession&, const ScratchBin& bin) { return bin.ReceivedState("menu").has_value(); }},
+  };
+  for (const Pause& pause : pauses) {
+    SCOPED_TRACE(pause.what);
+    ScratchBin bin;
+    const std::unique_ptr<PtySession> s = pause.start(bin);
+    s->Resize(20, 60);
+    ASSERT_TRUE(s->WaitForText("Ctrl-C to leave."));
+    // Longer than the whole pause.
+    s->ReadFor(Timeout(pause.seconds * 1000 + 500));
+    EXPECT_FALSE(pause.over(*s, bin)) << "the pause ended behind the note";
+    s->Resize(25, 80);
+    ASSERT_TRUE(s->WaitForText(pause.screen));
+    const auto back = std::chrono::steady_clock::now();
+    s->ReadFor(Timeout((pause.seconds - 1) * 1000 - 200));
+    EXPECT_FALSE(pause.over(*s, bin)) << "the pause did not start again";
+    EXPECT_TRUE(s->WaitUntil([&] { return pause.over(*s, bin); }, Timeout(pause.seconds * 1000 + 2000)))
+        << s->ScreenText();
+    const auto lasted = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - back);
+    EXPECT_LE(lasted.count(), pause.seconds * 1000 + 1000);
+  }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The programs in real terminals as they come, read from the window's pixels: Debian's xterm in
 // its own TERM (xterm, 8 colours in its entry) without COLORTERM and once with
-// COLORTERM=truecolor, st, rxvt-unicode and mlterm, each with its font named and no other font
-// to be found. A learner's shell starts LSN1B and LSN1X; the test looks at the title line's
-// brown, the blinking "2% FULL", the selector band, the note box's double lines, the typing
-// cursor's scan lines and their blink, and the shell's own screen and cursor after Ctrl-C.
+// COLORTERM=truecolor, st, rxvt-unicode, mlterm and kitty (with TERM=xterm-256color, as many set
+// it), each with its font named and no other font to be found. A learner's shell starts LSN1B,
+// LSN1X and menu; the test looks at the title line's brown, the blinking "2% FULL", the selector
+// band, the note box's double lines, the typing cursor's scan lines and their blink, and the
+// shell's own screen and cursor (its shape, its blink and its colour) after Ctrl-C and after the
+// normal end, against the cursor before the start.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,8 +15,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "harness/program_environment.h"
@@ -137,19 +141,36 @@ std::vector<int> LitRowsOfCell(const Picture& picture, const Grid& grid, int row
   return RowsOfCell(picture, grid, row, column, Lit);
 }
 
-// The shapes the shell's cursor takes while it is watched, each as the pixel rows that stand out
-// from the shell's ground (the colour of its last cell): one when it holds still, its shape and
-// none when it blinks. Its shape and blink, not its colour: rxvt-unicode's own cursor colour
-// cannot be given back (it takes no OSC 112 and answers no query for it).
-std::set<std::vector<int>> CursorShapes(const TerminalWindow& window, const Grid& grid, int row, int column) {
-  std::set<std::vector<int>> shapes;
+// The looks the shell's cursor takes while it is watched: each the pixel rows that stand out from
+// the shell's ground (the colour of its last cell) and the commonest colour they stand out in. One
+// look when it holds still; its look and none when it blinks.
+using CursorLook = std::pair<std::vector<int>, std::uint32_t>;
+std::set<CursorLook> CursorLooks(const TerminalWindow& window, const Grid& grid, int row, int column) {
+  std::set<CursorLook> looks;
   const auto until = Clock::now() + kCursorWatch;
   do {
     const Picture shot = window.Shot();
     const std::uint32_t ground = shot.at(grid.X(80), grid.Y(25));
-    shapes.insert(RowsOfCell(shot, grid, row, column, [ground](std::uint32_t color) { return color != ground; }));
+    const std::vector<int> rows =
+        RowsOfCell(shot, grid, row, column, [ground](std::uint32_t color) { return color != ground; });
+    std::map<std::uint32_t, int> counts;
+    for (const int y : rows) {
+      for (int x = grid.X(column); x < grid.X(column + 1); ++x) {
+        if (const std::uint32_t color = shot.at(x, grid.Y(row) + y); color != ground) ++counts[color];
+      }
+    }
+    std::uint32_t color = ground;
+    for (int most = 0; const auto& [each, count] : counts) {
+      if (count > most) std::tie(color, most) = std::pair(each, count);
+    }
+    looks.insert({rows, color});
   } while (Clock::now() < until);
-  return shapes;
+  return looks;
+}
+
+std::ostream& operator<<(std::ostream& out, const std::set<CursorLook>& looks) {
+  for (const auto& [rows, color] : looks) out << List(rows) << " in " << Hex(color) << "; ";
+  return out;
 }
 
 // The row of the shell's prompt: the last row with anything in its first cell, on the shell's
@@ -186,6 +207,11 @@ struct TerminalCase {
   // The typing cursor as the PC's two scan lines at the cell's foot, or as the terminal's own
   // block where an underline would not be seen.
   bool underline_cursor = true;
+  // The underline's pixel rows at the cell's foot: the PC's two scan lines, or as thick as the
+  // terminal draws its own.
+  int underline_rows = 2;
+  // Added to the terminal's environment.
+  Environment environment = {};
 };
 
 void PrintTo(const TerminalCase& terminal, std::ostream* out) { *out << terminal.name; }
@@ -245,6 +271,7 @@ TEST_P(RealTerminalE2e, ThePcsScreenAsTheTerminalComes) {
                           {"LANG", "C.UTF-8"},
                           {"ZEWP_TUTORIAL_SOUND", "off"},
                           {"FONTCONFIG_FILE", fontconfig_file_}};
+  environment.insert(terminal.environment.begin(), terminal.environment.end());
   const toolkit::SharedState arriving{.ProgramName = "menu", .ColorMonitor = 1, .ColorAdapter = 1, .TutorFlag = 1};
   environment[toolkit::kStateVariable] = toolkit::EncodeState(arriving);
   const std::string title = std::string("zewp-") + terminal.name;
@@ -268,9 +295,9 @@ TEST_P(RealTerminalE2e, ThePcsScreenAsTheTerminalComes) {
       },
       &shell));
   // Watched until two watches agree: rxvt-unicode draws it hollow until its focus comes.
-  std::set<std::vector<int>> shell_cursor = CursorShapes(window, grid, 3, 3);
+  std::set<CursorLook> shell_cursor = CursorLooks(window, grid, 3, 3);
   for (int watch = 0; watch < 3; ++watch) {
-    const std::set<std::vector<int>> again = CursorShapes(window, grid, 3, 3);
+    const std::set<CursorLook> again = CursorLooks(window, grid, 3, 3);
     if (again == shell_cursor) break;
     shell_cursor = again;
   }
@@ -333,10 +360,10 @@ TEST_P(RealTerminalE2e, ThePcsScreenAsTheTerminalComes) {
   window.Type("LSN1X");
   window.Keys({"Return"});
   window.Keys({"x", "space", "space", "space", "space", "space", "x"});
-  std::vector<int> cursor = {grid.cell_height - 2, grid.cell_height - 1};
-  if (!terminal.underline_cursor) {
-    cursor.clear();
-    for (int row = 0; row < grid.cell_height; ++row) cursor.push_back(row);
+  std::vector<int> cursor;
+  for (int row = terminal.underline_cursor ? grid.cell_height - terminal.underline_rows : 0; row < grid.cell_height;
+       ++row) {
+    cursor.push_back(row);
   }
   bool seen_on = false;
   bool seen_off = false;
@@ -352,9 +379,23 @@ TEST_P(RealTerminalE2e, ThePcsScreenAsTheTerminalComes) {
   }));
   window.Keys({"ctrl+c"});
   EXPECT_TRUE(Await(window, shell_is_back));
-  // The shell's cursor as it was before the lesson, steady or blinking as the terminal had it.
+  // The shell's cursor as it was before the lesson: its shape, steady or blinking as the terminal
+  // had it, and its colour.
   const int prompt = PromptRow(window.Shot(), grid);
-  EXPECT_EQ(CursorShapes(window, grid, prompt, 3), shell_cursor) << "the shell's cursor on row " << prompt;
+  EXPECT_EQ(CursorLooks(window, grid, prompt, 3), shell_cursor) << "the shell's cursor on row " << prompt;
+
+  // The normal end: menu, and "2" to leave the tutorial.
+  window.Type("menu");
+  window.Keys({"Return"});
+  EXPECT_TRUE(
+      Await(window, [&](const Picture& shot) { return shell_is_back(shot).empty() ? "menu is not shown" : ""; }));
+  window.Keys({"2"});
+  EXPECT_TRUE(Await(window, [&](const Picture& shot) -> std::string {
+    if (const std::string differs = shell_is_back(shot); !differs.empty()) return differs;
+    return PromptRow(shot, grid) > prompt ? "" : "no prompt after menu";
+  }));
+  const int last_prompt = PromptRow(window.Shot(), grid);
+  EXPECT_EQ(CursorLooks(window, grid, last_prompt, 3), shell_cursor) << "the shell's cursor on row " << last_prompt;
 }
 
 // xterm's font of 9x15 cells, whose underline cursor is two scan lines (that of its default
@@ -371,19 +412,50 @@ INSTANTIATE_TEST_SUITE_P(
         TerminalCase{"Xterm", kXterm, kXtermFonts, std::nullopt, 0xAF5F00, true, true},
         TerminalCase{"XtermTruecolor", kXterm, kXtermFonts, "truecolor", 0xAA5500, true, true},
         // st gives TERM=st-256color.
-        TerminalCase{"St", {"/usr/bin/stterm", "-f", "DejaVu Sans Mono:pixelsize=16", "-g", "80x25+0+0"}, kDejaVu,
-                     std::nullopt, 0xAF5F00, false, false},
+        TerminalCase{"St",
+                     {"/usr/bin/stterm", "-f", "DejaVu Sans Mono:pixelsize=16", "-g", "80x25+0+0"},
+                     kDejaVu,
+                     std::nullopt,
+                     0xAF5F00,
+                     false,
+                     false},
         // rxvt-unicode gives TERM=rxvt-unicode-256color; it draws its cursor in its foreground
         // colour and ignores blinking text.
         TerminalCase{"RxvtUnicode",
                      {"/usr/bin/urxvt", "-fn", "xft:DejaVu Sans Mono:pixelsize=16", "-fb",
                       "xft:DejaVu Sans Mono:bold:pixelsize=16", "+sb", "-geometry", "80x25+0+0"},
-                     kDejaVu, std::nullopt, 0xAF5F00, true, true},
+                     kDejaVu,
+                     std::nullopt,
+                     0xAF5F00,
+                     true,
+                     true},
         // mlterm gives TERM=mlterm, whose entry has 8 colours: it is known by MLTERM. It draws an
         // underline cursor in its own foreground, black as it comes, and takes no colour for it:
         // its own block stays, steady.
-        TerminalCase{"Mlterm", {"/usr/bin/mlterm", "--sb=false", "-w", "16", "-g", "80x25+0+0"}, kDejaVu, std::nullopt,
-                     0xAF5F00, false, true, false}),
+        TerminalCase{"Mlterm",
+                     {"/usr/bin/mlterm", "--sb=false", "-w", "16", "-g", "80x25+0+0"},
+                     kDejaVu,
+                     std::nullopt,
+                     0xAF5F00,
+                     false,
+                     true,
+                     false},
+        // kitty, with TERM=xterm-256color: known by its mark, KITTY_WINDOW_ID, as it ignores blinking
+        // text; 24-bit colour by its COLORTERM. It draws with OpenGL: Mesa's software renderer here.
+        // Its own configuration left out, and its shell integration, which changes the cursor at
+        // the prompt; at 80x25, not the 71x20 it opens at. Its underline cursor is 2 points thick.
+        TerminalCase{"KittyAsXterm",
+                     {"/usr/bin/kitty", "--config", "NONE", "-o", "term=xterm-256color", "-o",
+                      "shell_integration=disabled", "-o", "remember_window_size=no", "-o", "initial_window_width=80c",
+                      "-o", "initial_window_height=25c", "-o", "font_family=DejaVu Sans Mono", "-o", "font_size=12"},
+                     kDejaVu,
+                     std::nullopt,
+                     0xAA5500,
+                     true,
+                     true,
+                     true,
+                     3,
+                     {{"LIBGL_ALWAYS_SOFTWARE", "1"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

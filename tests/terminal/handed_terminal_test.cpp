@@ -41,6 +41,10 @@ TEST(HandOverFound, OnlyATerminalLeftAsAHandOverLeavesItTakesTheVariables) {
     std::optional<termios> now;
     bool taken;
     bool alternate = false;
+    const char* cursor = nullptr;
+    HandedCursor found_cursor = {};
+    const char* typed = nullptr;
+    std::string typed_ahead = {};
   };
   const Case cases[] = {
       {"a hand-over on the alternate screen", "alternate", original.c_str(), RawModes(), true, true},
@@ -58,14 +62,47 @@ TEST(HandOverFound, OnlyATerminalLeftAsAHandOverLeavesItTakesTheVariables) {
       {"line editing on", "alternate", original.c_str(), RawBut(ICANON), false},
       {"signals from keys on", "alternate", original.c_str(), RawBut(ISIG), false},
       {"modes that cannot be read", "alternate", original.c_str(), std::nullopt, false},
+      // The cursor the first program found, and the keys typed ahead, travel along; of another
+      // form they are unknown, and none.
+      {"the cursor found",
+       "alternate",
+       original.c_str(),
+       RawModes(),
+       true,
+       true,
+       "2;rgb:ffff/ffff/ffff;",
+       {{2, "rgb:ffff/ffff/ffff"}}},
+      {"the cursor's style, its answers still to come",
+       "normal",
+       original.c_str(),
+       RawModes(),
+       true,
+       false,
+       "1;;5000",
+       {{1, std::nullopt}, 5000}},
+      {"a cursor of another form", "normal", original.c_str(), RawModes(), true, false, "2;rgb:0/0/0\x1b[2J;"},
+      {"keys typed ahead",
+       "normal",
+       original.c_str(),
+       RawModes(),
+       true,
+       false,
+       nullptr,
+       {},
+       "1b5b43231b",
+       "\x1b[C#\x1b"},
+      {"keys of another form", "normal", original.c_str(), RawModes(), true, false, nullptr, {}, "1b5b4"},
+      {"keys set from outside", "normal", other.c_str(), CookedModes(), false, false, nullptr, {}, "61"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::optional<HandedTerminal> found = HandOverFound(c.screen, c.modes, c.now);
+    const std::optional<HandedTerminal> found = HandOverFound({c.screen, c.modes, c.cursor, c.typed}, c.now);
     ASSERT_EQ(found.has_value(), c.taken);
     if (!found) continue;
     EXPECT_EQ(found->alternate_screen, c.alternate);
     EXPECT_EQ(ModesText(found->original_modes), original);
+    EXPECT_EQ(found->cursor, c.found_cursor);
+    EXPECT_EQ(found->typed_ahead, c.typed_ahead);
   }
 }
 

@@ -366,6 +366,50 @@ TEST(KeyDecoder, BurstOfMixedKeysInOddChunksLosesNone) {
   EXPECT_EQ(keys, expected);
 }
 
+// After the questions at start: the terminal's answers come among the keys typed meanwhile, and
+// a report of the cursor's position, asked last, ends the wait for them.
+TEST(KeyDecoder, AwaitedAnswersAreSetApartWholeAndNeverTakenAsKeys) {
+  const std::string style = "\x1bP1$r2 q\x1b\\";
+  const std::string color = "\x1b]12;rgb:cccc/cccc/cccc\x1b\\";
+  const std::string palette = "\x1b]4;0;rgb:0/0/0\x07";
+  const std::string position = "\x1b[1;2R";  // the form of Shift-F3 too
+  struct AnswerCase {
+    const char* what;
+    std::string bytes;
+    Milliseconds awaited_until;
+    Keys keys;
+    std::vector<std::string> answers;
+  };
+  const AnswerCase cases[] = {
+      {"answers among keys, then the same report as a key",
+       "x" + style + color + palette + "y" + position + position,
+       5000,
+       {Key::Char('x'), Key::Char('y'), F(3)},
+       {style, color, palette, position}},
+      {"not awaited: Escape and the letter, as Alt-P",
+       "\x1bPq",
+       0,
+       {keys::kEscape, Key::Char('P'), Key::Char('q')},
+       {}},
+      {"awaited, Alt-P alone: the same once the delay has passed", "\x1bP", 5000, {keys::kEscape, Key::Char('P')}, {}},
+      {"a string broken off by a key's sequence", "\x1bP1$r\x1bOC", 5000, {keys::kRight}, {}},
+  };
+  for (const AnswerCase& c : cases) {
+    KeyDecoder decoder;
+    if (c.awaited_until > 0) decoder.AwaitAnswers(c.awaited_until);
+    EXPECT_EQ(DecodeAll(decoder, c.bytes), c.keys) << c.what;
+    EXPECT_EQ(decoder.TakeAnswers(), c.answers) << c.what;
+  }
+  // Awaited no longer once the time is up.
+  KeyDecoder late;
+  late.AwaitAnswers(500);
+  late.Feed(style, 600);
+  Keys keys;
+  while (auto key = late.Next(2000)) keys.push_back(*key);
+  EXPECT_TRUE(late.TakeAnswers().empty());
+  EXPECT_EQ(keys.front(), keys::kEscape);
+}
+
 TEST(KeyDecoder, AnyByteStreamGivesOnlyWellFormedKeys) {
   std::mt19937 random(2024);
   KeyDecoder decoder;

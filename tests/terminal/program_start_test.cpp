@@ -62,11 +62,27 @@ TEST(CheckArguments, HelpAndVersionTexts) {
   EXPECT_TRUE(help.starts_with("Usage: zewp-tutorial [--help | --version]\nThe start program of the tutorial.\n"))
       << help;
   EXPECT_EQ(CheckArguments(kTutor, "zewp-tutorial", {"-h"}).output, help);
-  for (const char* part :
-       {"no arguments", "-h, --help", "ZEWP_TUTORIAL_STATE", "ZEWP_TUTORIAL_SCREEN", "ZEWP_TUTORIAL_MODES",
-        "not to be set by hand", "ZEWP_TUTORIAL_SOUND", "speaker, bell, flash, off or silent", "NO_COLOR", "COLORTERM",
-        "ZEWP_TUTORIAL_COLORS", "16, 256 or 24bit", "ZEWP_TUTORIAL_BLINK", "terminal or drawn", "ZEWP_TUTORIAL_PAUSES",
-        "hold or timed", "ESCDELAY", "(default: 50)", "TERM"}) {
+  for (const char* part : {"no arguments",
+                           "-h, --help",
+                           "ZEWP_TUTORIAL_STATE",
+                           "ZEWP_TUTORIAL_SCREEN",
+                           "ZEWP_TUTORIAL_MODES",
+                           "ZEWP_TUTORIAL_CURSOR",
+                           "ZEWP_TUTORIAL_TYPED",
+                           "not to be set by hand",
+                           "ZEWP_TUTORIAL_SOUND",
+                           "speaker, bell, flash, off or silent",
+                           "NO_COLOR",
+                           "COLORTERM",
+                           "ZEWP_TUTORIAL_COLORS",
+                           "16, 256 or 24bit",
+                           "ZEWP_TUTORIAL_BLINK",
+                           "terminal or drawn",
+                           "ZEWP_TUTORIAL_PAUSES",
+                           "hold or timed",
+                           "ESCDELAY",
+                           "(default: 50)",
+                           "TERM"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }

@@ -1,15 +1,19 @@
 #include "terminal/sound/sound.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "terminal/settings/tutorial_settings.h"
 #include "terminal/sound/alsa_speaker.h"
+#include "terminal/sound/sound_places.h"
 
 namespace zewp::terminal {
 namespace {
@@ -59,6 +63,21 @@ TEST(Sound, SettingChoosesTheCardTheBellTheFlashOrSilence) {
     EXPECT_EQ(flashes, c.flashes);
     EXPECT_EQ(opened, c.card_opened);
   }
+}
+
+// Only a look at the places: the first tone on a machine without sound loads nothing.
+TEST(SoundMayBeThere, NamedOrOnePlaceThere) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zewp-sound-places-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "native") << "";
+  const std::string missing = (folder / "missing").string();
+  const std::string there = (folder / "native").string();
+  EXPECT_FALSE(SoundMayBeThere({}));
+  EXPECT_FALSE(SoundMayBeThere({.paths = {missing}}));
+  EXPECT_TRUE(SoundMayBeThere({.paths = {missing, there}}));
+  EXPECT_TRUE(SoundMayBeThere({.named = true, .paths = {missing}}));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ TEST(TakeTerminalEnvironment, EachVariableInItsPlace) {
       {"MLTERM", "3.9.0"},
       {"STY", "1234.pts-0.host"},
       {"TMUX", "/tmp/tmux-0/default,1,0"},
+      {"KITTY_WINDOW_ID", "1"},
+      {"ALACRITTY_SOCKET", "/tmp/Alacritty-1.sock"},
+      {"COLORFGBG", "0;default;15"},
       {"NO_COLOR", ""},
       {"COLORTERM", "truecolor"},
       {"ESCDELAY", "25"},
@@ -66,6 +69,9 @@ TEST(TakeTerminalEnvironment, EachVariableInItsPlace) {
   EXPECT_TRUE(terminal.mlterm);
   EXPECT_TRUE(terminal.screen_session);
   EXPECT_TRUE(terminal.tmux_session);
+  EXPECT_TRUE(terminal.kitty_window);
+  EXPECT_TRUE(terminal.alacritty_window);
+  EXPECT_EQ(environment.colorfgbg, "0;default;15");
   EXPECT_EQ(environment.no_color, "");  // set, though empty
   EXPECT_EQ(environment.colorterm, "truecolor");
   EXPECT_EQ(environment.escape_delay, "25");
@@ -84,7 +90,10 @@ TEST(TakeTerminalEnvironment, NothingSetIsNoneAtAll) {
   const ProcessEnvironment set({{"LANG", "C"}});
   const TerminalEnvironment environment = TakeTerminalEnvironment(-1);
   EXPECT_EQ(environment.terminal.term, "");
-  EXPECT_FALSE(environment.terminal.mlterm || environment.terminal.screen_session || environment.terminal.tmux_session);
+  EXPECT_FALSE(environment.terminal.mlterm || environment.terminal.screen_session ||
+               environment.terminal.tmux_session || environment.terminal.kitty_window ||
+               environment.terminal.alacritty_window);
+  EXPECT_EQ(environment.colorfgbg, std::nullopt);
   EXPECT_EQ(environment.no_color, std::nullopt);
   EXPECT_EQ(environment.escape_delay, std::nullopt);
   EXPECT_TRUE(environment.tutorial_settings.empty());
@@ -95,11 +104,14 @@ TEST(TakeTerminalEnvironment, NothingSetIsNoneAtAll) {
 // The hand-over's variables reach no program the lessons do not start, whether or not they were
 // taken: here no terminal was handed over (fd -1 has no modes).
 TEST(TakeTerminalEnvironment, TheHandOversVariablesAreTakenOut) {
-  const ProcessEnvironment set({{"ZEWP_TUTORIAL_SCREEN", "alternate"}, {"ZEWP_TUTORIAL_MODES", "500:5:bf:8a3b"}});
+  const ProcessEnvironment set({{"ZEWP_TUTORIAL_SCREEN", "alternate"},
+                                {"ZEWP_TUTORIAL_MODES", "500:5:bf:8a3b"},
+                                {"ZEWP_TUTORIAL_CURSOR", "2;"}});
   const TerminalEnvironment environment = TakeTerminalEnvironment(-1);
   EXPECT_FALSE(environment.handed);
   EXPECT_EQ(getenv("ZEWP_TUTORIAL_SCREEN"), nullptr);
   EXPECT_EQ(getenv("ZEWP_TUTORIAL_MODES"), nullptr);
+  EXPECT_EQ(getenv("ZEWP_TUTORIAL_CURSOR"), nullptr);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace zewp::terminal {
 namespace {
@@ -50,6 +53,15 @@ class TerminalInputTest : public ::testing::Test, public TerminalInput::Listener
   void CtrlZ() override { ++suspends_; }
   void TerminalGone() override { throw Gone{}; }
   bool DroppingKeys() override { return dropping_; }
+  bool DeadlineHeld() override { return held_; }
+  void Answered(std::string_view answer) override { answers_.emplace_back(answer); }
+
+  // A decoder that awaits answers for the time given.
+  static KeyDecoder AwaitingFor(Milliseconds patience) {
+    KeyDecoder decoder(KeyDecoder::Options{kEscapeDelay});
+    decoder.AwaitAnswers(MonotonicNow() + patience);
+    return decoder;
+  }
 
   static std::array<int, 2> Pipe(int flags) {
     std::array<int, 2> ends{-1, -1};
@@ -63,6 +75,8 @@ class TerminalInputTest : public ::testing::Test, public TerminalInput::Listener
   int signals_ = 0;
   int suspends_ = 0;
   bool dropping_ = false;
+  std::atomic<bool> held_ = false;
+  std::vector<std::string> answers_;
 };
 
 Milliseconds ThreadCpuMilliseconds() {
@@ -133,6 +147,66 @@ TEST_F(TerminalInputTest, KeysTypedWhileDroppingAreLostAndTheNextKeysCount) {
   dropping_ = true;
   Type("\x03");
   EXPECT_THROW(input_.ReadKey(std::nullopt), Interrupted);
+}
+
+// As while a window too small hides the screen: the wait outlasts its deadline until the
+// listener lets it go (a resize wakes it), and then the deadline has passed.
+TEST_F(TerminalInputTest, AHeldDeadlinePassesOnlyOnceTheListenerLetsItGo) {
+  held_ = true;
+  std::thread resize([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    held_ = false;
+    ASSERT_EQ(write(wake_[1], "\x1c", 1), 1);
+  });
+  const Milliseconds start = MonotonicNow();
+  const Milliseconds deadline = start + 50;
+  // Answered by the key the listener types after the signal, not by the deadline.
+  EXPECT_EQ(input_.ReadKey(deadline), Key::Char('w'));
+  EXPECT_GE(MonotonicNow() - start, 200);
+  resize.join();
+  EXPECT_EQ(input_.ReadKey(deadline), std::nullopt);
+}
+
+// Before an ending: the answers still to come are read, up to the report of the cursor's
+// position; keys typed among them are kept for the next wait, in order.
+TEST_F(TerminalInputTest, AwaitingTheAnswersReadsThemAndKeepsTheKeysTypedAmongThem) {
+  TerminalInput input(terminal_[0], wake_[0], AwaitingFor(5000), *this);
+  Type("a\x1bP1$r2 q\x1b\\b\x1b]12;rgb:0/0/0\x07");
+  std::thread late([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Type("\x1b[24;1Rc");
+  });
+  const Milliseconds start = MonotonicNow();
+  input.AwaitAnswers();
+  late.join();
+  EXPECT_LT(MonotonicNow() - start, 2000);
+  EXPECT_EQ(answers_, (std::vector<std::string>{"\x1bP1$r2 q\x1b\\", "\x1b]12;rgb:0/0/0\x07", "\x1b[24;1R"}));
+  EXPECT_EQ(input.ReadKey(std::nullopt), Key::Char('a'));
+  EXPECT_EQ(input.ReadKey(std::nullopt), Key::Char('b'));
+  EXPECT_EQ(input.ReadKey(std::nullopt), Key::Char('c'));
+
+  // A terminal that answers nothing keeps the ending waiting no longer than the patience given.
+  TerminalInput silent(terminal_[0], wake_[0], AwaitingFor(100), *this);
+  const Milliseconds before = MonotonicNow();
+  silent.AwaitAnswers();
+  EXPECT_GE(MonotonicNow() - before, 90);
+  EXPECT_LT(MonotonicNow() - before, 1000);
+}
+
+// What is waiting is read at once; what a hand-over comes before goes to the next program, which
+// takes it first, before the terminal's own.
+TEST_F(TerminalInputTest, BytesReadAheadOfAHandOverGoToTheNextProgramFirst) {
+  Type("\x1b[Cab\x1b[");
+  EXPECT_EQ(input_.ReadKey(std::nullopt), keys::kRight);
+  const std::string unread = input_.TakeUnread();
+  EXPECT_EQ(unread, "ab\x1b[");
+  TerminalInput next(terminal_[0], wake_[0], KeyDecoder(KeyDecoder::Options{kEscapeDelay}), *this, unread);
+  Type("D\x03");
+  EXPECT_EQ(next.ReadKey(std::nullopt), Key::Char('a'));
+  EXPECT_EQ(next.ReadKey(std::nullopt), Key::Char('b'));
+  // The sequence cut by the hand-over is finished by the terminal's bytes after it.
+  EXPECT_EQ(next.ReadKey(std::nullopt), keys::kLeft);
+  EXPECT_THROW(next.ReadKey(std::nullopt), Interrupted);
 }
 
 TEST_F(TerminalInputTest, TheEndOfTheTerminalIsToldNotWaitedOn) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,21 @@ TEST(SettingsFor, TheCursorAndTheBlinkOfTheTerminalsAsTheyCome) {
       {{.term = "screen", .vte_version = "7006", .screen_session = true}, false, kUnderline, kDefault, false, kOwn},
       {{.term = "screen.rxvt-unicode-256color", .screen_session = true}, false, kUnderline, kDefault, false, kOwn},
       {{.term = "screen", .term_program = "tmux"}, false, kUnderline, kDefault, false, kOwn},  // tmux's own TERM
+      // kitty and alacritty by their marks, whatever TERM they were given, and a multiplexer in them.
+      {{.term = "xterm-256color", .kitty_window = true}, true, kUnderline, "\x1b[2 q", false, kDrawn},
+      {{.term = "xterm-256color", .alacritty_window = true}, true, kUnderline, "\x1b[2 q", false, kDrawn},
+      {{.term = "tmux-256color", .tmux_session = true, .kitty_window = true},
+       true,
+       kUnderline,
+       "\x1b[2 q",
+       false,
+       kDrawn},
+      {{.term = "screen", .screen_session = true, .alacritty_window = true},
+       false,
+       kUnderline,
+       kDefault,
+       false,
+       kDrawn},
   };
   for (const Case& c : cases) {
     TerminalEnvironment environment = Utf8Locale();
@@ -193,6 +210,7 @@ TEST(SettingsFor, TheCursorAndTheBlinkOfTheTerminalsAsTheyCome) {
     SCOPED_TRACE("TERM " + t.term + ", TERM_PROGRAM " + t.term_program + ", VTE_VERSION " + t.vte_version +
                  ", KONSOLE_VERSION " + t.konsole_version + (t.screen_session ? ", STY" : "") +
                  (t.tmux_session ? ", TMUX" : "") + (t.mlterm ? ", MLTERM" : "") +
+                 (t.kitty_window ? ", KITTY_WINDOW_ID" : "") + (t.alacritty_window ? ", ALACRITTY_WINDOW_ID" : "") +
                  (c.entry_has_style ? ", the entry's Ss" : ""));
     EXPECT_EQ(settings.writer.set_cursor_style ? settings.writer.set_cursor_style(3) : "", c.style_3);
     EXPECT_EQ(settings.reset_cursor_style, c.reset);
@@ -226,6 +244,133 @@ TEST(SettingsFor, TheBlinkSettingForcesEitherWay) {
     Set(environment, SettingId::kBlink, c.setting);
     EXPECT_EQ(SettingsFor(environment, Xterm()).blink, c.blink) << c.term << " " << c.setting.value_or("(unset)");
   }
+}
+
+// Asked at start: what the program changes of the cursor, where the terminal can tell it, then
+// the cursor's position, whose report ends the wait for the answers; nothing after a hand-over.
+TEST(SettingsFor, TheQuestionsAskWhatTheProgramChangesWhereTheTerminalCanTell) {
+  constexpr const char* kStyle = "\x1bP$q q\x1b\\";
+  constexpr const char* kPosition = "\x1b[6n";
+  struct Case {
+    TerminalIdentity terminal;
+    bool entry_has_style;
+    std::optional<std::string> colorfgbg;
+    std::string questions;
+    std::optional<int> palette_entry = std::nullopt;
+  } cases[] = {
+      {{.term = "xterm-256color"}, true, std::nullopt, std::string(kStyle) + kPosition},
+      {{.term = "xterm-kitty"}, false, std::nullopt, std::string(kStyle) + kPosition},
+      {{.term = "st-256color"}, false, std::nullopt, std::string(kStyle) + kPosition},
+      // rxvt-unicode answers neither DECRQSS nor OSC 12: its cursor is its foreground's colour.
+      {{.term = "rxvt-unicode-256color"}, false, "0;default;15", std::string("\x1b]4;0;?\x07") + kPosition, 0},
+      {{.term = "rxvt-unicode-256color"}, false, "12;0", std::string("\x1b]4;12;?\x07") + kPosition, 12},
+      {{.term = "rxvt-unicode-256color"}, false, "default;default", ""},
+      {{.term = "rxvt-unicode-256color"}, false, "16;0", ""},
+      {{.term = "rxvt-unicode-256color"}, false, std::nullopt, ""},
+      // A multiplexer answers for itself; GNU screen would print the question.
+      {{.term = "tmux-256color", .tmux_session = true}, true, std::nullopt, ""},
+      {{.term = "screen.xterm-256color", .screen_session = true}, true, std::nullopt, ""},
+      // Nothing of the cursor is changed, so nothing is asked.
+      {{.term = "mlterm", .mlterm = true}, false, std::nullopt, ""},
+      {{.term = "linux"}, false, std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    TerminalEnvironment environment = Utf8Locale();
+    environment.terminal = c.terminal;
+    environment.colorfgbg = c.colorfgbg;
+    DatabaseAnswers answers = Xterm();
+    if (!c.entry_has_style) {
+      answers.set_cursor_style.clear();
+      answers.reset_cursor_style.clear();
+    }
+    SCOPED_TRACE(c.terminal.term + " " + c.colorfgbg.value_or("(no COLORFGBG)"));
+    const TerminalSettings settings = SettingsFor(environment, answers);
+    EXPECT_EQ(EscapedText(settings.questions), EscapedText(c.questions));
+    EXPECT_EQ(settings.cursor_palette_entry, c.palette_entry);
+    environment.handed = HandedTerminal{};
+    EXPECT_EQ(SettingsFor(environment, answers).questions, "");
+  }
+}
+
+// What the terminal told is given back in place of the defaults, by the program that asked and
+// by one handed the terminal after it; only what the program changes.
+TEST(SettingsFor, TheCursorTheTerminalToldOfIsGivenBack) {
+  const FoundCursor found{1, "rgb:0000/0000/0000"};
+  struct Case {
+    const char* term;
+    std::string style;
+    std::string color;
+  } cases[] = {
+      {"xterm-256color", "\x1b[1 q", ""},
+      {"rxvt-unicode-256color", "\x1b[1 q", "\x1b]12;rgb:0000/0000/0000\x07"},
+      {"mlterm", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.term);
+    TerminalEnvironment environment = Utf8Locale();
+    environment.terminal.term = c.term;
+    environment.terminal.mlterm = std::string_view(c.term) == "mlterm";
+    DatabaseAnswers answers = Xterm();
+    if (std::string_view(c.term) != "xterm-256color") {
+      answers.set_cursor_style.clear();
+      answers.reset_cursor_style.clear();
+    }
+    TerminalSettings asked = SettingsFor(environment, answers);
+    const std::string default_color = asked.reset_cursor_color;
+    TakeFoundCursor(found, asked);
+    environment.handed = HandedTerminal{.cursor = {found}};
+    const TerminalSettings handed = SettingsFor(environment, answers);
+    for (const TerminalSettings* settings : {static_cast<const TerminalSettings*>(&asked), &handed}) {
+      EXPECT_EQ(settings->reset_cursor_style, c.style);
+      EXPECT_EQ(settings->reset_cursor_color, c.color.empty() ? default_color : c.color);
+      EXPECT_EQ(settings->found_cursor, found);
+    }
+  }
+}
+
+// Without `altscreen on`, GNU screen gives no alternate screen though its entry has one: the
+// screen is cleared before the entry's way back, so that no picture stays around the prompt.
+TEST(SettingsFor, InsideGnuScreenTheScreenIsClearedBeforeTheWayBack) {
+  TerminalEnvironment environment = Utf8Locale();
+  environment.terminal = {.term = "screen.xterm-256color", .screen_session = true};
+  EXPECT_EQ(SettingsFor(environment, Xterm()).leave_alternate, "\x1b[H\x1b[2J\x1b[?1049l\x1b[23;0;0t");
+  environment.terminal = {.term = "screen.xterm-256color"};  // not inside screen: tmux with screen's TERM
+  EXPECT_EQ(SettingsFor(environment, Xterm()).leave_alternate, "\x1b[?1049l\x1b[23;0;0t");
+}
+
+// Where the first tone looks for a sound device before it loads the sound library.
+TEST(SettingsFor, TheSoundPlacesFromTheEnvironment) {
+  const auto has = [](const SoundPlaces& places, const std::string& path) {
+    return std::find(places.paths.begin(), places.paths.end(), path) != places.paths.end();
+  };
+  TerminalEnvironment environment = Utf8Locale();
+  environment.user_id = 1000;
+  SoundPlaces places = SettingsFor(environment, Xterm()).sound_places;
+  EXPECT_FALSE(places.named);
+  for (const char* path : {"/dev/snd/controlC0", "/dev/snd/controlC31", "/run/user/1000/pulse/native",
+                           "/run/user/1000/pipewire-0", "/run/pulse/native", "/etc/asound.conf"}) {
+    EXPECT_TRUE(has(places, path)) << path;
+  }
+  EXPECT_FALSE(has(places, "/.asoundrc"));
+
+  environment.runtime_folder = "/run/user/42";
+  environment.database_folders.home = "/home/learner";
+  places = SettingsFor(environment, Xterm()).sound_places;
+  EXPECT_TRUE(has(places, "/run/user/42/pulse/native"));
+  EXPECT_TRUE(has(places, "/home/learner/.asoundrc"));
+  EXPECT_FALSE(has(places, "/run/user/1000/pulse/native"));
+
+  for (std::optional<std::string> TerminalEnvironment::*named :
+       {&TerminalEnvironment::pulse_server, &TerminalEnvironment::pipewire_remote, &TerminalEnvironment::alsa_config}) {
+    TerminalEnvironment naming = environment;
+    naming.*named = "";
+    EXPECT_FALSE(SettingsFor(naming, Xterm()).sound_places.named);
+    naming.*named = "tcp:192.0.2.1";
+    EXPECT_TRUE(SettingsFor(naming, Xterm()).sound_places.named);
+  }
+  // The bell needs no sound device.
+  Set(environment, SettingId::kSound, "bell");
+  EXPECT_TRUE(SettingsFor(environment, Xterm()).sound_places.paths.empty());
 }
 
 TEST(SettingsFor, AnEntrysOwnSsIsUsedAsItIsAndAKnownTerminalCompletesSe) {

@@ -9,6 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -39,14 +43,32 @@ struct Ended {
   int wait_status = 0;
   std::string terminal;  // what reached the "terminal"
   std::string errors;    // stderr
+  bool hung = false;     // still running after kWaitForTheChild, then killed
 };
 
-std::string ReadAll(int fd) {
-  std::string text;
-  char buffer[4096];
-  ssize_t got;
-  while ((got = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(got));
-  return text;
+// Far longer than any child here takes, loaded machine or not.
+constexpr int kWaitForTheChild = 20'000;
+
+// Reads both pipes to their ends, or until the time is up; false then.
+bool ReadBoth(int terminal_fd, int errors_fd, std::string& terminal, std::string& errors) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitForTheChild);
+  pollfd fds[2] = {{terminal_fd, POLLIN, 0}, {errors_fd, POLLIN, 0}};
+  std::string* texts[2] = {&terminal, &errors};
+  while (fds[0].fd >= 0 || fds[1].fd >= 0) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || poll(fds, 2, static_cast<int>(left.count())) == 0) return false;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buffer[4096];
+      const ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
+      if (got > 0) {
+        texts[i]->append(buffer, static_cast<std::size_t>(got));
+      } else if (got == 0 || errno != EINTR) {
+        fds[i].fd = -1;
+      }
+    }
+  }
+  return true;
 }
 
 // The body runs in a child with the handlers installed, in its own process group; the child
@@ -74,8 +96,10 @@ Ended RunInChild(const std::function<void()>& before_install, const std::functio
   close(errors[1]);
   Ended ended;
   ended.pid = pid;
-  ended.terminal = ReadAll(terminal[0]);
-  ended.errors = ReadAll(errors[0]);
+  if (!ReadBoth(terminal[0], errors[0], ended.terminal, ended.errors)) {
+    ended.hung = true;
+    kill(pid, SIGKILL);
+  }
   close(terminal[0]);
   close(errors[0]);
   waitpid(pid, &ended.wait_status, 0);
@@ -132,6 +156,29 @@ TEST(EndingSignals, TheSanitizerBuildChecksLeaksOnTheWayOutThroughASignal) {
   // The end a leak gets at exit, in place of the signal's.
   EXPECT_TRUE(WIFEXITED(leaking.wait_status) && WEXITSTATUS(leaking.wait_status) != 0) << leaking.wait_status;
   EXPECT_EQ(leaking.terminal, kGivenBack);
+}
+
+#ifdef ZEWP_SANITIZED
+// The leak check at exit asks the program whether it is turned off while it holds its lock: told
+// to, a child raises SIGTERM there, as a signal that comes while exit() checks for leaks would.
+std::atomic<bool> g_signal_in_the_check_at_exit = false;
+extern "C" int __lsan_is_turned_off() {
+  if (g_signal_in_the_check_at_exit.exchange(false)) raise(SIGTERM);
+  return 0;
+}
+#endif
+
+TEST(EndingSignals, ASignalWhileExitChecksForLeaksEndsTheProgramByIt) {
+  if (!kSanitized) GTEST_SKIP() << "only the sanitizer build checks leaks";
+#ifdef ZEWP_SANITIZED
+  const Ended ended = RunInChild([] {
+    g_signal_in_the_check_at_exit = true;
+    std::exit(0);
+  });
+  ASSERT_FALSE(ended.hung) << "the program hung in its ending";
+  EXPECT_TRUE(EndedBy(ended, SIGTERM)) << ended.wait_status << ended.errors;
+  EXPECT_EQ(ended.terminal, kGivenBack);
+#endif
 }
 
 TEST(EndingSignals, ASignalIgnoredAtStartStaysIgnored) {

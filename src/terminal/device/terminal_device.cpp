@@ -13,6 +13,7 @@
 
 #include "terminal/database/database_answers.h"
 #include "terminal/database/terminfo.h"
+#include "terminal/input/terminal_answers.h"
 #include "terminal/output/drawn_blink.h"
 #include "terminal/output/escaped_text.h"
 #include "terminal/output/reverse_video.h"
@@ -22,6 +23,7 @@
 #include "terminal/process/sibling_program.h"
 #include "terminal/process/terminal_restore.h"
 #include "terminal/process/terminal_signals.h"
+#include "toolkit/painting.h"
 
 namespace zewp::terminal {
 namespace {
@@ -33,12 +35,17 @@ constexpr int kHangUpStatus = 129;
 constexpr std::size_t kLongestTermShown = 64;
 // Where the entry cannot tell how the terminal's own screen comes back.
 constexpr const char* kAnsiLeaveAlternate = "\x1b[?1049l";
+// How long the answers to the questions asked at start may take: a terminal answers in a moment,
+// and one that never does keeps only an ending this early waiting, at most this long.
+constexpr toolkit::Milliseconds kAnswersPatience = 1000;
 
 }  // namespace
 
-std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
-    std::string_view program_name, const char* argv0, std::span<const toolkit::Program> set,
-    const TerminalEnvironment& environment) {
+std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(std::string_view program_name,
+                                                                                const char* argv0,
+                                                                                std::span<const toolkit::Program> set,
+                                                                                const TerminalEnvironment& environment,
+                                                                                bool warnings_written) {
   const std::string name(program_name);
   const std::string& term_value = environment.terminal.term;
   if (term_value.empty()) return name + ": TERM is not set, so the terminal type is unknown";
@@ -65,7 +72,8 @@ std::variant<std::unique_ptr<TerminalDevice>, std::string> TerminalDevice::Open(
   TerminalSettings settings = SettingsFor(environment, answers);
   // After a hand-over the terminal is raw already; the modes to give back came with it.
   restore::SaveModes(kInputFd, kOutputFd, environment.handed ? environment.handed->original_modes : modes_now);
-  return std::unique_ptr<TerminalDevice>(new TerminalDevice(program_name, argv0, set, std::move(settings)));
+  return std::unique_ptr<TerminalDevice>(
+      new TerminalDevice(program_name, argv0, set, std::move(settings), warnings_written));
 }
 
 std::string TerminalDevice::HandedTerminalGiveBack(const TerminalEnvironment& environment) {
@@ -80,17 +88,21 @@ std::string TerminalDevice::HandedTerminalGiveBack(const TerminalEnvironment& en
 }
 
 TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0, std::span<const toolkit::Program> set,
-                               TerminalSettings settings)
+                               TerminalSettings settings, bool warnings_written)
     : program_name_(program_name), argv0_(argv0 ? argv0 : ""), set_(set), settings_(std::move(settings)) {
   sound_ = MakeSound(
-      settings_.sound, [](std::string_view bytes) { WriteAll(kOutputFd, bytes); }, [this] { Flash(); });
+      settings_.sound, [](std::string_view bytes) { WriteAll(kOutputFd, bytes); }, [this] { Flash(); },
+      DefaultSoundCard(settings_.sound_places));
 
   ReadTerminalSize();
   UpdateRestoreBytes();
   signals::Install();
   KeyDecoder decoder(KeyDecoder::Options{settings_.escape_delay});
   for (const KeySequence& sequence : settings_.key_sequences) decoder.AddSequence(sequence.bytes, sequence.key);
-  input_.emplace(kInputFd, signals::WakeFd(), std::move(decoder), static_cast<TerminalInput::Listener&>(*this));
+  if (!settings_.questions.empty()) settings_.answers_until = MonotonicNow() + kAnswersPatience;
+  if (settings_.answers_until) decoder.AwaitAnswers(*settings_.answers_until);
+  input_.emplace(kInputFd, signals::WakeFd(), std::move(decoder), static_cast<TerminalInput::Listener&>(*this),
+                 std::move(settings_.typed_ahead));
   // What the program before held back across its exec comes now that the handlers are in, and so
   // does whatever came blocked by another way (a hand-over refused from a terminal put back to
   // cooked meanwhile, a launcher that blocks them).
@@ -98,6 +110,13 @@ TerminalDevice::TerminalDevice(std::string_view program_name, const char* argv0,
   // Started in the background (tutor &): stopped until it has the terminal, as SIGTTOU would.
   if (!WaitForForeground()) TerminalGone();
   restore::EnterRawMode();
+  // Asked before anything changes what they ask about; the answers come as the keys do.
+  if (!settings_.questions.empty()) Write(settings_.questions);
+  if (warnings_written && !settings_.alternate_screen) {
+    // The clearing below would wipe the warnings before the learner has read them.
+    Write(std::string(toolkit::kContinuePrompt));
+    input_->ReadKey(std::nullopt);
+  }
   if (!settings_.screen_inherited) {
     Write(settings_.enter_alternate + settings_.set_cursor_color + settings_.reset_attributes + settings_.clear);
   }
@@ -119,6 +138,15 @@ void TerminalDevice::ReadTerminalSize() {
   settings_.writer.columns = known ? size.ws_col : settings_.database_columns;
 }
 
+bool TerminalDevice::PictureUnlikeScreen() const {
+  const bool drawn_flash = flash_ends_ && settings_.flash_on.empty();
+  return !settings_.alternate_screen && (drawn_flash || (drawn_blinking_ && !blink_shown_)) && wanted_ && !TooSmall();
+}
+
+bool TerminalDevice::GiveBackUndoes() const {
+  return (flash_ends_ && !settings_.flash_on.empty()) || PictureUnlikeScreen();
+}
+
 void TerminalDevice::UpdateRestoreBytes() {
   const TerminalCapabilities& writer = settings_.writer;
   std::string bytes = GiveBackBytes(settings_);
@@ -127,17 +155,26 @@ void TerminalDevice::UpdateRestoreBytes() {
   if (settings_.alternate_screen) {
     bytes += settings_.leave_alternate;
   } else {
-    // The picture stays; the shell's prompt goes below it. A flash drawn in reverse video, or
-    // blinking text drawn blank, is undone first, so that what stays is the screen as it was.
-    const bool drawn_flash = flash_ends_ && settings_.flash_on.empty();
-    if ((drawn_flash || (drawn_blinking_ && !blink_shown_)) && wanted_ && !showing_too_small_note_ && !TooSmall()) {
-      TerminalPicture drawn = picture_;
-      const std::string undo = DrawScreen(drawn, drawn_blinking_ ? InBlinkPhase(*wanted_, true) : *wanted_, writer);
-      if (undo.size() + bytes.size() <= restore::kRestoreBytesMax) bytes = undo + bytes;
+    // The picture stays; the shell's prompt goes below it. Where a flash drawn in reverse video, or
+    // blinking text drawn blank, may have made it unlike the screen, the whole screen is drawn
+    // first, as onto a terminal of which nothing is known: these bytes then hold whatever part of
+    // the drawing in hand has reached the terminal.
+    if (PictureUnlikeScreen()) {
+      TerminalPicture unknown;
+      const std::string screen = DrawScreen(unknown, drawn_blinking_ ? InBlinkPhase(*wanted_, true) : *wanted_, writer);
+      if (screen.size() + bytes.size() <= restore::kRestoreBytesMax) bytes = screen + bytes;
     }
     bytes += writer.move_cursor(writer.rows, 1) + "\r\n";
   }
+  give_back_undoes_ = GiveBackUndoes();
   restore::SetRestoreBytes(bytes);
+}
+
+template <typename Drawing>
+void TerminalDevice::DrawGivingBack(Drawing drawing) {
+  if (GiveBackUndoes()) UpdateRestoreBytes();
+  drawing();
+  if (GiveBackUndoes() || give_back_undoes_) UpdateRestoreBytes();
 }
 
 bool TerminalDevice::TooSmall() const {
@@ -156,9 +193,7 @@ void TerminalDevice::Show(const toolkit::TextScreen& screen) {
   bottom_row_blank_ = screen.RowIsBlank(toolkit::kScreenRows);
   drawn_blinking_ = settings_.blink == BlinkStyle::kDrawn && HasBlinkingCells(screen);
   if (drawn_blinking_) blink_shown_ = BlinkShownAt(MonotonicNow());
-  Draw();
-  // Where the picture stays behind, what puts it back at an ending follows the screen.
-  if (!settings_.alternate_screen && (flash_ends_ || drawn_blinking_)) UpdateRestoreBytes();
+  DrawGivingBack([this] { Draw(); });
 }
 
 void TerminalDevice::Draw() {
@@ -211,6 +246,7 @@ void TerminalDevice::DrawTooSmallNote(int rows_needed) {
       note_rows_needed_ == rows_needed) {
     return;
   }
+  if (!showing_too_small_note_) ++times_screen_hidden_;
   showing_too_small_note_ = true;
   note_rows_ = writer.rows;
   note_columns_ = writer.columns;
@@ -229,25 +265,26 @@ void TerminalDevice::Flash() {
   if (!wanted_ || showing_too_small_note_) return;
   const bool flashing = flash_ends_.has_value();
   flash_ends_ = MonotonicNow() + settings_.flash_time;
-  const std::string flash = settings_.flash_on.empty() ? DrawScreen(picture_, ScreenToDraw(), settings_.writer)
-                            : flashing                 ? std::string()
-                                                       : settings_.flash_on;
-  // What undoes the flash is in place before the flash goes out: an ending just after its write
-  // leaves the picture as it was.
-  UpdateRestoreBytes();
-  Write(flash);
+  DrawGivingBack([&] {
+    if (settings_.flash_on.empty()) {
+      Write(DrawScreen(picture_, ScreenToDraw(), settings_.writer));
+    } else if (!flashing) {
+      Write(settings_.flash_on);
+    }
+  });
 }
 
 void TerminalDevice::EndFlash() {
   if (!flash_ends_) return;
   flash_ends_.reset();
-  if (!settings_.flash_on.empty()) {
-    Write(settings_.flash_off);
-  } else if (!showing_too_small_note_ && !TooSmall()) {
-    // Only the cells of the picture differ from the screen: all of them go out again.
-    Write(DrawScreen(picture_, LessonScreen(), settings_.writer));
-  }
-  UpdateRestoreBytes();
+  DrawGivingBack([this] {
+    if (!settings_.flash_on.empty()) {
+      Write(settings_.flash_off);
+    } else if (!showing_too_small_note_ && !TooSmall()) {
+      // Only the cells of the picture differ from the screen: all of them go out again.
+      Write(DrawScreen(picture_, LessonScreen(), settings_.writer));
+    }
+  });
 }
 
 void TerminalDevice::CheckSignals() {
@@ -264,8 +301,10 @@ void TerminalDevice::CheckSignals() {
   }
   if (arrived.resized || arrived.resumed) {
     ReadTerminalSize();
+    // The bytes that give the terminal back follow what the redraw shows, the note or the screen,
+    // and the window's new last row.
+    DrawGivingBack([this] { Redraw(); });
     UpdateRestoreBytes();
-    Redraw();
   }
 }
 
@@ -278,7 +317,24 @@ bool TerminalDevice::WaitForForeground() {
   return true;
 }
 
+void TerminalDevice::Answered(std::string_view answer) {
+  FoundCursor found = settings_.found_cursor;
+  ReadAnswer(answer, settings_.cursor_palette_entry, found);
+  if (found == settings_.found_cursor) return;
+  TakeFoundCursor(found, settings_);
+  UpdateRestoreBytes();
+}
+
+void TerminalDevice::AwaitAnswers() {
+  // A Ctrl-C or an ending meanwhile goes on without waiting again.
+  if (awaiting_answers_) return;
+  awaiting_answers_ = true;
+  input_->AwaitAnswers();
+  awaiting_answers_ = false;
+}
+
 void TerminalDevice::Stop(bool whole_job) {
+  AwaitAnswers();
   EndFlash();
   sound_->Close();
   if (!restore::GivenBack()) restore::GiveBack();
@@ -290,11 +346,12 @@ void TerminalDevice::Stop(bool whole_job) {
   // The SIGCONT of this resume is answered by the redraw below.
   signals::TakeArrived();
   ReadTerminalSize();
+  DrawGivingBack([this] { Redraw(); });
   UpdateRestoreBytes();
-  Redraw();
 }
 
 void TerminalDevice::CtrlC() {
+  AwaitAnswers();
   restore::GiveBack();
   finished_ = true;
   signals::InterruptJob();
@@ -315,16 +372,16 @@ std::optional<toolkit::Key> TerminalDevice::ReadKey(std::optional<Milliseconds> 
     for (const std::optional<Milliseconds> at : {flash_ends_, NextBlinkPhase()}) {
       if (at && (!wake || *at < *wake)) wake = at;
     }
+    holding_deadline_ = wake == deadline;
     if (wake == deadline) return input_->ReadKey(deadline);
     if (std::optional<toolkit::Key> key = input_->ReadKey(wake)) return key;
     const Milliseconds now = MonotonicNow();
     if (flash_ends_ && now >= *flash_ends_) EndFlash();
     if (drawn_blinking_ && BlinkShownAt(now) != blink_shown_) {
       blink_shown_ = !blink_shown_;
-      Draw();
-      if (!settings_.alternate_screen) UpdateRestoreBytes();
+      DrawGivingBack([this] { Draw(); });
     }
-    if (deadline && now >= *deadline) return std::nullopt;
+    if (deadline && now >= *deadline && !DroppingKeys()) return std::nullopt;
   }
 }
 
@@ -353,8 +410,14 @@ void TerminalDevice::HandOver(std::string_view program, const toolkit::SharedSta
   EndFlash();
   if (path) {
     sound_->Close();
-    fault = StartInPlace(*path, name, HandedOn{state, settings_.alternate_screen, restore::SavedModes()});
+    // Answers still to come, and keys typed ahead, are the next program's to read.
+    const std::optional<Milliseconds> answers_until =
+        input_->AnswersAwaited() ? settings_.answers_until : std::optional<Milliseconds>();
+    fault = StartInPlace(*path, name,
+                         HandedOn{state, settings_.alternate_screen, restore::SavedModes(),
+                                  HandedCursor{settings_.found_cursor, answers_until}, input_->TakeUnread()});
   }
+  AwaitAnswers();
   restore::GiveBack();
   finished_ = true;
   const std::string reason = in_set ? std::strerror(fault) : "it is not a program of the tutorial";
@@ -367,6 +430,7 @@ void TerminalDevice::EndProgram() { Finish(0); }
 void TerminalDevice::TerminalGone() { Finish(kHangUpStatus); }
 
 void TerminalDevice::Finish(int status) {
+  AwaitAnswers();
   EndFlash();
   restore::GiveBack();
   finished_ = true;

@@ -26,11 +26,14 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
  public:
   // Takes over the terminal on stdin and stdout (both must be terminals), or says in one line
   // why it cannot: no TERM, a terminal type the database does not know, no cursor addressing.
-  // Only the programs of the set can be handed over to.
+  // Only the programs of the set can be handed over to. With warnings written just before, on a
+  // terminal without an alternate screen (whose clearing would wipe them unread), it first waits
+  // for a key.
   static std::variant<std::unique_ptr<TerminalDevice>, std::string> Open(std::string_view program_name,
                                                                          const char* argv0,
                                                                          std::span<const toolkit::Program> set,
-                                                                         const TerminalEnvironment& environment);
+                                                                         const TerminalEnvironment& environment,
+                                                                         bool warnings_written = false);
   // For a program started by a hand-over that ends before its device opens: the bytes that give
   // the terminal back as the device would, in ANSI forms where the terminal database cannot tell.
   static std::string HandedTerminalGiveBack(const TerminalEnvironment& environment);
@@ -47,12 +50,13 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   void Beep() override;
   bool DisplayIsMonochrome() override { return settings_.monochrome; }
   bool PausesHold() override { return settings_.pauses_hold; }
+  int TimesScreenHidden() override { return times_screen_hidden_; }
   [[noreturn]] void HandOver(std::string_view program, const toolkit::SharedState& state) override;
   [[noreturn]] void EndProgram() override;
 
  private:
   TerminalDevice(std::string_view program_name, const char* argv0, std::span<const toolkit::Program> set,
-                 TerminalSettings settings);
+                 TerminalSettings settings, bool warnings_written);
 
   // TerminalInput::Listener
   void CheckSignals() override;
@@ -60,10 +64,28 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   void CtrlZ() override { Stop(true); }
   [[noreturn]] void TerminalGone() override;
   bool DroppingKeys() override;
+  bool DeadlineHeld() override { return holding_deadline_ && DroppingKeys(); }
+  void Answered(std::string_view answer) override;
+
+  // Before the terminal is given back: the answers still to come to the questions asked at
+  // start, read, so that none reaches whoever reads the terminal next. A hand-over leaves them to
+  // the next program instead.
+  void AwaitAnswers();
 
   void Write(std::string_view bytes);
   void ReadTerminalSize();
   void UpdateRestoreBytes();
+  // Where the picture stays behind: whether what the terminal shows may be unlike the lesson's
+  // screen (a flash drawn in reverse video, blinking text drawn blank), which an ending then draws.
+  bool PictureUnlikeScreen() const;
+  // Whether the bytes that give the terminal back must undo more than the program's settings:
+  // the terminal's own flash, or a picture unlike the screen.
+  bool GiveBackUndoes() const;
+  // Runs a drawing with the bytes that give the terminal back right before, during and after it,
+  // however much of it has reached the terminal when an ending comes: what a drawing makes them
+  // undo is set before it starts, and dropped only once it is written.
+  template <typename Drawing>
+  void DrawGivingBack(Drawing drawing);
   // The whole screen once more, from a cleared terminal: after a resize or a resume.
   void Redraw();
   void Draw();
@@ -97,6 +119,10 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   toolkit::TextScreen screen_drawn_;           // it in the blink's phase or the flash, when either changes it
   TerminalPicture picture_;
   bool showing_too_small_note_ = false;
+  int times_screen_hidden_ = 0;
+  // The wait under way is the script's own, whose deadline does not run out while the note hides
+  // the screen (not the flash's end or the blink's next phase).
+  bool holding_deadline_ = false;
   int note_rows_ = 0;
   int note_columns_ = 0;
   int note_rows_needed_ = 0;
@@ -104,7 +130,10 @@ class TerminalDevice : public toolkit::Device, private TerminalInput::Listener {
   // The screen has blinking cells that the program blinks itself, and the phase last drawn.
   bool drawn_blinking_ = false;
   bool blink_shown_ = true;
+  // The bytes that give the terminal back, as last set, undo more than the settings.
+  bool give_back_undoes_ = false;
   bool zone_read_ = false;
+  bool awaiting_answers_ = false;
   bool finished_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "toolkit/typed_character.h"
 
@@ -13,6 +14,22 @@ using namespace toolkit::keys;
 
 // A control sequence with more parameter bytes than this is no key; the rest of it is skipped.
 constexpr std::size_t kLongestParameters = 16;
+// An answer's string longer than this is none that was asked for; what came of it is dropped.
+constexpr std::size_t kLongestAnswer = 256;
+
+// The length of the cursor position report the bytes begin with, CSI ROW ; COLUMN R; 0 while they
+// are only its start; none when they are not one.
+std::optional<std::size_t> CursorPositionReportLength(std::string_view bytes) {
+  std::size_t i = 2;
+  for (int number = 0; number < 2; ++number) {
+    const std::size_t digits = i;
+    while (i < bytes.size() && i - digits < 5 && bytes[i] >= '0' && bytes[i] <= '9') ++i;
+    if (i == bytes.size()) return 0;
+    if (i == digits || bytes[i] != (number == 0 ? ';' : 'R')) return std::nullopt;
+    ++i;
+  }
+  return i;
+}
 
 bool IsFinalByte(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
 bool IsParameterOrIntermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x3F; }
@@ -145,7 +162,21 @@ void KeyDecoder::Feed(std::string_view bytes, Milliseconds now) {
   last_byte_at_ = now;
 }
 
+void KeyDecoder::AwaitAnswers(Milliseconds until) { answers_until_ = until; }
+
+std::vector<std::string> KeyDecoder::TakeAnswers() { return std::exchange(answers_, {}); }
+
+std::string KeyDecoder::TakeHeld() {
+  std::string held = pending_.substr(position_);
+  pending_.clear();
+  position_ = 0;
+  quiet_ends_.clear();
+  skipping_ = false;
+  return held;
+}
+
 std::optional<Key> KeyDecoder::Next(Milliseconds now) {
+  if (answers_until_ && now >= *answers_until_) answers_until_.reset();
   const bool quiet = now - last_byte_at_ >= options_.escape_delay;
   std::optional<Key> key;
   while (!key && position_ < pending_.size()) {
@@ -169,6 +200,11 @@ std::optional<Key> KeyDecoder::Next(Milliseconds now) {
     }
     const Step step = Decode(rest, quiet || before_quiet);
     if (step.length == 0) break;
+    if (step.answer) {
+      answers_.emplace_back(rest.substr(0, step.length));
+      // The report of the cursor's position is the last answer to come.
+      if (rest[1] == '[') answers_until_.reset();
+    }
     position_ += step.length;
     skipping_ = step.skip_rest;
     key = step.key;
@@ -181,6 +217,14 @@ std::optional<Key> KeyDecoder::Next(Milliseconds now) {
 
 std::optional<Milliseconds> KeyDecoder::Deadline() const {
   if (position_ >= pending_.size()) return std::nullopt;
+  // Bytes held as the start of an answer are bytes of another kind once answers are awaited no
+  // longer.
+  const std::optional<Milliseconds> decided = HeldBytesDeadline();
+  if (decided && answers_until_) return std::min(*decided, *answers_until_);
+  return decided;
+}
+
+std::optional<Milliseconds> KeyDecoder::HeldBytesDeadline() const {
   // Decided by the bytes alone, with no wait.
   if (skipping_ || !quiet_ends_.empty()) return last_byte_at_;
   const std::string_view rest = std::string_view(pending_).substr(position_);
@@ -243,6 +287,15 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(std::string_view bytes, bool quiet) co
       longer_possible = true;
     }
   }
+  // An answer first: a report of the cursor's position can have the form of a key's sequence, or
+  // begin with one.
+  if (answers_until_ && bytes.size() >= 2) {
+    if (bytes[1] == 'P' || bytes[1] == ']') return DecodeAnswerString(bytes, quiet);
+    if (const std::optional<std::size_t> report = bytes[1] == '[' ? CursorPositionReportLength(bytes) : std::nullopt) {
+      if (*report > 0) return {.length = *report, .answer = true};
+      if (!quiet) return {};
+    }
+  }
   if (longer_possible && !quiet) return {};
   if (match) return {match->bytes.size(), match->key};
 
@@ -276,6 +329,20 @@ KeyDecoder::Step KeyDecoder::DecodeSs3(std::string_view bytes, bool quiet) const
       continue;
     }
     if (IsFinalByte(static_cast<unsigned char>(ch))) return {i + 1, KeyOfSs3(ch)};
+    return {i, std::nullopt};
+  }
+  return Unfinished(bytes, quiet);
+}
+
+KeyDecoder::Step KeyDecoder::DecodeAnswerString(std::string_view bytes, bool quiet) {
+  const bool operating_system = bytes[1] == ']';
+  for (std::size_t i = 2; i < bytes.size(); ++i) {
+    if (i >= kLongestAnswer) return {i, std::nullopt};
+    if (operating_system && bytes[i] == '\x07') return {.length = i + 1, .answer = true};
+    if (bytes[i] != kEscapeByte) continue;
+    if (i + 1 == bytes.size()) break;
+    // Only the string terminator ends it; any other Escape breaks it off, and is decoded itself.
+    if (bytes[i + 1] == '\\') return {.length = i + 2, .answer = true};
     return {i, std::nullopt};
   }
   return Unfinished(bytes, quiet);

@@ -2,7 +2,8 @@
 // PC scan code for a key without one. Pure: the time is passed in, so a lone Escape is told from
 // the start of a longer sequence without a clock of its own, and any byte stream is safe to feed.
 // Characters beyond ASCII are read as UTF-8 whatever the locale: bytes of another character set
-// do not make well-formed UTF-8 and are dropped.
+// do not make well-formed UTF-8 and are dropped. While the terminal's answers to questions are
+// awaited, they are set apart whole, never taken as keys.
 #pragma once
 
 #include <cstddef>
@@ -53,17 +54,32 @@ class KeyDecoder {
   // delay) to be decided.
   bool Unfinished() const;
 
+  // Answers to questions just asked of the terminal are awaited until its report of the cursor's
+  // position comes (asked last, answered after the others), or until the time given: meanwhile a
+  // DCS or OSC string and a cursor position report are answers.
+  void AwaitAnswers(Milliseconds until);
+  std::optional<Milliseconds> AnswersAwaitedUntil() const { return answers_until_; }
+  // The answers set apart so far, each whole, in the order they came.
+  std::vector<std::string> TakeAnswers();
+  // The bytes held that make no key yet, taken out: for the next program of a hand-over.
+  std::string TakeHeld();
+
  private:
   struct Step {
     std::size_t length = 0;  // bytes used; 0 while more bytes are needed
     std::optional<Key> key;  // the key they make, none when they are dropped
     bool skip_rest = false;  // an overlong control sequence: drop bytes up to its final byte
+    bool answer = false;     // the bytes are an answer of the terminal's
   };
 
+  // The deadline of the bytes held, answers aside.
+  std::optional<Milliseconds> HeldBytesDeadline() const;
   Step Decode(std::string_view bytes, bool quiet) const;
   Step DecodeEscape(std::string_view bytes, bool quiet) const;
   Step DecodeControlSequence(std::string_view bytes, bool quiet) const;
   Step DecodeSs3(std::string_view bytes, bool quiet) const;
+  // A DCS or OSC string, up to its ending.
+  static Step DecodeAnswerString(std::string_view bytes, bool quiet);
   Step DecodeUtf8(std::string_view bytes, bool quiet) const;
   // A sequence that needs more bytes: it waits for them until the bytes have gone quiet.
   static Step Unfinished(std::string_view bytes, bool quiet);
@@ -84,6 +100,8 @@ class KeyDecoder {
   bool skipping_ = false;
   // Where a quiet moment came between the bytes held: each a place in pending_, ascending.
   std::vector<std::size_t> quiet_ends_;
+  std::optional<Milliseconds> answers_until_;
+  std::vector<std::string> answers_;
 };
 
 }  // namespace zewp::terminal

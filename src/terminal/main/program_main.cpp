@@ -63,12 +63,14 @@ int RunProgram(const toolkit::Program& info, std::span<const toolkit::Program> s
   }
   // Said once, by the program started from outside, and only when it is about to run; one started
   // by a hand-over would write it over the screen it takes over.
+  std::string warnings;
   if (!handed) {
     for (const TutorialSetting& setting : TutorialSettings()) {
-      std::fputs(SettingWarning(info.name, setting, environment.Setting(setting.id)).c_str(), stderr);
+      warnings += SettingWarning(info.name, setting, environment.Setting(setting.id));
     }
+    std::fputs(warnings.c_str(), stderr);
   }
-  auto opened = TerminalDevice::Open(info.name, argc > 0 ? argv[0] : nullptr, set, environment);
+  auto opened = TerminalDevice::Open(info.name, argc > 0 ? argv[0] : nullptr, set, environment, !warnings.empty());
   // The reason may repeat TERM's value, which is anybody's text.
   if (auto* error = std::get_if<std::string>(&opened)) return refuse(EscapedText(*error) + "\n");
   {

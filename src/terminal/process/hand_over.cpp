@@ -9,6 +9,7 @@
 
 #include "terminal/process/terminal_restore.h"
 #include "terminal/process/terminal_signals.h"
+#include "terminal/settings/found_cursor.h"
 #include "terminal/settings/modes_text.h"
 
 namespace zewp::terminal {
@@ -19,11 +20,12 @@ int StartInPlace(const std::string& path, const std::string& name, const HandedO
   setenv(toolkit::kStateVariable, toolkit::EncodeState(handed.state).c_str(), 1);
   setenv(kScreenVariable, handed.alternate_screen ? "alternate" : "normal", 1);
   setenv(kModesVariable, ModesText(handed.original_modes).c_str(), 1);
+  if (handed.cursor != HandedCursor{}) setenv(kCursorVariable, HandedCursorText(handed.cursor).c_str(), 1);
+  if (!handed.typed_ahead.empty()) setenv(kTypedVariable, TypedAheadText(handed.typed_ahead).c_str(), 1);
   char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
   execv(path.c_str(), arguments);
   const int fault = errno;
-  unsetenv(kScreenVariable);
-  unsetenv(kModesVariable);
+  for (const char* name : {kScreenVariable, kModesVariable, kCursorVariable, kTypedVariable}) unsetenv(name);
   return fault;
 }
 

@@ -18,6 +18,8 @@ struct HandedOn {
   toolkit::SharedState state;
   bool alternate_screen = false;
   termios original_modes{};
+  HandedCursor cursor;
+  std::string typed_ahead;
 };
 
 // Runs the program at `path` under `name` in place of this one. Returns only when it cannot be

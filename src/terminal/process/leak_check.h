@@ -5,7 +5,8 @@
 namespace zewp::terminal {
 
 // Reports the leaks, if any, and then ends the program as the check at exit does (with the leak
-// sanitizer's exit status); returns when there are none.
+// sanitizer's exit status); returns when there are none, or at once when exit() has begun, whose
+// own check a signal has come in the middle of.
 void CheckLeaksBeforeEnding();
 
 }  // namespace zewp::terminal

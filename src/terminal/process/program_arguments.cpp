@@ -25,7 +25,8 @@ std::string HelpText(const toolkit::Program& info, const std::string& command) {
   help += "  ESCDELAY             milliseconds to wait before a lone Escape is taken (default: " +
           std::to_string(kDefaultEscapeDelay) + ")\n";
   help += "  TERM                 the terminal's type, looked up in the terminal database\n";
-  help += std::string("  ") + toolkit::kStateVariable + ", " + kScreenVariable + ", " + kModesVariable +
+  help += std::string("  ") + toolkit::kStateVariable + ", " + kScreenVariable + ", " + kModesVariable + ",\n  " +
+          kCursorVariable + ", " + kTypedVariable +
           "\n                       set by the programs for the next one; not to be set by hand\n\n";
   help += "The keys and the exit statuses: man zewp-tutorial\n";
   return help;

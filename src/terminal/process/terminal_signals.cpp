@@ -14,7 +14,8 @@ namespace zewp::terminal::signals {
 namespace {
 
 // Every signal whose default action ends the process, but SIGKILL and SIGSTOP, which cannot be
-// caught; the real-time signals are added when the handlers are installed.
+// caught; the real-time signals are added when the handlers are installed: their default ends the
+// process too, with the terminal left raw, and anybody may send one.
 constexpr int kEndingSignals[] = {
     SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV,
     SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGSYS,
@@ -109,13 +110,9 @@ void WakingHandler(int signal_number) {
   errno = saved_errno;
 }
 
+// Sets the handler and reads what was there in one call; puts that back where it is to stay. The
+// signals are held back meanwhile (Install), so that none meets a handler it was not to meet.
 void Catch(int signal_number, bool ending) {
-  if (sigaction(signal_number, nullptr, &g_found[signal_number]) != 0) return;
-  const struct sigaction& found = g_found[signal_number];
-  // An ignored signal stays ignored (nohup, a background job), and one that a handler of the
-  // runtime already takes would not have ended the program; only a fault is taken from such a
-  // handler (a sanitizer's), and handed back to it once the terminal is back.
-  if (Ignores(found) || (!TakesTheDefault(found) && !(ending && IsFaultSignal(signal_number)))) return;
   struct sigaction action {};
   if (ending) {
     action.sa_sigaction = EndingHandler;
@@ -127,7 +124,16 @@ void Catch(int signal_number, bool ending) {
     action.sa_flags = 0;  // no SA_RESTART: a waiting poll must see the signal
   }
   sigfillset(&action.sa_mask);
-  if (sigaction(signal_number, &action, nullptr) == 0) sigaddset(&g_caught, signal_number);
+  if (sigaction(signal_number, &action, &g_found[signal_number]) != 0) return;
+  const struct sigaction& found = g_found[signal_number];
+  // An ignored signal stays ignored (nohup, a background job), and one that a handler of the
+  // runtime already takes would not have ended the program; only a fault is taken from such a
+  // handler (a sanitizer's), and handed back to it once the terminal is back.
+  if (Ignores(found) || (!TakesTheDefault(found) && !(ending && IsFaultSignal(signal_number)))) {
+    sigaction(signal_number, &found, nullptr);
+    return;
+  }
+  sigaddset(&g_caught, signal_number);
 }
 
 // A crash from a stack overflow needs a stack of its own to give the terminal back from. Mapped,
@@ -156,9 +162,15 @@ void Install() {
   }
   UseCrashStack();
   sigemptyset(&g_caught);
+  // A signal that comes while the handlers go in waits: an ignored one, caught for a moment,
+  // is then dropped as the ignoring is put back.
+  sigset_t all, before;
+  sigfillset(&all);
+  sigprocmask(SIG_SETMASK, &all, &before);
   for (const int signal_number : kEndingSignals) Catch(signal_number, true);
   for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) Catch(signal_number, true);
   for (const int signal_number : kWakingSignals) Catch(signal_number, false);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 int WakeFd() { return g_wake_read_fd; }

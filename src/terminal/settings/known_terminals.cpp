@@ -27,6 +27,7 @@ struct KnownTerminal {
 
 constexpr TerminalTraits kTakesStyle{.cursor_style = true};
 constexpr TerminalTraits kTakesStyleNoBlink{.cursor_style = true, .ignores_blink = true};
+constexpr TerminalTraits kMultiplexer{.cursor_style = true, .asked = false};
 
 // The first row that matches is the terminal's. The Linux console and GNU screen come first: their
 // windows inherit the variables of the terminal they were started from. A multiplexer comes before
@@ -35,10 +36,10 @@ constexpr KnownTerminal kKnownTerminals[] = {
     {"linux", Sign::kNone},
     // GNU screen passes DECSCUSR on to an outer terminal that takes it, and drops it for one that
     // does not.
-    {"screen", Sign::kScreenSession, {}, 0, {.cursor_style = true, .gnu_screen = true}},
-    {"", Sign::kTermProgram, "tmux", 0, kTakesStyle},
-    {"", Sign::kTmuxSession, {}, 0, kTakesStyle},
-    {"tmux", Sign::kNone, {}, 0, kTakesStyle},
+    {"screen", Sign::kScreenSession, {}, 0, {.cursor_style = true, .asked = false, .gnu_screen = true}},
+    {"", Sign::kTermProgram, "tmux", 0, kMultiplexer},
+    {"", Sign::kTmuxSession, {}, 0, kMultiplexer},
+    {"tmux", Sign::kNone, {}, 0, kMultiplexer},
     // mlterm gives TERM=mlterm, whose entry says 8 colours, though it shows the 256-colour palette.
     // It takes DECSCUSR, but draws an underline cursor in its own foreground, black by default, and
     // no OSC 12 recolours it: on the PC's black the typing cursor would vanish, where its own block,
@@ -48,13 +49,17 @@ constexpr KnownTerminal kKnownTerminals[] = {
     {"kitty", Sign::kNone, {}, 0, kTakesStyleNoBlink},
     {"alacritty", Sign::kNone, {}, 0, kTakesStyleNoBlink},
     // rxvt-unicode draws its cursor in its foreground, black by default, and shows no blink. It
-    // takes no OSC 112 and answers no colour query, so nothing gives its own cursor colour back:
-    // the PC's light grey stays, seen on light and dark alike.
+    // takes no OSC 112 and answers neither DECRQSS nor an OSC 12 query: its cursor colour is told
+    // by COLORFGBG's foreground and the palette's answer for it.
     {"rxvt-unicode",
      Sign::kNone,
      {},
      0,
-     {.cursor_style = true, .own_cursor_style = "\x1b[2 q", .ignores_blink = true, .needs_cursor_color = true}},
+     {.cursor_style = true,
+      .own_cursor_style = "\x1b[2 q",
+      .ignores_blink = true,
+      .needs_cursor_color = true,
+      .asked = false}},
     {"rxvt", Sign::kNone, {}, 0, kTakesStyle},
     {"st", Sign::kNone, {}, 0, kTakesStyle},
     {"stterm", Sign::kNone, {}, 0, kTakesStyle},
@@ -105,12 +110,17 @@ bool InTermFamily(std::string_view term, std::string_view family) {
 }
 
 TerminalTraits TraitsOf(const TerminalIdentity& terminal) {
+  TerminalTraits traits;
   for (const KnownTerminal& row : kKnownTerminals) {
     if ((row.term_family.empty() || InTermFamily(terminal.term, row.term_family)) && SignShown(row, terminal)) {
-      return row.traits;
+      traits = row.traits;
+      break;
     }
   }
-  return {};
+  // What draws the window, whatever TERM or a multiplexer in between says. A terminal started
+  // from a kitty window inherits the mark too: the blink it then gets drawn blinks all the same.
+  if (terminal.kitty_window || terminal.alacritty_window) traits.ignores_blink = true;
+  return traits;
 }
 
 }  // namespace zewp::terminal

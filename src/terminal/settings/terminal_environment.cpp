@@ -3,6 +3,7 @@
 
 #include <stdlib.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -37,6 +38,9 @@ TerminalEnvironment TakeTerminalEnvironment(int fd) {
   terminal.mlterm = Variable("MLTERM").has_value();
   terminal.screen_session = Variable("STY").has_value();
   terminal.tmux_session = Variable("TMUX").has_value();
+  terminal.kitty_window = Variable("KITTY_WINDOW_ID").has_value();
+  terminal.alacritty_window = Variable("ALACRITTY_WINDOW_ID").has_value() || Variable("ALACRITTY_SOCKET").has_value();
+  environment.colorfgbg = Variable("COLORFGBG");
   environment.no_color = Variable("NO_COLOR");
   environment.colorterm = Variable("COLORTERM");
   environment.escape_delay = Variable("ESCDELAY");
@@ -51,13 +55,18 @@ TerminalEnvironment TakeTerminalEnvironment(int fd) {
   const char* lc_ctype = std::getenv("LC_CTYPE");
   const char* lang = std::getenv("LANG");
   environment.locale_is_utf8 = LocaleIsUtf8(CharacterTypeLocale(lc_all, lc_ctype, lang));
+  environment.runtime_folder = Variable("XDG_RUNTIME_DIR");
+  environment.user_id = getuid();
+  environment.pulse_server = Variable("PULSE_SERVER");
+  environment.pipewire_remote = Variable("PIPEWIRE_REMOTE");
+  environment.alsa_config = Variable("ALSA_CONFIG_PATH");
 
   termios now{};
   const bool readable = tcgetattr(fd, &now) == 0;
-  environment.handed = HandOverFound(std::getenv(kScreenVariable), std::getenv(kModesVariable),
+  environment.handed = HandOverFound({std::getenv(kScreenVariable), std::getenv(kModesVariable),
+                                      std::getenv(kCursorVariable), std::getenv(kTypedVariable)},
                                      readable ? std::optional(now) : std::nullopt);
-  unsetenv(kScreenVariable);
-  unsetenv(kModesVariable);
+  for (const char* name : {kScreenVariable, kModesVariable, kCursorVariable, kTypedVariable}) unsetenv(name);
   return environment;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -60,6 +61,27 @@ std::string SetCursorColor() {
   return std::string("\x1b]12;") + text + "\x07";
 }
 
+// The questions: DECRQSS for DECSCUSR, the cursor colour's and a palette entry's OSC queries, and
+// the cursor position report that follows the answers.
+constexpr const char* kAskCursorStyle = "\x1bP$q q\x1b\\";
+constexpr const char* kAskCursorColor = "\x1b]12;?\x07";
+constexpr const char* kAskCursorPosition = "\x1b[6n";
+
+std::string AskPaletteEntry(int entry) { return "\x1b]4;" + std::to_string(entry) + ";?\x07"; }
+
+// COLORFGBG's first field, "FOREGROUND;BACKGROUND" (or with a field between), where it names an
+// entry of the palette's 16 rather than "default".
+std::optional<int> ForegroundEntry(const std::optional<std::string>& colorfgbg) {
+  if (!colorfgbg) return std::nullopt;
+  const std::string_view field = std::string_view(*colorfgbg).substr(0, colorfgbg->find(';'));
+  int entry = 0;
+  const auto [end, fault] = std::from_chars(field.data(), field.data() + field.size(), entry);
+  if (fault != std::errc() || end != field.data() + field.size() || field.empty() || entry < 0 || entry > 15) {
+    return std::nullopt;
+  }
+  return entry;
+}
+
 bool PromisesTrueColor(const std::optional<std::string>& colorterm) {
   return colorterm == "truecolor" || colorterm == "24bit";
 }
@@ -79,6 +101,25 @@ ColorMode ColorModeFor(const TerminalEnvironment& environment, const DatabaseAns
   if (says_true_color && !traits.gnu_screen) return ColorMode::kTrueColor;
   if (answers.colors >= 256 || traits.fixed_256_colors) return ColorMode::kFixed256;
   return answers.colors >= 16 ? ColorMode::kSixteen : ColorMode::kEight;
+}
+
+SoundPlaces SoundPlacesFor(const TerminalEnvironment& environment) {
+  SoundPlaces places;
+  for (const std::optional<std::string>& named :
+       {environment.pulse_server, environment.pipewire_remote, environment.alsa_config}) {
+    places.named = places.named || !named.value_or("").empty();
+  }
+  // ALSA numbers its cards 0 to 31.
+  for (int card = 0; card < 32; ++card) places.paths.push_back("/dev/snd/controlC" + std::to_string(card));
+  const std::string runtime = !environment.runtime_folder.value_or("").empty()
+                                  ? *environment.runtime_folder
+                                  : "/run/user/" + std::to_string(environment.user_id);
+  for (const char* socket : {"/pulse/native", "/pipewire-0"}) places.paths.push_back(runtime + socket);
+  places.paths.push_back("/run/pulse/native");
+  if (!environment.database_folders.home.empty())
+    places.paths.push_back(environment.database_folders.home + "/.asoundrc");
+  places.paths.push_back("/etc/asound.conf");
+  return places;
 }
 
 TerminalSettings SettingsFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers) {
@@ -118,9 +159,24 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
   }
   settings.enter_alternate = answers.enter_alternate;
   settings.leave_alternate = answers.leave_alternate;
+  // GNU screen gives the alternate screen its entry promises only with `altscreen on`: without it
+  // the picture would stay around the shell's prompt. Cleared first, it goes either way.
+  if (traits.gnu_screen && !settings.leave_alternate.empty()) settings.leave_alternate.insert(0, settings.clear);
   if (traits.needs_cursor_color) {
     settings.set_cursor_color = SetCursorColor();
     settings.reset_cursor_color = kResetCursorColor;
+  }
+  if (!settings.set_cursor_color.empty()) settings.cursor_palette_entry = ForegroundEntry(environment.colorfgbg);
+  // Only the program started from outside asks: after a hand-over the cursor is the set's own.
+  if (!environment.handed) {
+    if (writer.set_cursor_style && traits.asked) settings.questions += kAskCursorStyle;
+    if (!settings.set_cursor_color.empty() && traits.asked) settings.questions += kAskCursorColor;
+    if (settings.cursor_palette_entry) settings.questions += AskPaletteEntry(*settings.cursor_palette_entry);
+    if (!settings.questions.empty()) settings.questions += kAskCursorPosition;
+  } else {
+    TakeFoundCursor(environment.handed->cursor.found, settings);
+    settings.answers_until = environment.handed->cursor.answers_until;
+    settings.typed_ahead = environment.handed->typed_ahead;
   }
   settings.reset_attributes = kResetAttributes;
 
@@ -144,11 +200,18 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
       environment.handed ? environment.handed->alternate_screen : !settings.enter_alternate.empty();
 
   settings.sound = environment.Chosen<SoundChoice>(SettingId::kSound).value_or(SoundChoice::kSpeaker);
+  if (settings.sound == SoundChoice::kSpeaker) settings.sound_places = SoundPlacesFor(environment);
   if (settings.sound == SoundChoice::kFlash) TakeFlash(answers.flash, settings);
   settings.blink = environment.Chosen<BlinkStyle>(SettingId::kBlink)
                        .value_or(traits.ignores_blink ? BlinkStyle::kDrawn : BlinkStyle::kTerminal);
   settings.pauses_hold = environment.Chosen<PauseStyle>(SettingId::kPauses) == PauseStyle::kHold;
   return settings;
+}
+
+void TakeFoundCursor(const FoundCursor& found, TerminalSettings& settings) {
+  settings.found_cursor = found;
+  if (found.style && settings.writer.set_cursor_style) settings.reset_cursor_style = CursorStyleBytes(*found.style);
+  if (found.color && !settings.set_cursor_color.empty()) settings.reset_cursor_color = CursorColorBytes(*found.color);
 }
 
 std::string GiveBackBytes(const TerminalSettings& settings) {

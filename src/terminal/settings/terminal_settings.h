@@ -13,6 +13,7 @@
 #include "terminal/database/database_answers.h"
 #include "terminal/input/key_decoder.h"
 #include "terminal/output/screen_writer.h"
+#include "terminal/settings/found_cursor.h"
 #include "terminal/settings/terminal_environment.h"
 #include "terminal/settings/tutorial_settings.h"
 #include "terminal/sound/sound.h"
@@ -44,6 +45,20 @@ struct TerminalSettings {
   // where the terminal's own cursor is seen on the PC's black.
   std::string set_cursor_color;
   std::string reset_cursor_color;
+  // Asked at start where the terminal can tell (a program started from outside, on a terminal
+  // whose cursor it sets): the cursor's style and colour as they are, then the cursor's position,
+  // whose report comes after every answer; empty where nothing is asked.
+  std::string questions;
+  // The palette entry asked for, whose colour is the cursor's where the terminal answers no OSC 12
+  // query: COLORFGBG's foreground.
+  std::optional<int> cursor_palette_entry;
+  // The cursor as the terminal told of it, here or to the program before.
+  FoundCursor found_cursor;
+  // Answers to the questions still awaited until then, asked by the program before; none where
+  // this program asks, or nothing is awaited.
+  std::optional<toolkit::Milliseconds> answers_until;
+  // Keys the program before read and did not use, taken before the terminal's.
+  std::string typed_ahead;
   // The window's size where the terminal cannot tell it.
   int database_rows = kFallbackRows;
   int database_columns = kFallbackColumns;
@@ -55,6 +70,8 @@ struct TerminalSettings {
   // The alternate screen is in use, by this program or the one before.
   bool alternate_screen = false;
   SoundChoice sound = SoundChoice::kSpeaker;
+  // Where a sound card or server would show itself, looked at before the first tone.
+  SoundPlaces sound_places;
   BlinkStyle blink = BlinkStyle::kTerminal;
   bool pauses_hold = false;
   // The flash of a wrong key: the entry's own, cut at its delay into what reverses the screen and
@@ -73,6 +90,16 @@ TerminalSettings SettingsFor(const TerminalEnvironment& environment, const Datab
 // ending in -direct), but never inside GNU screen; the fixed part of the 256-colour palette
 // where the entry has 256 colours or more (or the terminal is known to); else 16 or 8.
 ColorMode ColorModeFor(const TerminalEnvironment& environment, const DatabaseAnswers& answers);
+
+// A sound card's control device (/dev/snd/controlC0 to 31), a PulseAudio or PipeWire socket in the
+// user's runtime folder, or the system's PulseAudio; the user's and the system's ALSA configuration,
+// which may name another output. Named outright by PULSE_SERVER, PIPEWIRE_REMOTE or
+// ALSA_CONFIG_PATH.
+SoundPlaces SoundPlacesFor(const TerminalEnvironment& environment);
+
+// The cursor as the terminal told of it, given back in place of the entry's or the known
+// terminal's defaults: its style where the program sets one, its colour where it sets that.
+void TakeFoundCursor(const FoundCursor& found, TerminalSettings& settings);
 
 // The bytes that give the terminal its own attributes, cursor and cursor colour back; the
 // screen itself is left to the caller.

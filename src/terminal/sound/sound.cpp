@@ -52,7 +52,12 @@ class Speaker : public Sound {
 
 }  // namespace
 
-std::unique_ptr<TonePlayer> OpenDefaultSoundCard() { return OpenAlsaSpeaker().speaker; }
+SoundCardOpener DefaultSoundCard(SoundPlaces places) {
+  return [places = std::move(places)]() -> std::unique_ptr<TonePlayer> {
+    if (!SoundMayBeThere(places)) return nullptr;
+    return OpenAlsaSpeaker().speaker;
+  };
+}
 
 std::unique_ptr<Sound> MakeSound(SoundChoice choice, std::function<void(std::string_view)> write_to_terminal,
                                  std::function<void()> flash_screen, SoundCardOpener open_card) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "terminal/sound/alsa_speaker.h"
+#include "terminal/sound/sound_places.h"
 
 namespace zewp::terminal {
 
@@ -52,8 +53,8 @@ class Silence : public Sound {
 
 // Opens the sound card at the first sound: its player, or none when there is no card.
 using SoundCardOpener = std::function<std::unique_ptr<TonePlayer>()>;
-// ALSA's default device.
-std::unique_ptr<TonePlayer> OpenDefaultSoundCard();
+// ALSA's default device, where the places show that a sound device may be there.
+SoundCardOpener DefaultSoundCard(SoundPlaces places);
 
 // What a ZEWP_TUTORIAL_SOUND setting asks for.
 enum class SoundChoice {
@@ -65,6 +66,6 @@ enum class SoundChoice {
 
 // The sound of a choice; flash_screen flashes the screen once.
 std::unique_ptr<Sound> MakeSound(SoundChoice choice, std::function<void(std::string_view)> write_to_terminal,
-                                 std::function<void()> flash_screen, SoundCardOpener open_card = OpenDefaultSoundCard);
+                                 std::function<void()> flash_screen, SoundCardOpener open_card);
 
 }  // namespace zewp::terminal

@@ -49,4 +49,33 @@ std::string Difference(const PtySession& s, const ScreenShot& shot) {
                                        << s.ScreenText();
 }
 
+std::string PictureLeftBehind(const PtySession& s, const ScreenShot& shot, int marked_row) {
+  const std::string marked = [&] {
+    std::string text;
+    for (int column = 1; column <= s.columns(); ++column) {
+      text += Utf8(shot.cells[static_cast<std::size_t>((marked_row - 1) * s.columns() + column - 1)].character);
+    }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+  }();
+  int shift = -1;
+  for (int up = 0; up < marked_row && shift < 0; ++up) {
+    if (s.RowText(marked_row - up) == marked) shift = up;
+  }
+  if (shift < 0) return "row " + std::to_string(marked_row) + " of the picture is gone:\n" + s.ScreenText();
+  // Rows of the picture still on the terminal, above the shell's lines.
+  for (int row = shift + 1; row <= marked_row; ++row) {
+    for (int column = 1; column <= s.columns(); ++column) {
+      const Cell was = shot.cells[static_cast<std::size_t>((row - 1) * s.columns() + column - 1)];
+      const Cell now = s.CellAt(row - shift, column);
+      if (was.character != now.character || was.foreground != now.foreground || was.background != now.background ||
+          was.reverse != now.reverse) {
+        return "row " + std::to_string(row) + ", column " + std::to_string(column) + " of the picture differs:\n" +
+               s.ScreenText();
+      }
+    }
+  }
+  return "";
+}
+
 }  // namespace zewp::e2e
