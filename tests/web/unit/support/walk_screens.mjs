@@ -1,12 +1,35 @@
 // The walk's own screens for the speech's tests, as lesson_walk --screens writes them, with the
-// screen's facts as screen_facts writes them (make test-page writes both to the build).
-import { existsSync, readFileSync } from 'node:fs';
+// screen's facts as screen_facts writes them: from the build's own tools at each run, so that a
+// file run alone (node --test tests/web/unit/speech.test.mjs) reads the screens of the build as it
+// is now. make test-page writes both into the build first and names that folder in
+// ZEWP_SPEECH_FIXTURE; BUILD_DIR names another build than build/.
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { screenRows } from '../../../../src/browser/speech/screen_cells.js';
 
 const kRepository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../..');
-const kFolder = path.resolve(process.env.ZEWP_SPEECH_FIXTURE ?? path.join(kRepository, 'build/speech_fixture'));
+
+// The folder of walk_screens.json and screen_facts.js: ZEWP_SPEECH_FIXTURE's, or one written now
+// in the system's temporary folder by the build's tools.
+function fixtureFolder() {
+  if (process.env.ZEWP_SPEECH_FIXTURE) return path.resolve(process.env.ZEWP_SPEECH_FIXTURE);
+  const tools = path.resolve(kRepository, process.env.BUILD_DIR ?? 'build', 'bin');
+  for (const tool of ['lesson_walk', 'screen_facts']) {
+    if (!existsSync(path.join(tools, tool))) {
+      throw new Error(`${path.join(tools, tool)} is missing: these tests read the screens of the build (make build, or make test-page)`);
+    }
+  }
+  const folder = mkdtempSync(path.join(tmpdir(), 'zewp-speech-fixture-'));
+  process.on('exit', () => rmSync(folder, { recursive: true, force: true }));
+  writeFileSync(path.join(folder, 'walk_screens.json'),
+    execFileSync(path.join(tools, 'lesson_walk'), ['--screens'], { maxBuffer: 64 * 1024 * 1024 }));
+  execFileSync(path.join(tools, 'screen_facts'), [path.join(folder, 'screen_facts.js')]);
+  return folder;
+}
+const kFolder = fixtureFolder();
 
 function fixtureFile(name) {
   const file = path.join(kFolder, name);
