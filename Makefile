@@ -3,6 +3,11 @@
 # into $(BUILD_DIR): the programs' tree at its top, the page's, the sanitizers' and the fuzz
 # targets' builds and the bundles for a class in folders of it. `make clean` removes it.
 BUILD_DIR ?= build
+# The checkout may lie in any folder (spaces, letters of any language); the build folder is named
+# in make's own rules, which split at spaces, so it takes a name without them.
+ifneq ($(words $(BUILD_DIR)),1)
+  $(error BUILD_DIR must be one folder name without spaces, not '$(BUILD_DIR)')
+endif
 SANITIZE_DIR = $(BUILD_DIR)/sanitize
 WEB_BUILD_DIR = $(BUILD_DIR)/web-build
 FUZZ_BUILD_DIR = $(BUILD_DIR)/fuzz
@@ -15,16 +20,23 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # No "Entering directory" lines from the build's own makes.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all packages build programs run web test test-unit test-e2e test-sanitize fuzz fuzz-smoke pictures deb dist clean
+.PHONY: all packages build programs uninstall run web test test-unit test-e2e test-sanitize fuzz fuzz-smoke pictures deb dist clean
 
 all: build
 
 # The packages of one command: packages-run, packages-web, packages-deb, packages-test (also
-# `make packages`), packages-dist.
+# `make packages`), packages-dist. Each also asks for the sets of the goals make was given, so that
+# a user without root gets every package they will need on one line, not one set at a time. The
+# stamp of what was found lives in the build folder.
 PACKAGE_SETS = packages-run packages-web packages-deb packages-test packages-dist
+GOALS_OF_web = web
+GOALS_OF_deb = deb
+GOALS_OF_dist = dist
+GOALS_OF_test = test test-unit test-e2e test-sanitize page-checks test-web bench-web web-picture fuzz fuzz-smoke
+GOAL_SETS = $(foreach set,web deb dist test,$(if $(filter $(GOALS_OF_$(set)) packages-$(set),$(MAKECMDGOALS)),$(set)))
 .PHONY: $(PACKAGE_SETS)
 $(PACKAGE_SETS):
-	@tools/ensure-packages $(@:packages-%=%)
+	@BUILD_DIR="$(BUILD_DIR)" tools/ensure-packages $(sort $(@:packages-%=%) $(GOAL_SETS))
 packages: packages-test
 
 # Ninja: a build with nothing to do takes a few milliseconds, so `make run` starts at once.
@@ -44,9 +56,15 @@ $(ATLAS_CONFIGURED): | packages-web $(BUILD_DIR)/CMakeCache.txt
 build: $(BUILD_DIR)/CMakeCache.txt
 	@tools/build-quietly $(BUILD_DIR) -j $(JOBS)
 
-# The five programs alone: the tests and the bench are built by make test.
+# The five programs and what `cmake --install` installs with them (the man page and the changelog,
+# compressed); the tests and the bench are built by make test.
 programs: $(BUILD_DIR)/CMakeCache.txt
-	@tools/build-quietly $(BUILD_DIR) -j $(JOBS) --target zewp_set
+	@tools/build-quietly $(BUILD_DIR) -j $(JOBS) --target zewp_set zewp_compressed_docs
+
+# What `cmake --install` put in place from this build, folders included, taken away again; run as
+# the install was (sudo make uninstall after sudo cmake --install). Builds nothing.
+uninstall:
+	@tools/uninstall $(BUILD_DIR)/install_record.txt
 
 run: programs
 	@$(BUILD_DIR)/bin/tutor
@@ -56,8 +74,8 @@ run: programs
 # glyphs, palette, screen size and key names come from them.
 $(WEB_BUILD_DIR)/CMakeCache.txt: | packages-web
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=MinSizeRel \
-	  -DZEWP_GLYPH_ATLAS_TOOL=$(abspath $(BUILD_DIR))/bin/glyph_atlas \
-	  -DZEWP_SCREEN_FACTS_TOOL=$(abspath $(BUILD_DIR))/bin/screen_facts -DZEWP_WEB_DIR=$(abspath $(WEB_DIR))
+	  -DZEWP_GLYPH_ATLAS_TOOL="$(abspath $(BUILD_DIR))/bin/glyph_atlas" \
+	  -DZEWP_SCREEN_FACTS_TOOL="$(abspath $(BUILD_DIR))/bin/screen_facts" -DZEWP_WEB_DIR="$(abspath $(WEB_DIR))"
 
 web: $(BUILD_DIR)/CMakeCache.txt | packages-web $(ATLAS_CONFIGURED)
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target glyph_atlas screen_facts
@@ -73,7 +91,7 @@ web: $(BUILD_DIR)/CMakeCache.txt | packages-web $(ATLAS_CONFIGURED)
 TEST_STAGES = test-unit test-e2e test-page page-checks format-checks test-web fuzz-smoke test-sanitize
 
 test:
-	@MAKE="$(MAKE)" tools/run-test-stages $(TEST_STAGES)
+	@MAKE="$(MAKE)" BUILD_DIR="$(BUILD_DIR)" tools/run-test-stages $(TEST_STAGES)
 
 test-unit: $(TESTS_CONFIGURED) build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --label-exclude e2e

@@ -2,10 +2,23 @@
 # libexec/zewp-tutorial (a hand-over starts the next program from the directory of the running one, found through
 # /proc/self/exe, so the link below still finds its siblings), the command zewp-tutorial as a
 # relative link to the start program, the man page, and the changelog and copyright in the doc
-# directory. Include at the end of the root CMakeLists.txt, after the programs are defined.
+# directory; and a record of what was installed, which `make uninstall` takes away again. `make
+# programs` builds all of it. Include at the end of the root CMakeLists.txt, after the programs
+# are defined.
 include(GNUInstallDirs)
 
 set(ZEWP_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/zewp-tutorial)
+set(zewp_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/zewp-tutorial)
+
+# Before anything is installed: CMake's manifest of an earlier install is removed, so that an
+# install as root (sudo cmake --install) leaves none that the build's owner cannot replace at the
+# next install or `make deb`; and the folders about to be made are noted for the record.
+install(CODE "
+  file(REMOVE \"${CMAKE_BINARY_DIR}/install_manifest.txt\")
+  include(\"${CMAKE_CURRENT_LIST_DIR}/install_record.cmake\")
+  zewp_note_new_folders(\"${ZEWP_PROGRAM_DIR}\" \"${CMAKE_INSTALL_BINDIR}\" \"${CMAKE_INSTALL_MANDIR}/man1\"
+                        \"${zewp_doc_dir}\")
+")
 
 install(TARGETS ${ZEWP_PROGRAMS} RUNTIME DESTINATION ${ZEWP_PROGRAM_DIR})
 foreach(program ${ZEWP_PROGRAMS})
@@ -41,10 +54,16 @@ add_custom_target(zewp_compressed_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/zewp-tuto
 
 install(FILES ${CMAKE_BINARY_DIR}/zewp-tutorial.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/changelog.gz ${PROJECT_SOURCE_DIR}/cmake/debian/copyright
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/zewp-tutorial)
+        DESTINATION ${zewp_doc_dir})
 
-if(ZEWP_BUILD_TESTS)
+# Last: what this install put in place, for make uninstall.
+install(CODE "zewp_write_install_record(\"${CMAKE_BINARY_DIR}/install_record.txt\")")
+
+# Its test builds the programs afresh with `make programs` in a copy of the checkout, as a user
+# would before installing: a build of its own, so it runs with the end-to-end tests.
+if(ZEWP_BUILD_TESTS AND ZEWP_BUILD_E2E)
   add_test(NAME install_into_a_prefix
-           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/standins/install_test.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR}
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/package/install_test.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}
                    ${ZEWP_PROGRAMS})
+  set_tests_properties(install_into_a_prefix PROPERTIES LABELS e2e TIMEOUT 600)
 endif()

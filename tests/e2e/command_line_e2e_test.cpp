@@ -12,7 +12,7 @@
 namespace zewp::e2e {
 namespace {
 
-TEST(CommandLineE2e, TheHelpNamesTheCommandAsTypedAndMinusHIsHelp) {
+TEST(CommandLineE2e, TheHelpAndTheVersionNameTheCommandAsTypedAndMinusHIsHelp) {
   ScratchBin bin;
   const std::string tutor = bin.CopyProgram("tutor");
   const std::filesystem::path link = bin.directory() / "zewp-tutorial";
@@ -23,6 +23,7 @@ TEST(CommandLineE2e, TheHelpNamesTheCommandAsTypedAndMinusHIsHelp) {
   EXPECT_TRUE(help.out.starts_with("Usage: zewp-tutorial [--help | --version]\n")) << help.out;
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(RunWithoutTerminal(link.string(), {"-h"}).out, help.out);
+  EXPECT_EQ(RunWithoutTerminal(link.string(), {"--version"}).out, "zewp-tutorial (ZEWP tutorial) 1.0.0\n");
 
   const CapturedRun wrong = RunWithoutTerminal(link.string(), {"--colour"});
   EXPECT_EQ(wrong.status, ExitStatus::Exited(2));

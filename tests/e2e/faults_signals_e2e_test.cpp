@@ -121,11 +121,14 @@ TEST(FaultsE2e, CtrlCUnderAParentEndsTheParentAsAnInterruptedCommand) {
     ASSERT_TRUE(program.to_key_wait(s));
     const pid_t pid = run.ProgramPid();
     s.Send("\x03");
-    // Not started again: the parent's loop ended with the program, by SIGINT (130).
-    EXPECT_TRUE(s.WaitForText(std::string(kStatusLine) + "130", kAtOnce));
-    EXPECT_EQ(s.WaitForExit(kAtOnce), ExitStatus::Exited(130));
+    // Not started again: the parent's loop ended with the program, by SIGINT (130). At a key wait
+    // nothing else would come, so the ending is waited for however busy the machine is.
+    EXPECT_TRUE(s.WaitForText(std::string(kStatusLine) + "130", kInTheEnd));
+    EXPECT_EQ(s.WaitForExit(kInTheEnd), ExitStatus::Exited(130));
     EXPECT_TRUE(run.GivenBack());
-    EXPECT_EQ(ProcessState(pid), std::nullopt);
+    // Ended: gone, or dead and not yet reaped (where the system's first process reaps slowly, or
+    // never, a program its parent did not outlive stays so).
+    EXPECT_EQ(ProcessState(pid).value_or('Z'), 'Z');
   }
 }
 
@@ -188,6 +191,31 @@ TEST(FaultsE2e, AnEndingDuringTheFlashLeavesThePictureAsItWas) {
     EXPECT_EQ(s.WaitForExit(kAtOnce), ExitStatus::Exited(ending.status));
     EXPECT_EQ(PictureLeftBehind(s, shot, kQuestionRow), "");
     EXPECT_EQ(run.Modes("before"), run.Modes("after"));
+  }
+}
+
+// The same just as the flash's own write has gone out, before the program's next step: what puts
+// the picture back is in place before the flash goes out. A write that lingers stands in for the
+// program losing its CPU right there, as it may on a busy machine. (A typed Ctrl-C is read only
+// after the write.)
+TEST(FaultsE2e, AnEndingJustAsTheFlashIsWrittenLeavesThePictureAsItWas) {
+  constexpr int kQuestionRow = 14;
+  for (const Ending& ending : kEndings) {
+    if (ending.signal_number == 0) continue;
+    SCOPED_TRACE(std::string("tutor on TERM=ansi, ") + ending.what + " as the flash is written");
+    ShellRun run(Tutor(), {.environment = {{"TERM", "ansi"},
+                                           {"ZEWP_TUTORIAL_SOUND", "flash"},
+                                           {"LD_PRELOAD", ZEWP_LINGERING_WRITE},
+                                           {"ZEWP_TEST_WRITE_LINGER_MS", "1000"}}});
+    PtySession& s = run.terminal();
+    ASSERT_TRUE(Tutor().to_key_wait(s));
+    ASSERT_TRUE(s.WaitUntilQuiet(Timeout(1200)));
+    const ScreenShot shot = TakeShot(s);
+    s.Send("\r");
+    ASSERT_TRUE(s.WaitUntil([&] { return s.HasColors(kQuestionRow, 1, 30, 0, 7); })) << s.ScreenText();
+    run.SignalProgram(ending.signal_number);
+    EXPECT_EQ(s.WaitForExit(kAtOnce), ExitStatus::Exited(ending.status));
+    EXPECT_EQ(PictureLeftBehind(s, shot, kQuestionRow), "");
   }
 }
 

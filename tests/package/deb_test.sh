@@ -57,7 +57,7 @@ for program in "${programs[@]}"; do
     fail "$program imports no checked C library function (_FORTIFY_SOURCE)"
 done
 version=$("$root/usr/bin/zewp-tutorial" --version)
-[[ "$version" == "tutor (ZEWP tutorial) "* ]] || fail "--version through the link printed: $version"
+[[ "$version" == "zewp-tutorial (ZEWP tutorial) "* ]] || fail "--version through the link printed: $version"
 gzip -t "$root/usr/share/man/man1/zewp-tutorial.1.gz" "$root/usr/share/doc/zewp-tutorial/changelog.gz" ||
   fail "a compressed document is broken"
 "$player" "$root" --gtest_brief=1 || fail "the hand-over in the unpacked set failed"

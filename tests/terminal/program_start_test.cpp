@@ -56,7 +56,8 @@ TEST(CheckArguments, OnlyHelpAndVersionAreKnown) {
 
 TEST(CheckArguments, HelpAndVersionTexts) {
   EXPECT_EQ(CheckArguments(kTutor, "tutor", {"--version"}).output, "tutor (ZEWP tutorial) 1.0.0\n");
-  // Through the installed link the help names the command that was typed.
+  // Through the installed link the version and the help name the command that was typed.
+  EXPECT_EQ(CheckArguments(kTutor, "zewp-tutorial", {"--version"}).output, "zewp-tutorial (ZEWP tutorial) 1.0.0\n");
   const std::string help = CheckArguments(kTutor, "zewp-tutorial", {"--help"}).output;
   EXPECT_TRUE(help.starts_with("Usage: zewp-tutorial [--help | --version]\nThe start program of the tutorial.\n"))
       << help;

@@ -2,7 +2,8 @@
 # The set-up of each command on a machine as a learner may find it: tools/ensure-packages, its
 # table and tools/run-test-stages copied into a scratch tree, run with a PATH of only what they
 # use (copies of the system's programs, never links to them) and stand-ins for the package
-# database, id, apt-get, npm and make, which log how they were called.
+# database, id, apt-get, npm and make, which log how they were called; the Makefile beside them,
+# run by a copy of make itself, for the packages each goal asks for.
 # Usage: setup_test.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
@@ -16,11 +17,13 @@ bin=$scratch/bin
 log=$scratch/calls.log
 mkdir -p "$tree/tools" "$bin"
 cp "$source_dir/tools/ensure-packages" "$source_dir/tools/packages.txt" "$source_dir/tools/run-test-stages" "$tree/tools/"
+cp "$source_dir/Makefile" "$tree/"
 echo '{"lockfileVersion": 3}' >"$tree/package-lock.json"
 
-for tool in bash dirname cmp cp mkdir mktemp mv chmod rm tee awk cat grep sort timeout; do
+for tool in bash sh dirname cmp cp mkdir mktemp mv chmod rm tee awk cat grep sort timeout; do
   cp "$(command -v "$tool")" "$bin/$tool"
 done
+cp "$(command -v make)" "$bin/gnu-make"
 # The package database has every package but those named in $scratch/missing, one a line.
 cat >"$bin/dpkg-query" <<EOF
 #!$bin/bash
@@ -67,6 +70,25 @@ $expected"
   [[ $(called apt-get) -eq 0 ]] || fail "$set: apt-get ran for a user who is not root"
 done
 
+# Through the Makefile, a goal's packages are asked for all at once, whatever its prerequisites
+# ask for first (the programs' build before the page's): each goal names everything it lacks on one
+# line. The sets' packages missing here: cmake (run), emscripten and npm (web), file (deb), zip
+# (dist), chromium (test).
+printf '%s\n' cmake emscripten file zip chromium >"$scratch/missing"
+for case in "programs:cmake" "web:cmake emscripten npm" "deb:cmake file" "web deb:cmake emscripten npm file" \
+            "dist:cmake emscripten npm file zip" "test-unit:cmake emscripten npm file zip chromium" \
+            "test:cmake emscripten npm file zip chromium"; do
+  goals=${case%%:*}
+  status=0
+  output=$(cd "$tree" && PATH=$bin "$bin/timeout" 20 "$bin/gnu-make" -s $goals 2>&1) || status=$?
+  lines=$(grep -c 'sudo apt-get install' <<<"$output" || true)
+  [[ $status -ne 0 && $lines -eq 1 && "$output" == *"  sudo apt-get install ${case#*:}"$'\n'* ]] ||
+    fail "make $goals: exit status $status and:
+$output
+instead of one line: sudo apt-get install ${case#*:}"
+done
+printf '%s\n' cmake emscripten chromium >"$scratch/missing"
+
 # make test's stages: the same line, and no stage runs once the set-up stopped.
 : >"$log"
 status=0
@@ -88,6 +110,15 @@ for package in chromium emscripten npm xvfb xterm lintian clang libgtest-dev; do
 done
 [[ $(called npm) -eq 0 && ! -e "$tree/node_modules" ]] || fail "make run's set-up ran npm"
 run_asked=$(called dpkg-query)
+# The stamp lives in the build folder, wherever that is: a checkout that is not written to builds
+# elsewhere. make goes on to configure with CMake, which is not here; the stamp is written first.
+elsewhere=$scratch/build-elsewhere
+rm -rf "$tree/build"
+(cd "$tree" && PATH=$bin "$bin/gnu-make" -s programs BUILD_DIR="$elsewhere" >/dev/null 2>&1) || true
+grep -q '^run: cmake ' "$elsewhere/.packages-checked" 2>/dev/null || fail "make programs BUILD_DIR=... wrote no stamp there"
+[[ ! -e "$tree/build" ]] || fail "make programs BUILD_DIR=... wrote into the checkout's build/"
+: >"$log"
+ensure run || fail "ensure-packages run failed with every package there"
 
 # make web adds the page's compiler and font, and its npm packages, once for each lock file.
 : >"$log"
@@ -107,9 +138,9 @@ for package in chromium xvfb rxvt-unicode mlterm kitty-terminfo fonts-dejavu-cor
 done
 test_asked=$(called dpkg-query)
 [[ $test_asked -gt $run_asked ]] || fail "make test asked about no more than make run"
-for set in test run web deb; do
+for set in test run web deb "web deb"; do
   : >"$log"
-  ensure "$set" || fail "ensure-packages $set failed after make test's"
+  ensure $set || fail "ensure-packages $set failed after make test's"
   [[ $(called dpkg-query) -eq 0 ]] || fail "$set asked the package database again although its list is the same"
 done
 

@@ -1,7 +1,8 @@
 // The page as make dist bundles it for a class (tools/web-bundle): the zip's folder holds the
-// built page file for file, and the unzipped copy starts tutor through file:// and from a static
-// server with no error in the console and no request that fails; served, it starts again offline. ZEWP_WEB_ZIP names a zip that
-// make dist wrote, to be checked in place of one made from the built page here.
+// built page file for file and a README.txt, and the unzipped copy starts tutor through file://
+// and from a static server with no error in the console and no request that fails; served, it
+// starts again offline. ZEWP_WEB_ZIP names a zip that make dist wrote, to be checked in place of
+// one made from the built page here.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -15,6 +16,7 @@ import { serveFolder } from './support/static_server.mjs';
 import { kWebFolder } from './support/web_page.mjs';
 
 const kWebBundle = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../tools/web-bundle');
+const kReadme = path.resolve(path.dirname(kWebBundle), 'web_bundle_readme.txt');
 const kQuestion = [14, 'Are you using a color monitor? '];
 
 function filesOf(folder) {
@@ -44,12 +46,13 @@ describe('the page bundled for a class', () => {
     if (scratch) rmSync(scratch, { recursive: true, force: true });
   });
 
-  it('holds the built page under a folder of its name, file for file', () => {
+  it('holds the built page under a folder of its name, file for file, and a README.txt', () => {
     const files = filesOf(kWebFolder);
-    assert.deepEqual(filesOf(folder), files);
+    assert.deepEqual(filesOf(folder), [...files, 'README.txt'].sort());
     for (const file of files) {
       assert.ok(readFileSync(path.join(folder, file)).equals(readFileSync(path.join(kWebFolder, file))), file);
     }
+    assert.equal(readFileSync(path.join(folder, 'README.txt'), 'utf8'), readFileSync(kReadme, 'utf8'));
   });
 
   for (const origin of ['file', 'http']) {

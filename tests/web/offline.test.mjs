@@ -2,11 +2,12 @@
 // its service worker keeps every file of the built page, and once kept it starts with no network
 // at all; from the file system it runs without a service worker. The worker's list and version
 // are the build's (src/browser/assemble/write_service_worker.cmake), checked here on a copy of the folder;
-// a changed page on the server reaches the learner with a line that says so.
+// a changed page on the server reaches the learner with a line that says so. On a site that holds
+// other pages, and other copies of the tutorial, the worker answers for its own page alone.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -35,6 +36,36 @@ function writeWorker(folder) {
   ]);
   return workerList(folder);
 }
+
+// A copy of the built page in folder, told apart from other copies by a mark in its style sheet
+// (read back by copyMark), with the worker of that version.
+function copyPage(folder, mark) {
+  mkdirSync(folder, { recursive: true });
+  cpSync(kWebFolder, folder, { recursive: true });
+  markCopy(folder, mark);
+}
+
+function markCopy(folder, mark) {
+  const css = path.join(folder, 'page.css');
+  const own = readFileSync(path.join(kWebFolder, 'page.css'), 'utf8');
+  writeFileSync(css, `${own}\n:root { --copy: "${mark}"; }\n`);
+  writeWorker(folder);
+}
+
+const copyMark = (page) =>
+  page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--copy').trim());
+
+function writePage(file, title) {
+  mkdirSync(path.dirname(file), { recursive: true });
+  writeFileSync(file, `<!DOCTYPE html><html><head><title>${title}</title></head><body><p>${title}</p></body></html>\n`);
+}
+
+async function keptBy(page) {
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10_000 });
+}
+
+// The origin's cache names, read in a page of it.
+const cacheNames = (page) => page.evaluate(() => caches.keys());
 
 describe('installed and offline', () => {
   let chromium;
@@ -96,6 +127,11 @@ describe('installed and offline', () => {
     assert.deepEqual(
       [data.name, data.short_name, data.display, data.background_color, data.theme_color],
       ['ZEWP Tutorial', 'ZEWP', 'standalone', 'black', 'black'],
+    );
+    // What a search engine or a link's preview shows of the hosted page.
+    assert.match(
+      await page.$eval('meta[name="description"]', (meta) => meta.content),
+      /tutorial for the ZEWP word processor/,
     );
     // Each icon and the favicon is a PNG of the size it claims.
     const icons = [
@@ -175,6 +211,145 @@ describe('installed and offline', () => {
     } finally {
       await released.close();
       rmSync(copy, { recursive: true, force: true });
+    }
+  });
+
+  it('answers only for its own page: the other pages of its folder, found or not, come from the network, online and offline', async () => {
+    const site = mkdtempSync(path.join(tmpdir(), 'zewp-site-'));
+    const tutorial = path.join(site, 'class', 'zewp');
+    copyPage(tutorial, 'a');
+    writePage(path.join(tutorial, 'other.html'), 'Other page');
+    writePage(path.join(tutorial, 'notes', 'index.html'), 'Notes');
+    let host = await serveFolder(site);
+    const base = `${host.url}class/zewp/`;
+    try {
+      const { page, errors } = await openPage(chromium.browser, `${base}index.html`);
+      await waitForRows(page, [kQuestion]);
+      await keptBy(page);
+      const names = await cacheNames(page);
+      assert.equal(names.length, 1);
+      assert.match(
+        names[0],
+        new RegExp(`^zewp-tutorial ${base.replaceAll('.', '\\.')} [0-9a-f]{16}$`),
+        'the cache is not named after its folder',
+      );
+
+      // Online: each of the others as the server has it, asked of the server.
+      for (const [address, status, title] of [
+        ['other.html', 200, 'Other page'],
+        ['notes/', 200, 'Notes'],
+        ['missing.html', 404, ''],
+      ]) {
+        const asked = host.requested().length;
+        const response = await page.goto(new URL(address, base).href, { waitUntil: 'load' });
+        assert.deepEqual(
+          [response.status(), response.fromServiceWorker(), await page.title()],
+          [status, false, title],
+          address,
+        );
+        assert.ok(host.requested().length > asked, `${address} did not reach the server`);
+      }
+      // The tutorial's own address, with any query, is the kept page.
+      for (const address of ['', 'index.html', '?sound=off', 'index.html?program=logo']) {
+        const response = await page.goto(new URL(address, base).href, { waitUntil: 'load' });
+        assert.equal(response.fromServiceWorker(), true, `${address || 'the folder'} was not the kept page`);
+      }
+
+      // Offline: the others fail as any page would; the tutorial starts by its own address.
+      await host.close();
+      host = null;
+      for (const address of ['other.html', 'notes/', 'missing.html']) {
+        await assert.rejects(
+          page.goto(new URL(address, base).href, { waitUntil: 'load' }),
+          /net::ERR_/,
+          `${address} offline was answered`,
+        );
+      }
+      for (const [address, row] of [
+        ['', kQuestion],
+        ['index.html?sound=off', kQuestion],
+        ['index.html?program=logo', [9, 'Z E W P']],
+      ]) {
+        await page
+          .goto(new URL(address, base).href, { waitUntil: 'load' })
+          .catch((error) => assert.fail(`${address || 'the folder'} offline: ${error.message}`));
+        await waitForRows(page, [row]);
+      }
+      assert.deepEqual(errors, []);
+      await page.close();
+    } finally {
+      await host?.close();
+      rmSync(site, { recursive: true, force: true });
+    }
+  });
+
+  it('keeps two copies in sibling folders of one site apart: each works offline at its own version', async () => {
+    const site = mkdtempSync(path.join(tmpdir(), 'zewp-site-'));
+    const first = path.join(site, 'class', 'zewp');
+    const second = path.join(site, 'class2', 'zewp');
+    copyPage(first, 'first, version 1');
+    copyPage(second, 'second');
+    let host = await serveFolder(site);
+    const addresses = [`${host.url}class/zewp/`, `${host.url}class2/zewp/`];
+    const ownCaches = (names, address) => names.filter((name) => name.startsWith(`zewp-tutorial ${address} `));
+    try {
+      const pages = [];
+      for (const address of addresses) {
+        const opened = await openPage(chromium.browser, address);
+        await waitForRows(opened.page, [kQuestion]);
+        await keptBy(opened.page);
+        pages.push(opened);
+      }
+      const before = await cacheNames(pages[0].page);
+      assert.deepEqual(
+        addresses.map((address) => ownCaches(before, address).length),
+        [1, 1],
+        before.join('\n'),
+      );
+
+      // A new version of the first copy: its worker takes over and drops its own older cache alone.
+      markCopy(first, 'first, version 2');
+      await pages[0].page.reload({ waitUntil: 'load' });
+      await pages[0].page
+        .waitForSelector('#update:not([hidden]) a', { timeout: 15_000 })
+        .catch(() => assert.fail('the new version of the first copy did not take over'));
+      // The older cache goes once the new worker has activated, just after it took the page.
+      await pages[0].page
+        .waitForFunction(
+          async (prefix) => (await caches.keys()).filter((name) => name.startsWith(prefix)).length === 1,
+          { timeout: 10_000 },
+          `zewp-tutorial ${addresses[0]} `,
+        )
+        .catch(async () => assert.fail((await cacheNames(pages[0].page)).join('\n')));
+      const after = await cacheNames(pages[0].page);
+      assert.notDeepEqual(ownCaches(after, addresses[0]), ownCaches(before, addresses[0]));
+      assert.deepEqual(
+        ownCaches(after, addresses[1]),
+        ownCaches(before, addresses[1]),
+        "the second copy's cache changed",
+      );
+
+      await host.close();
+      host = null;
+      for (const [address, mark] of [
+        [addresses[0], 'first, version 2'],
+        [addresses[1], 'second'],
+      ]) {
+        const offline = await openPage(chromium.browser, address).catch((error) =>
+          assert.fail(`${address} offline: ${error.message}`),
+        );
+        await waitForRows(offline.page, [kQuestion]);
+        assert.equal(await copyMark(offline.page), `"${mark}"`, address);
+        assert.deepEqual(offline.errors, []);
+        await offline.page.close();
+      }
+      for (const { page, errors } of pages) {
+        assert.deepEqual(errors, []);
+        await page.close();
+      }
+    } finally {
+      await host?.close();
+      rmSync(site, { recursive: true, force: true });
     }
   });
 

@@ -15,24 +15,40 @@ import {
   sampleCells,
   waitForRows,
 } from './support/screen.mjs';
-import { browserSession } from './support/web_page.mjs';
+import { browserSession, screenFacts } from './support/web_page.mjs';
 
 const kQuestion = [14, 'Are you using a color monitor? '];
+const kFlashMs = (await screenFacts()).flashMs;
 
 // Each time the frame around the screen starts or stops flashing: the time, and how it looks.
-function recordFlashes() {
+// The moment the page adds the class that starts a flash is noted as it happens (the observer
+// hears of it only once the page's script has done its work). As a flash starts, a timer of the
+// flash's length starts beside the page's own, just after it: on a busy machine both fire late,
+// and the flash must end no later than that timer.
+function recordFlashes(flashMs) {
   const flashes = [];
+  const timerEnds = [];
+  const starts = [];
   Object.defineProperty(window, '__flashes', { value: flashes });
+  Object.defineProperty(window, '__flashTimerEnds', { value: timerEnds });
+  Object.defineProperty(window, '__flashStarts', { value: starts });
+  const add = DOMTokenList.prototype.add;
+  DOMTokenList.prototype.add = function addNoted(...tokens) {
+    if (tokens.includes('flash')) starts.push(performance.now());
+    return add.apply(this, tokens);
+  };
   document.addEventListener('DOMContentLoaded', () => {
     const monitor = document.getElementById('monitor');
     new MutationObserver(() => {
       const style = getComputedStyle(monitor);
+      const on = monitor.classList.contains('flash');
       flashes.push({
         time: performance.now(),
-        on: monitor.classList.contains('flash'),
+        on,
         animation: style.animationName,
         border: style.borderTopColor,
       });
+      if (on) setTimeout(() => timerEnds.push(performance.now()), flashMs);
     }).observe(monitor, { attributes: true, attributeFilter: ['class'] });
   });
 }
@@ -159,14 +175,25 @@ describe('settings', { concurrency: true }, () => {
     it(`shows a wrong key by flashing the frame around the screen, ${what}, never the screen`, async () => {
       const { page, errors } = await openPage(session.browser, session.address('file', search), async (page) => {
         await prepare(page);
-        await page.evaluateOnNewDocument(recordFlashes);
+        await page.evaluateOnNewDocument(recordFlashes, kFlashMs);
       });
       await wrong(page);
-      const flashes = await page.evaluate(() => window.__flashes);
+      await page.waitForFunction(() => window.__flashTimerEnds.length === 1, { timeout: 5_000 });
+      const [flashes, [timerEnd], [start]] = await page.evaluate(() => [
+        window.__flashes,
+        window.__flashTimerEnds,
+        window.__flashStarts,
+      ]);
       assert.equal(flashes.length, 2, `one flash: ${JSON.stringify(flashes)}`);
       const [on, off] = flashes;
       assert.deepEqual([on.on, off.on], [true, false]);
-      assert.ok(off.time - on.time >= 80 && off.time - on.time <= 250, `a flash of ${off.time - on.time} ms`);
+      // Never shorter than the flash's time (a timer is never early), and over no later than a
+      // timer of that length started with it.
+      assert.ok(off.time - start >= kFlashMs - 1, `a flash of ${off.time - start} ms`);
+      assert.ok(
+        off.time <= timerEnd,
+        `a flash of ${off.time - start} ms, over ${off.time - timerEnd} ms after its time`,
+      );
       if (reduced) {
         assert.equal(on.animation, 'none', 'the flash moves with reduced motion');
         assert.notEqual(on.border, 'rgba(0, 0, 0, 0)', 'no steady outline');

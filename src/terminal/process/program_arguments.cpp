@@ -49,7 +49,7 @@ ArgumentCheck CheckArguments(const toolkit::Program& info, std::string_view invo
   const bool help = first == "--help" || first == "-h";
   if (arguments.size() == 1 && help) return {false, 0, HelpText(info, command), ""};
   if (arguments.size() == 1 && first == "--version") {
-    return {false, 0, name + " (ZEWP tutorial) 1.0.0\n", ""};
+    return {false, 0, command + " (ZEWP tutorial) 1.0.0\n", ""};
   }
   const std::string& wrong = (help || first == "--version") ? arguments[1] : first;
   return {false, 2, "", name + ": unexpected argument '" + EscapedText(wrong) + "' (try '" + command + " --help')\n"};

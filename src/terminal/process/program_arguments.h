@@ -24,8 +24,8 @@ struct ArgumentCheck {
   std::string error;   // for stderr, one line
 };
 
-// The help's usage line and the hint of a wrong argument name the command as it was invoked;
-// the messages name the program itself.
+// The help's usage line, the version and the hint of a wrong argument name the command as it was
+// invoked; the messages name the program itself.
 ArgumentCheck CheckArguments(const toolkit::Program& info, std::string_view invoked_as,
                              const std::vector<std::string>& arguments);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <span>
 #include <utility>
 
 #include "characters.h"
@@ -64,26 +63,23 @@ std::vector<Piece> RowPieces(const TextScreen& screen, int row) {
   return pieces;
 }
 
-// Whether the two screens select the same spans of the row, in the same order. (A loop: the
-// page's compiler, Debian's emscripten, has no std::views::filter nor std::ranges::equal.)
-bool SameSelectionsOn(const TextScreen& a, const TextScreen& b, int row) {
-  const std::span<const CellSpan> ours = a.selections(), theirs = b.selections();
-  auto i = ours.begin();
-  auto j = theirs.begin();
-  for (;;) {
-    while (i != ours.end() && i->row != row) ++i;
-    while (j != theirs.end() && j->row != row) ++j;
-    if (i == ours.end() || j == theirs.end()) return i == ours.end() && j == theirs.end();
-    if (*i != *j) return false;
-    ++i;
-    ++j;
+namespace {
+
+// The selections that stand on the row, in the order declared.
+std::vector<CellSpan> RowSelections(const TextScreen& screen, int row) {
+  std::vector<CellSpan> spans;
+  for (const CellSpan& span : screen.selections()) {
+    if (span.row == row) spans.push_back(span);
   }
+  return spans;
 }
+
+}  // namespace
 
 bool SameRow(const TextScreen& a, const TextScreen& b, int row) {
   // Cells compare as their bytes (text_screen.h).
   return std::memcmp(a.row_cells(row).data(), b.row_cells(row).data(), sizeof(Cell) * kScreenColumns) == 0 &&
-         SameSelectionsOn(a, b, row);
+         ((a.selections().empty() && b.selections().empty()) || RowSelections(a, row) == RowSelections(b, row));
 }
 
 PieceRows ScreenPieces(const TextScreen& screen) {

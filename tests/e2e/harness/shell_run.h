@@ -36,6 +36,9 @@ inline constexpr const char* kStatusLine = "faults: exit status ";
 
 // "At once": far less than the shortest timed pause a signal arrives in (5 s).
 inline constexpr Timeout kAtOnce{3000};
+// For what must come, however busy the machine, where nothing else would come instead (an ending
+// at a key wait, which would otherwise wait for ever): a bound only for a test that fails.
+inline constexpr Timeout kInTheEnd{30000};
 
 struct RunOptions {
   // Shell redirections after the program's command, e.g. "< /dev/null".

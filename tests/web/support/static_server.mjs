@@ -1,5 +1,6 @@
 // A small static web server over one folder, on 127.0.0.1 and a port the system picks, so the
-// page is also tested as a web server serves it. It counts the bytes it sends.
+// page is also tested as a web server serves it, beside other pages of a site. It counts the
+// bytes it sends and notes the address of each request that reached it.
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import path from 'node:path';
@@ -18,7 +19,9 @@ const kTypes = {
 export async function serveFolder(folder) {
   const root = path.resolve(folder);
   let bytesSent = 0;
+  const requested = [];
   const server = createServer((request, response) => {
+    requested.push(request.url);
     const pathname = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     const file = path.join(root, pathname.endsWith('/') ? `${pathname}index.html` : pathname);
     let size = -1;
@@ -51,6 +54,8 @@ export async function serveFolder(folder) {
   return {
     url: `http://127.0.0.1:${port}/`,
     bytesSent: () => bytesSent,
+    // The addresses asked for (path and query), in order.
+    requested: () => [...requested],
     close: () =>
       new Promise((resolve) => {
         server.closeAllConnections?.();

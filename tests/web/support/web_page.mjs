@@ -10,6 +10,14 @@ import { serveFolder } from './static_server.mjs';
 const kRepository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 export const kWebFolder = path.resolve(process.env.ZEWP_WEB_DIR ?? path.join(kRepository, 'build/web'));
 
+// The screen's facts as the build wrote them for the page: in page_modules/facts/ beside its
+// folder.
+export async function screenFacts() {
+  const file = path.join(path.dirname(kWebFolder), 'page_modules', 'facts', 'screen_facts.js');
+  if (!existsSync(file)) throw new Error(`${file} is missing: the page's build writes it (make web)`);
+  return (await import(pathToFileURL(file).href)).kScreenFacts;
+}
+
 // The walk of Lesson One through the whole set as lesson_walk writes it (every build of the
 // tests writes it to the build tree).
 export function walkOfTheSet() {
