@@ -54,6 +54,24 @@ async function layout(page) {
   });
 }
 
+// The page in the window with nothing to scroll, the screen filling at least the device's shares
+// of the window's width and height, and every key button a fingertip's size.
+function assertFillsWindow(shape, device, where) {
+  assert.ok(
+    shape.scrollWidth <= shape.innerWidth && shape.scrollHeight <= shape.innerHeight,
+    `${where}: the page scrolls`,
+  );
+  assert.ok(
+    shape.screen.width >= device.widthShare * shape.innerWidth,
+    `${where}: the screen is narrower than ${device.widthShare * 100} %`,
+  );
+  assert.ok(
+    shape.screen.height >= device.heightShare * shape.innerHeight,
+    `${where}: the screen is lower than ${device.heightShare * 100} %`,
+  );
+  assert.ok(shape.smallestButton >= 40, `${where}: a key button smaller than a fingertip`);
+}
+
 const focusedId = (page) => page.evaluate(() => document.activeElement?.id ?? null);
 
 describe('touch', { concurrency: true }, () => {
@@ -67,21 +85,9 @@ describe('touch', { concurrency: true }, () => {
       await waitForRows(page, [[14, 'Are you using a color monitor? ']]);
       const shape = await layout(page);
       const where = `${device.what}: ${JSON.stringify(shape)}`;
-      assert.ok(
-        shape.scrollWidth <= shape.innerWidth && shape.scrollHeight <= shape.innerHeight,
-        `${where}: the page scrolls`,
-      );
+      assertFillsWindow(shape, device, where);
       assert.ok(shape.lowestButton <= shape.innerHeight, `${where}: a button below the window`);
-      assert.ok(
-        shape.screen.width >= device.widthShare * shape.innerWidth,
-        `${where}: the screen is narrower than ${device.widthShare * 100} %`,
-      );
-      assert.ok(
-        shape.screen.height >= device.heightShare * shape.innerHeight,
-        `${where}: the screen is lower than ${device.heightShare * 100} %`,
-      );
       assert.ok(Math.abs(shape.screen.width / shape.screen.height - 4 / 3) < 0.01, `${where}: the screen is not 4:3`);
-      assert.ok(shape.smallestButton >= 40, `${where}: a key button smaller than a fingertip`);
       assert.match(shape.hint ?? '', /tap the screen to type/i, `${where}: no hint to tap the screen`);
 
       const screen = await page.$('#screen');
@@ -145,19 +151,7 @@ describe('touch', { concurrency: true }, () => {
       const shape = await layout(page);
       const where = `${device.what}: ${JSON.stringify(shape)}`;
       assert.ok(shape.controlsInside, `${where}: a key button or a setting outside the window`);
-      assert.ok(
-        shape.scrollWidth <= shape.innerWidth && shape.scrollHeight <= shape.innerHeight,
-        `${where}: the page scrolls`,
-      );
-      assert.ok(
-        shape.screen.width >= device.widthShare * shape.innerWidth,
-        `${where}: the screen is narrower than ${device.widthShare * 100} %`,
-      );
-      assert.ok(
-        shape.screen.height >= device.heightShare * shape.innerHeight,
-        `${where}: the screen is lower than ${device.heightShare * 100} %`,
-      );
-      assert.ok(shape.smallestButton >= 40, `${where}: a key button smaller than a fingertip`);
+      assertFillsWindow(shape, device, where);
       assert.equal(await focusedId(page), 'typing', `${where}: the typing field lost the focus`);
       await page.keyboard.type('y');
       await waitForRows(page, [[14, 'Are you using a color monitor? y']]);
