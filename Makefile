@@ -83,12 +83,12 @@ web: $(BUILD_DIR)/CMakeCache.txt | packages-web $(ATLAS_CONFIGURED)
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
 
 # Every test: the unit and scene tests; the end-to-end tests; the page's scripts, and their lint and
-# type check; the page in a browser; a few seconds
+# type check; the formatting of the C++ and the JavaScript; the page in a browser; a few seconds
 # of each fuzz target from its committed corpus; and the unit and scene tests again under the
 # sanitizers. Each stage runs even when one before it failed; the last line adds them all up:
 # "N passed, M failed, K skipped". A new stage joins the list; its count is read from its output
 # (tools/run-test-stages says how).
-TEST_STAGES = test-unit test-e2e test-page page-checks test-web fuzz-smoke test-sanitize
+TEST_STAGES = test-unit test-e2e test-page page-checks format-checks test-web fuzz-smoke test-sanitize
 
 test:
 	@MAKE="$(MAKE)" BUILD_DIR="$(BUILD_DIR)" tools/run-test-stages $(TEST_STAGES)
@@ -107,19 +107,27 @@ test-sanitize: $(SANITIZE_DIR)/CMakeCache.txt
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The page's scripts on their own in Node, with fakes for the canvas, the clock and Web Audio; the
-# speech's on the walk's own screens and the screen's facts, written to the build by the tools;
-# ends with a line of the passed and failed.
+# The page's scripts on their own in Node, with fakes for the canvas, the clock and Web Audio, and
+# the screen's facts as the build's tool writes them; ends with a line of the passed and failed.
 .PHONY: test-page
 PAGE_UNIT_TESTS = $(wildcard tests/web/unit/*.test.mjs)
-SPEECH_FIXTURE_DIR = $(BUILD_DIR)/speech_fixture
+PAGE_FACTS_DIR = $(BUILD_DIR)/page_unit_facts
 test-page: build
-	mkdir -p $(SPEECH_FIXTURE_DIR)
-	$(BUILD_DIR)/bin/lesson_walk --screens > $(SPEECH_FIXTURE_DIR)/walk_screens.json
-	$(BUILD_DIR)/bin/screen_facts $(SPEECH_FIXTURE_DIR)/screen_facts.js
-	ZEWP_SPEECH_FIXTURE=$(SPEECH_FIXTURE_DIR) ZEWP_TEST_COUNT_NAME="page unit tests" node --test --test-reporter=spec --test-reporter-destination=stdout \
+	mkdir -p $(PAGE_FACTS_DIR)
+	$(BUILD_DIR)/bin/screen_facts $(PAGE_FACTS_DIR)/screen_facts.js
+	ZEWP_PAGE_FACTS=$(PAGE_FACTS_DIR)/screen_facts.js ZEWP_TEST_COUNT_NAME="page unit tests" node --test --test-reporter=spec --test-reporter-destination=stdout \
 	  --test-reporter=./tests/web/support/count_reporter.mjs --test-reporter-destination=stdout \
 	  $(PAGE_UNIT_TESTS)
+
+# The formatting of the C++ (clang-format 14 and .clang-format) and of the JavaScript (prettier
+# from the lock file and .prettierrc.json), with no finding; ends with "format checks: N passed,
+# M failed" (tools/format-checks). make format applies both to the whole tree.
+.PHONY: format format-checks
+format-checks: | packages-test
+	@tools/format-checks
+
+format: | packages-test
+	@tools/format-checks --apply
 
 # The page's JavaScript under ESLint's recommended rules and TypeScript's checker of its JSDoc
 # types, with no finding; ends with "page checks: N passed, M failed" (tools/page-checks).

@@ -4,7 +4,7 @@ import js from '@eslint/js';
 import globals from 'globals';
 
 export default [
-  {ignores: ['build*/**', 'node_modules/**']},
+  { ignores: ['build*/**', 'node_modules/**'] },
   js.configs.recommended,
   {
     files: ['src/browser/**/*.js'],
@@ -18,8 +18,28 @@ export default [
     },
   },
   {
+    // The module's JavaScript library runs inside the module, with the emscripten runtime's names
+    // (module_runtime.d.ts).
+    files: ['src/browser/module/*.js'],
+    languageOptions: {
+      globals: Object.fromEntries(
+        [
+          'mergeInto',
+          'LibraryManager',
+          'Module',
+          'HEAPU8',
+          'UTF8ToString',
+          'stringToUTF8',
+          'lengthBytesUTF8',
+          'Asyncify',
+          'zewpKeyInto',
+        ].map((name) => [name, 'readonly']),
+      ),
+    },
+  },
+  {
     // Node scripts whose functions also run in the page (puppeteer's evaluate).
     files: ['**/*.mjs'],
-    languageOptions: {globals: {...globals.node, ...globals.browser}},
+    languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
 ];

@@ -25,11 +25,11 @@ try {
   await page.keyboard.type('  x   xx x');
   await waitForRows(page, [[21, ' Edit  Print  Create']]);
   await page.keyboard.type('xx');
-  await waitForRows(page, [[19, 'Press any other key when you\'ve finished.']]);
+  await waitForRows(page, [[19, "Press any other key when you've finished."]]);
   await page.keyboard.type('x');
   await waitForRows(page, [[18, 'Press any key to continue.']]);
   // Two frames, so the canvas shows what the text does.
-  await page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   await page.screenshot({ path: out });
 } finally {
   await chromium.close();

@@ -23,10 +23,11 @@ void PaintTitleCard(toolkit::Lesson& lesson) {
 }
 
 // The card is not a lesson: any key, Escape included, only cuts it short. Where the learner holds
-// the pauses to listen, the card waits for that key as a held pause waits.
+// the pauses to listen, the card waits for that key as a held pause waits, and says so as one does.
 void ShowTitleCard(toolkit::Lesson& lesson) {
   toolkit::Console& console = lesson.console();
   if (console.device().PausesHold()) {
+    console.PauseHolds();
     console.WaitKey();
     return;
   }

@@ -20,16 +20,24 @@ inline constexpr int kScreenColumns = 80;
 
 // A PC text attribute: bits 0-3 foreground, bits 4-6 background, bit 7 blink.
 struct Attribute {
+  // The byte's fields as the PC's video memory has them (and the page's canvas reads them): the
+  // foreground in the low four bits, the background in the three above, blink in the top one.
+  static constexpr int kForegroundMask = 0x0f;
+  static constexpr int kBackgroundShift = 4;
+  static constexpr int kBackgroundMask = 0x07;
+  static constexpr int kBlinkBit = 0x80;
+
   std::uint8_t value = 0x07;
 
   static constexpr Attribute From(int foreground, int background) {
     // Foreground 16-31 is foreground - 16, blinking; values beyond the ranges are masked.
     int fg = foreground & 31;
-    return Attribute{static_cast<std::uint8_t>((fg & 15) | ((background & 7) << 4) | (fg >= 16 ? 0x80 : 0))};
+    return Attribute{static_cast<std::uint8_t>(
+        (fg & kForegroundMask) | ((background & kBackgroundMask) << kBackgroundShift) | (fg >= 16 ? kBlinkBit : 0))};
   }
-  constexpr int foreground() const { return value & 15; }
-  constexpr int background() const { return (value >> 4) & 7; }
-  constexpr bool blink() const { return (value & 0x80) != 0; }
+  constexpr int foreground() const { return value & kForegroundMask; }
+  constexpr int background() const { return (value >> kBackgroundShift) & kBackgroundMask; }
+  constexpr bool blink() const { return (value & kBlinkBit) != 0; }
   friend constexpr bool operator==(Attribute, Attribute) = default;
 };
 
@@ -43,10 +51,13 @@ static_assert(std::has_unique_object_representations_v<Cell>);
 
 // Cursor shape: start and stop line in the 8-line character cell, 0 = top.
 struct CursorShape {
+  // The scan lines of a cell that a shape counts, whatever the cell's pixel rows.
+  static constexpr int kCellLines = 8;
+
   int start = 8;
   int stop = 6;
   // Start line 8 lies below the cell (the hidden-cursor shape); a start after the stop draws nothing.
-  constexpr bool draws() const { return start < 8 && start <= stop; }
+  constexpr bool draws() const { return start < kCellLines && start <= stop; }
   friend constexpr bool operator==(const CursorShape&, const CursorShape&) = default;
 };
 

@@ -1,6 +1,6 @@
 // The keys of the page as the scripts see them: the browser's names for them, and typed
 // characters, give the same keys the terminal's decoder gives.
-#include "browser/page_keys.h"
+#include "browser/module/page_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,13 @@
 // The page's address: which program starts with which block, read by the rules of
 // ZEWP_TUTORIAL_STATE, and the one line for an address that names nothing the page can run.
-#include "browser/page_start.h"
+#include "browser/module/page_start.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "programs/program_table.h"
 
@@ -75,8 +77,17 @@ TEST(PageStart, UnknownProgramIsOneLineNamingTheSet) {
       {"lsn1x", "\"lsn1x\""},  // names are exact
       {"a\nb\"c", "\"a?b?c\""},
       {"x123456789012345678901234567890123456789012345", "\"x123456789012345678901234567890123456789...\""},
+      // Cut between characters, forty of them, whatever their bytes; what is not a character, a
+      // C1 control and the quote shown as "?".
+      {"\xff\xc3(\xc2\x85\"", "\"?\?(??\""},
   };
-  for (const Case& c : cases) {
+  std::string accents;
+  for (int i = 0; i < 45; ++i) accents += "é";
+  const std::string cut_accents = "\"x" + accents.substr(0, 39 * 2) + "...\"";
+  const std::string name_of_accents = "x" + accents;
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  all.push_back({name_of_accents.c_str(), cut_accents.c_str()});
+  for (const Case& c : all) {
     const PageStart start = ReadPageStart(programs::AllPrograms(), c.name, std::string(48, '0'));
     EXPECT_EQ(start.program, nullptr) << c.name;
     EXPECT_EQ(start.error, std::string("The address names no program of the tutorial: ") + c.shown +

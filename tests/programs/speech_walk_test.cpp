@@ -275,9 +275,9 @@ TEST(SpeechOfTheWalk, SaysAtEachHeldPauseThatSpaceGoesOn) {
     ASSERT_NE(step, part.steps.end());
     EXPECT_EQ(step->key, keys::kSpace) << held[i + 1].shows;
   }
-  // The recap's five, the directory tour's six, the editing screen's five; the title card waits
-  // for any key, which no words need to say.
-  EXPECT_EQ(pauses, 16);
+  // The recap's five, the directory tour's six, the editing screen's five, and the title card's
+  // two: held, it waits for a key as a held pause does, and a listener is told so.
+  EXPECT_EQ(pauses, 18);
 }
 
 // A few screens off the walk: its first steps, then keys of their own; what is said last.

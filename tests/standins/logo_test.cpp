@@ -91,6 +91,11 @@ TEST(Logo, WithPausesHeldTheCardWaitsForAKey) {
   EXPECT_DOUBLE_EQ(device.now(), 3600);
   EXPECT_EQ(device.hand_over()->program, "LSN1B");
   EXPECT_EQ(device.keys_left(), 0u);
+  // Said as a held pause is: the card's words, then what ends the wait.
+  ASSERT_EQ(device.announcements().size(), 1u);
+  const std::string& words = device.announcements().front().words;
+  EXPECT_EQ(words.substr(0, words.find('\n')), "ZEWP");
+  EXPECT_TRUE(words.ends_with("\nPress Space to go on.")) << words;
 }
 
 TEST(Logo, PaintsInTheColorsThatTheSwitchesAllow) {

@@ -9,6 +9,8 @@
 
 #include "terminal/database/terminfo.h"
 #include "terminal/output/escaped_text.h"
+#include "terminal/settings/tutorial_settings.h"
+#include "toolkit/setting_values.h"
 
 namespace zewp::terminal {
 namespace {
@@ -575,6 +577,15 @@ TEST(SettingsFor, ReaderModeLeavesTheTerminalsScreenCursorAndColoursAsTheyAre) {
   EXPECT_EQ(settings.set_cursor_color, "");
   EXPECT_EQ(GiveBackBytes(settings), "");
   EXPECT_FALSE(settings.writer.set_cursor_style);
+}
+
+// The terminal spells the pauses' values and the sound's off as the page's address does, from the
+// toolkit's one place for them.
+TEST(TutorialSettings, SpellThePausesAndTheSoundsOffAsThePageDoes) {
+  EXPECT_EQ(ChoiceNamed(SettingOf(SettingId::kPauses), toolkit::kPausesHoldValue), static_cast<int>(PauseStyle::kHold));
+  EXPECT_EQ(ChoiceNamed(SettingOf(SettingId::kPauses), toolkit::kPausesTimedValue),
+            static_cast<int>(PauseStyle::kTimed));
+  EXPECT_TRUE(ChoiceNamed(SettingOf(SettingId::kSound), toolkit::kSoundOffValue).has_value());
 }
 
 }  // namespace

@@ -18,12 +18,17 @@ const kRefused = [
   { what: 'a block shorter than 24 bytes', search: `?program=tutor&state=${kValid.slice(0, 46)}`, names: 'state' },
   { what: 'a block whose name does not fit', search: `?program=tutor&state=${kValid.slice(0, -2)}`, names: 'state' },
   { what: 'an empty block', search: '?program=menu&state=', names: 'state' },
+  // Its override shown as an escape, not reversing the line.
+  { what: 'a name with a bidirectional override', search: '?program=%E2%80%AEX1NSL', names: '"\\u202eX1NSL"' },
 ];
 
 // The line's own text, without the link back to the start that follows it.
 async function errorLine(page) {
-  return page.$eval('#error', element => ({
-    text: [...element.childNodes].filter(node => node.nodeType === Node.TEXT_NODE).map(node => node.textContent).join(''),
+  return page.$eval('#error', (element) => ({
+    text: [...element.childNodes]
+      .filter((node) => node.nodeType === Node.TEXT_NODE)
+      .map((node) => node.textContent)
+      .join(''),
     shown: element.offsetParent !== null || element.getClientRects().length > 0,
   }));
 }
@@ -36,17 +41,24 @@ describe('the address', { concurrency: true }, () => {
       for (const refused of kRefused) {
         const where = `${refused.what} (${refused.search})`;
         const { page, errors } = await openPage(session.browser, session.address(origin, refused.search));
-        await page.waitForFunction(() => document.getElementById('error')?.textContent.trim() !== '', { timeout: 5_000 })
+        await page
+          .waitForFunction(() => document.getElementById('error')?.textContent.trim() !== '', { timeout: 5_000 })
           .catch(() => assert.fail(`${where}: #error stays empty`));
         const line = await errorLine(page);
         assert.ok(line.shown, `${where}: #error is not shown`);
-        assert.ok(!/[\r\n]/.test(line.text.trim()), `${where}: #error has more than one line: ${JSON.stringify(line.text)}`);
-        assert.ok(line.text.toLowerCase().includes(refused.names.toLowerCase()), `${where}: #error does not name ${refused.names}: ${line.text}`);
+        assert.ok(
+          !/[\r\n]/.test(line.text.trim()),
+          `${where}: #error has more than one line: ${JSON.stringify(line.text)}`,
+        );
+        assert.ok(
+          line.text.toLowerCase().includes(refused.names.toLowerCase()),
+          `${where}: #error does not name ${refused.names}: ${line.text}`,
+        );
         // Keys reach nothing: the screen stays blank, no sound, the address as it was.
         await page.keyboard.type('y1 ');
         await page.keyboard.press('Enter');
         await pause(500);
-        const text = await page.$eval('#screen-text', element => element.textContent);
+        const text = await page.$eval('#screen-text', (element) => element.textContent);
         assert.equal(text.trim(), '', `${where}: the screen text is not blank`);
         const log = await recorded(page);
         assert.deepEqual([log.oscillators.length, log.addressChanges.length], [0, 0], `${where}: something ran`);
@@ -60,31 +72,43 @@ describe('the address', { concurrency: true }, () => {
   // From the file system only: a web server refuses a request line this long before the page loads.
   it('refuses a program name or block over 4 KiB with the one line, whatever its length (file)', async () => {
     const cases = [
-      { what: 'a block of 300,000 characters', search: `?program=LSN1X&state=${'0'.repeat(300_000)}`, names: 'state block' },
+      {
+        what: 'a block of 300,000 characters',
+        search: `?program=LSN1X&state=${'0'.repeat(300_000)}`,
+        names: 'state block',
+      },
       { what: 'a block of 4 KiB and one', search: `?state=${'a'.repeat(4097)}`, names: 'state block' },
       { what: 'a name of 300,000 characters', search: `?program=${'x'.repeat(300_000)}`, names: 'program name' },
     ];
     for (const { what, search, names } of cases) {
       const { page, errors } = await openPage(session.browser, session.address('file', search));
       const faults = [];
-      page.on('console', message => {
+      page.on('console', (message) => {
         if (/RuntimeError|out of bounds/.test(message.text())) faults.push(message.text());
       });
-      await page.waitForFunction(() => document.getElementById('error')?.textContent.trim() !== '', { timeout: 5_000 })
+      await page
+        .waitForFunction(() => document.getElementById('error')?.textContent.trim() !== '', { timeout: 5_000 })
         .catch(() => assert.fail(`${what}: #error stays empty`));
       const line = await errorLine(page);
       assert.ok(line.shown, `${what}: #error is not shown`);
       assert.equal(line.text.trim(), `The address is too long: its ${names} is over 4 KiB.`, what);
       await page.keyboard.type('y ');
       await pause(300);
-      assert.equal((await page.$eval('#screen-text', element => element.textContent)).trim(), '', `${what}: something ran`);
+      assert.equal(
+        (await page.$eval('#screen-text', (element) => element.textContent)).trim(),
+        '',
+        `${what}: something ran`,
+      );
       assert.deepEqual([errors, faults], [[], []], `${what}: faults`);
       await page.close();
     }
   });
 
   it('takes the block in upper-case hexadecimal too, as the terminal programs do', async () => {
-    const { page, errors } = await openPage(session.browser, session.address('file', `?program=LSN1X&state=${kValid.toUpperCase()}`));
+    const { page, errors } = await openPage(
+      session.browser,
+      session.address('file', `?program=LSN1X&state=${kValid.toUpperCase()}`),
+    );
     await waitForRows(page, [[3, 'L E S S O N   O N E']]);
     await waitForTitleEnding(page, 'LSN1X');
     assert.equal((await errorLine(page)).text.trim(), '');
@@ -97,12 +121,14 @@ describe('the address', { concurrency: true }, () => {
     await page.keyboard.type('y');
     await waitForRows(page, [[14, 'Are you using a color monitor? y']]);
     // Return from the row of key buttons under the screen.
-    const buttons = await page.$$eval('#keys button', all => all.map(button => button.textContent.trim()));
-    const returnButton = buttons.findIndex(label => /return/i.test(label));
+    const buttons = await page.$$eval('#keys button', (all) => all.map((button) => button.textContent.trim()));
+    const returnButton = buttons.findIndex((label) => /return/i.test(label));
     assert.ok(returnButton >= 0, `no Return among the key buttons: ${JSON.stringify(buttons)}`);
     await (await page.$$('#keys button'))[returnButton].click();
     const tutorBlock = { ...zeroBlock(), ProgramName: 'tutor', TutorFlag: 1, ColorMonitor: 1 };
-    await page.waitForFunction(() => new URLSearchParams(location.search).get('program') === 'logo', { timeout: 5_000 });
+    await page.waitForFunction(() => new URLSearchParams(location.search).get('program') === 'logo', {
+      timeout: 5_000,
+    });
     assert.equal(await page.evaluate(() => location.search), `?program=logo&state=${encodeState(tutorBlock)}`);
 
     await page.reload({ waitUntil: 'load' });
@@ -113,7 +139,7 @@ describe('the address', { concurrency: true }, () => {
     await Promise.all([page.keyboard.press(' '), page.keyboard.press('1')]);
     await waitForRows(page, [[3, 'L E S S O N   O N E']]);
     await waitForTitleEnding(page, 'LSN1X');
-    const changes = (await recorded(page)).addressChanges.map(change => new URL(change.url).search);
+    const changes = (await recorded(page)).addressChanges.map((change) => new URL(change.url).search);
     assert.deepEqual(changes, [
       `?program=menu&state=${encodeState({ ...tutorBlock, ProgramName: 'logo' })}`,
       `?program=LSN1X&state=${encodeState({ ...tutorBlock, ProgramName: 'menu' })}`,

@@ -21,8 +21,8 @@ const kQuestion = [14, 'Are you using a color monitor? '];
 
 function filesOf(folder) {
   return readdirSync(folder, { recursive: true, withFileTypes: true })
-    .filter(entry => entry.isFile())
-    .map(entry => path.relative(folder, path.join(entry.parentPath ?? entry.path, entry.name)))
+    .filter((entry) => entry.isFile())
+    .map((entry) => path.relative(folder, path.join(entry.parentPath ?? entry.path, entry.name)))
     .sort();
 }
 
@@ -56,17 +56,20 @@ describe('the page bundled for a class', () => {
   });
 
   for (const origin of ['file', 'http']) {
-    const title = origin === 'http' ? 'with a clean console, and again offline (http)' : `with a clean console (${origin})`;
+    const title =
+      origin === 'http' ? 'with a clean console, and again offline (http)' : `with a clean console (${origin})`;
     it(`starts tutor from the unzipped folder ${title}`, async () => {
       let server = origin === 'http' ? await serveFolder(folder) : null;
       const page = await chromium.browser.newPage({ type: 'window' });
       try {
         const problems = [];
-        page.on('console', message => {
+        page.on('console', (message) => {
           if (message.type() === 'error') problems.push(`console: ${message.text()}`);
         });
-        page.on('pageerror', error => problems.push(`script: ${error?.message ?? error}`));
-        page.on('requestfailed', request => problems.push(`request: ${request.url()} ${request.failure()?.errorText}`));
+        page.on('pageerror', (error) => problems.push(`script: ${error?.message ?? error}`));
+        page.on('requestfailed', (request) =>
+          problems.push(`request: ${request.url()} ${request.failure()?.errorText}`),
+        );
         const address = server ? `${server.url}index.html` : pathToFileURL(path.join(folder, 'index.html')).href;
         const served = server !== null;
         await page.goto(address, { waitUntil: 'load' });

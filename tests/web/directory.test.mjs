@@ -10,7 +10,7 @@ import { playLesson } from './support/lesson_places.mjs';
 import { decodeState, zeroBlock } from './support/state_block.mjs';
 import { browserSession } from './support/web_page.mjs';
 
-const kAddressOf = page => page.evaluate(() => location.search);
+const kAddressOf = (page) => page.evaluate(() => location.search);
 
 describe('the directory', { concurrency: true }, () => {
   const session = browserSession();
@@ -27,15 +27,21 @@ describe('the directory', { concurrency: true }, () => {
       await page.keyboard.press('Enter');
       await waitForRows(page, [[9, 'Z E W P']]);
       await page.keyboard.press(' ');
-      await waitForRows(page, [[12, '3   Lesson One    from the Document Directory'],
-        [19, 'Press the number of your choice.']]);
+      await waitForRows(page, [
+        [12, '3   Lesson One    from the Document Directory'],
+        [19, 'Press the number of your choice.'],
+      ]);
       await page.keyboard.type('3');
-      await waitForRows(page, [[2, 'ZU RUZE VERADIDAZU'], [10, 'The Document Directory has appeared.']]);
+      await waitForRows(page, [
+        [2, 'ZU RUZE VERADIDAZU'],
+        [10, 'The Document Directory has appeared.'],
+      ]);
 
       const address = new URLSearchParams(await kAddressOf(page));
       assert.equal(address.get('program'), 'LSN1B');
-      assert.deepEqual(decodeState(address.get('state') ?? ''),
-        { block: { ...zeroBlock(), ProgramName: 'menu', TutorFlag: 1, ColorMonitor: c.monitor, ColorAdapter: 1 } });
+      assert.deepEqual(decodeState(address.get('state') ?? ''), {
+        block: { ...zeroBlock(), ProgramName: 'menu', TutorFlag: 1, ColorMonitor: c.monitor, ColorAdapter: 1 },
+      });
       assert.deepEqual(await cellFaults(page, { row: 2, column: 1, length: 79, fg: c.frame, bg: 0 }), []);
       assert.deepEqual(await cellFaults(page, { row: 4, column: 1, length: 70, fg: c.status, bg: 0 }), []);
 

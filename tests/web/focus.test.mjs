@@ -10,12 +10,12 @@ import { browserSession } from './support/web_page.mjs';
 const kQuestion = [14, 'Are you using a color monitor? '];
 const kAnswerColumn = kQuestion[1].length + 1;
 
-const focusedId = page => page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName || null);
-const addressHas = (page, name) => page.evaluate(wanted => new URLSearchParams(location.search).get(wanted), name);
+const focusedId = (page) => page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName || null);
+const addressHas = (page, name) => page.evaluate((wanted) => new URLSearchParams(location.search).get(wanted), name);
 
 // The middle of a setting's word: the label's text beside its box.
 async function wordOf(page, setting) {
-  return page.$eval(`#${setting}`, input => {
+  return page.$eval(`#${setting}`, (input) => {
     const range = document.createRange();
     range.selectNodeContents(input.parentElement);
     range.setStartAfter(input);
@@ -28,28 +28,46 @@ describe('focus', { concurrency: true }, () => {
   const session = browserSession();
 
   for (const device of [
-    { what: 'by a click', viewport: { width: 1280, height: 900 }, at: (page, point) => page.mouse.click(point.x, point.y), focus: 'screen' },
-    { what: 'by a tap on a phone', viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
-      at: (page, point) => page.touchscreen.tap(point.x, point.y), focus: 'typing' },
+    {
+      what: 'by a click',
+      viewport: { width: 1280, height: 900 },
+      at: (page, point) => page.mouse.click(point.x, point.y),
+      focus: 'typing',
+    },
+    {
+      what: 'by a tap on a phone',
+      viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+      at: (page, point) => page.touchscreen.tap(point.x, point.y),
+      focus: 'typing',
+    },
   ]) {
     it(`changes a setting at its word ${device.what}, the focus left where it was`, async () => {
-      const { page, errors } = await openPage(session.browser, session.address('http'), page => page.setViewport(device.viewport));
+      const { page, errors } = await openPage(session.browser, session.address('http'), (page) =>
+        page.setViewport(device.viewport),
+      );
       await waitForRows(page, [kQuestion]);
       if (device.focus === 'typing') {
         const screen = await (await page.$('#screen')).boundingBox();
         await device.at(page, { x: screen.x + screen.width / 2, y: screen.y + screen.height / 2 });
       }
       assert.equal(await focusedId(page), device.focus);
-      for (const [setting, name, after] of [['sound', 'sound', 'off'], ['pauses', 'pauses', 'hold']]) {
+      for (const [setting, name, after] of [
+        ['sound', 'sound', 'off'],
+        ['pauses', 'pauses', 'hold'],
+      ]) {
         await device.at(page, await wordOf(page, setting));
-        assert.equal(await page.$eval(`#${setting}`, input => input.checked), setting === 'pauses', `${setting} did not change`);
+        assert.equal(
+          await page.$eval(`#${setting}`, (input) => input.checked),
+          setting === 'pauses',
+          `${setting} did not change`,
+        );
         assert.equal(await addressHas(page, name), after);
         assert.equal(await focusedId(page), device.focus, `${setting} took the focus`);
       }
       // The next key is the lesson's, and does not turn the sound back on.
       await page.keyboard.type('y');
       await waitForRows(page, [[14, kQuestion[1] + 'y']]);
-      assert.equal(await page.$eval('#sound', input => input.checked), false);
+      assert.equal(await page.$eval('#sound', (input) => input.checked), false);
       assert.deepEqual(errors, []);
       await page.close();
     });
@@ -68,8 +86,11 @@ describe('focus', { concurrency: true }, () => {
     // At the Space button: Backspace is the lesson's; Tab moves on.
     await page.focus('#keys button[data-key=" "]');
     await page.keyboard.press('Backspace');
-    await page.waitForFunction(column => Number(document.getElementById('screen-text').dataset.cursorColumn) === column,
-      { timeout: 5_000 }, kAnswerColumn);
+    await page.waitForFunction(
+      (column) => Number(document.getElementById('screen-text').dataset.cursorColumn) === column,
+      { timeout: 5_000 },
+      kAnswerColumn,
+    );
     await page.keyboard.press('Tab');
     assert.equal(await focusedId(page), 'sound', 'Tab did not move on from the last key button');
     await page.keyboard.down('Shift');
@@ -82,7 +103,9 @@ describe('focus', { concurrency: true }, () => {
     await page.keyboard.type('n');
     await waitForRows(page, [[14, kQuestion[1] + 'n']]);
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => new URLSearchParams(location.search).get('program') === 'logo', { timeout: 5_000 });
+    await page.waitForFunction(() => new URLSearchParams(location.search).get('program') === 'logo', {
+      timeout: 5_000,
+    });
     assert.deepEqual(errors, []);
     await page.close();
   });

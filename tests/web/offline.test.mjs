@@ -1,7 +1,7 @@
 // The page as an installed web app: served over http its manifest is valid and names our icons,
 // its service worker keeps every file of the built page, and once kept it starts with no network
 // at all; from the file system it runs without a service worker. The worker's list and version
-// are the build's (src/browser/write_service_worker.cmake), checked here on a copy of the folder;
+// are the build's (src/browser/assemble/write_service_worker.cmake), checked here on a copy of the folder;
 // a changed page on the server reaches the learner with a line that says so. On a site that holds
 // other pages, and other copies of the tutorial, the worker answers for its own page alone.
 import { after, before, describe, it } from 'node:test';
@@ -23,13 +23,17 @@ const kQuestion = [14, 'Are you using a color monitor? '];
 function workerList(folder) {
   const script = readFileSync(path.join(folder, 'service_worker.js'), 'utf8');
   const version = script.match(/const kVersion = '([0-9a-f]+)';/)?.[1];
-  const files = JSON.parse(script.match(/const kFiles = (\[.*\]);/)[1].replaceAll('\'', '"'));
+  const files = JSON.parse(script.match(/const kFiles = (\[.*\]);/)[1].replaceAll("'", '"'));
   return { version, files };
 }
 
 function writeWorker(folder) {
-  execFileSync('cmake', [`-DWEB_DIR=${folder}`, `-DTEMPLATE=${path.join(kSources, 'service_worker.js.in')}`,
-    '-P', path.join(kSources, 'write_service_worker.cmake')]);
+  execFileSync('cmake', [
+    `-DWEB_DIR=${folder}`,
+    `-DTEMPLATE=${path.join(kSources, 'offline/service_worker.js.in')}`,
+    '-P',
+    path.join(kSources, 'assemble/write_service_worker.cmake'),
+  ]);
   return workerList(folder);
 }
 
@@ -48,7 +52,8 @@ function markCopy(folder, mark) {
   writeWorker(folder);
 }
 
-const copyMark = page => page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--copy').trim());
+const copyMark = (page) =>
+  page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--copy').trim());
 
 function writePage(file, title) {
   mkdirSync(path.dirname(file), { recursive: true });
@@ -60,7 +65,7 @@ async function keptBy(page) {
 }
 
 // The origin's cache names, read in a page of it.
-const cacheNames = page => page.evaluate(() => caches.keys());
+const cacheNames = (page) => page.evaluate(() => caches.keys());
 
 describe('installed and offline', () => {
   let chromium;
@@ -77,12 +82,19 @@ describe('installed and offline', () => {
   it('lists every file of the built page, with a version that changes when any file does', () => {
     const built = workerList(kWebFolder);
     const inFolder = readdirSync(kWebFolder, { recursive: true, withFileTypes: true })
-      .filter(entry => entry.isFile())
-      .map(entry => path.relative(kWebFolder, path.join(entry.parentPath ?? entry.path, entry.name)))
-      .filter(name => name !== 'service_worker.js')
+      .filter((entry) => entry.isFile())
+      .map((entry) => path.relative(kWebFolder, path.join(entry.parentPath ?? entry.path, entry.name)))
+      .filter((name) => name !== 'service_worker.js')
       .sort();
     assert.deepEqual(built.files, inFolder);
-    for (const wanted of ['index.html', 'manifest.json', 'favicon.png', 'icon-192.png', 'icon-512.png', 'zewp_wasm.js']) {
+    for (const wanted of [
+      'index.html',
+      'manifest.json',
+      'favicon.png',
+      'icon-192.png',
+      'icon-512.png',
+      'zewp_wasm.js',
+    ]) {
       assert.ok(built.files.includes(wanted), `${wanted} is not kept`);
     }
 
@@ -112,16 +124,26 @@ describe('installed and offline', () => {
     assert.deepEqual(manifest.errors, [], 'the manifest has errors');
     const data = JSON.parse(manifest.data);
     assert.equal(new URL(manifest.url).pathname, '/manifest.json');
-    assert.deepEqual([data.name, data.short_name, data.display, data.background_color, data.theme_color],
-      ['ZEWP Tutorial', 'ZEWP', 'standalone', 'black', 'black']);
+    assert.deepEqual(
+      [data.name, data.short_name, data.display, data.background_color, data.theme_color],
+      ['ZEWP Tutorial', 'ZEWP', 'standalone', 'black', 'black'],
+    );
     // What a search engine or a link's preview shows of the hosted page.
-    assert.match(await page.$eval('meta[name="description"]', meta => meta.content), /tutorial for the ZEWP word processor/);
+    assert.match(
+      await page.$eval('meta[name="description"]', (meta) => meta.content),
+      /tutorial for the ZEWP word processor/,
+    );
     // Each icon and the favicon is a PNG of the size it claims.
-    const icons = [...data.icons.map(icon => ({ src: icon.src, size: Number(icon.sizes.split('x')[0]) })),
-      { src: await page.$eval('link[rel="icon"]', link => link.getAttribute('href')), size: 48 }];
-    assert.deepEqual(icons.map(icon => icon.size), [192, 512, 48]);
+    const icons = [
+      ...data.icons.map((icon) => ({ src: icon.src, size: Number(icon.sizes.split('x')[0]) })),
+      { src: await page.$eval('link[rel="icon"]', (link) => link.getAttribute('href')), size: 48 },
+    ];
+    assert.deepEqual(
+      icons.map((icon) => icon.size),
+      [192, 512, 48],
+    );
     for (const icon of icons) {
-      const size = await page.evaluate(async src => {
+      const size = await page.evaluate(async (src) => {
         const bitmap = await createImageBitmap(await (await fetch(src)).blob());
         return [bitmap.width, bitmap.height];
       }, icon.src);
@@ -142,7 +164,9 @@ describe('installed and offline', () => {
     await page.keyboard.press('Enter');
     await waitForRows(page, [[9, 'Z E W P']]);
     // A fresh window offline, by the folder's own address.
-    const fresh = await openPage(chromium.browser, `${new URL(page.url()).origin}/`).catch(error => assert.fail(`offline: ${error.message}`));
+    const fresh = await openPage(chromium.browser, `${new URL(page.url()).origin}/`).catch((error) =>
+      assert.fail(`offline: ${error.message}`),
+    );
     await waitForRows(fresh.page, [kQuestion]);
     assert.deepEqual([errors, fresh.errors], [[], []]);
     await fresh.page.close();
@@ -157,7 +181,7 @@ describe('installed and offline', () => {
       const { page, errors } = await openPage(chromium.browser, `${released.url}index.html`);
       await waitForRows(page, [kQuestion]);
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10_000 });
-      assert.equal(await page.$eval('#update', line => line.hidden), true, 'a line for the first worker of all');
+      assert.equal(await page.$eval('#update', (line) => line.hidden), true, 'a line for the first worker of all');
 
       // A new release on the server: the reload is still the kept page, whose worker then finds
       // the changed one and hands over to it.
@@ -166,18 +190,22 @@ describe('installed and offline', () => {
       writeWorker(copy);
       await page.reload({ waitUntil: 'load' });
       await waitForRows(page, [kQuestion]);
-      await page.waitForSelector('#update:not([hidden]) a', { timeout: 15_000 })
+      await page
+        .waitForSelector('#update:not([hidden]) a', { timeout: 15_000 })
         .catch(() => assert.fail('no line about the new version'));
-      const line = await page.$eval('#update', element => ({ text: element.textContent, link: element.querySelector('a').href }));
+      const line = await page.$eval('#update', (element) => ({
+        text: element.textContent,
+        link: element.querySelector('a').href,
+      }));
       assert.match(line.text, /new version/i);
       assert.equal(line.link, page.url());
-      const spacing = () => page.$eval('#licence', element => getComputedStyle(element).letterSpacing);
+      const spacing = () => page.$eval('#licence', (element) => getComputedStyle(element).letterSpacing);
       assert.equal(await spacing(), 'normal', 'the reload was not the kept page');
 
       await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#update a')]);
       await waitForRows(page, [kQuestion]);
       assert.notEqual(await spacing(), 'normal', 'the link loaded the old page');
-      assert.equal(await page.$eval('#update', element => element.hidden), true);
+      assert.equal(await page.$eval('#update', (element) => element.hidden), true);
       assert.deepEqual(errors, []);
       await page.close();
     } finally {
@@ -200,14 +228,25 @@ describe('installed and offline', () => {
       await keptBy(page);
       const names = await cacheNames(page);
       assert.equal(names.length, 1);
-      assert.match(names[0], new RegExp(`^zewp-tutorial ${base.replaceAll('.', '\\.')} [0-9a-f]{16}$`), 'the cache is not named after its folder');
+      assert.match(
+        names[0],
+        new RegExp(`^zewp-tutorial ${base.replaceAll('.', '\\.')} [0-9a-f]{16}$`),
+        'the cache is not named after its folder',
+      );
 
       // Online: each of the others as the server has it, asked of the server.
-      for (const [address, status, title] of [['other.html', 200, 'Other page'], ['notes/', 200, 'Notes'],
-        ['missing.html', 404, '']]) {
+      for (const [address, status, title] of [
+        ['other.html', 200, 'Other page'],
+        ['notes/', 200, 'Notes'],
+        ['missing.html', 404, ''],
+      ]) {
         const asked = host.requested().length;
         const response = await page.goto(new URL(address, base).href, { waitUntil: 'load' });
-        assert.deepEqual([response.status(), response.fromServiceWorker(), await page.title()], [status, false, title], address);
+        assert.deepEqual(
+          [response.status(), response.fromServiceWorker(), await page.title()],
+          [status, false, title],
+          address,
+        );
         assert.ok(host.requested().length > asked, `${address} did not reach the server`);
       }
       // The tutorial's own address, with any query, is the kept page.
@@ -220,12 +259,20 @@ describe('installed and offline', () => {
       await host.close();
       host = null;
       for (const address of ['other.html', 'notes/', 'missing.html']) {
-        await assert.rejects(page.goto(new URL(address, base).href, { waitUntil: 'load' }), /net::ERR_/,
-          `${address} offline was answered`);
+        await assert.rejects(
+          page.goto(new URL(address, base).href, { waitUntil: 'load' }),
+          /net::ERR_/,
+          `${address} offline was answered`,
+        );
       }
-      for (const [address, row] of [['', kQuestion], ['index.html?sound=off', kQuestion], ['index.html?program=logo', [9, 'Z E W P']]]) {
-        await page.goto(new URL(address, base).href, { waitUntil: 'load' })
-          .catch(error => assert.fail(`${address || 'the folder'} offline: ${error.message}`));
+      for (const [address, row] of [
+        ['', kQuestion],
+        ['index.html?sound=off', kQuestion],
+        ['index.html?program=logo', [9, 'Z E W P']],
+      ]) {
+        await page
+          .goto(new URL(address, base).href, { waitUntil: 'load' })
+          .catch((error) => assert.fail(`${address || 'the folder'} offline: ${error.message}`));
         await waitForRows(page, [row]);
       }
       assert.deepEqual(errors, []);
@@ -244,7 +291,7 @@ describe('installed and offline', () => {
     copyPage(second, 'second');
     let host = await serveFolder(site);
     const addresses = [`${host.url}class/zewp/`, `${host.url}class2/zewp/`];
-    const ownCaches = (names, address) => names.filter(name => name.startsWith(`zewp-tutorial ${address} `));
+    const ownCaches = (names, address) => names.filter((name) => name.startsWith(`zewp-tutorial ${address} `));
     try {
       const pages = [];
       for (const address of addresses) {
@@ -254,24 +301,43 @@ describe('installed and offline', () => {
         pages.push(opened);
       }
       const before = await cacheNames(pages[0].page);
-      assert.deepEqual(addresses.map(address => ownCaches(before, address).length), [1, 1], before.join('\n'));
+      assert.deepEqual(
+        addresses.map((address) => ownCaches(before, address).length),
+        [1, 1],
+        before.join('\n'),
+      );
 
       // A new version of the first copy: its worker takes over and drops its own older cache alone.
       markCopy(first, 'first, version 2');
       await pages[0].page.reload({ waitUntil: 'load' });
-      await pages[0].page.waitForSelector('#update:not([hidden]) a', { timeout: 15_000 })
+      await pages[0].page
+        .waitForSelector('#update:not([hidden]) a', { timeout: 15_000 })
         .catch(() => assert.fail('the new version of the first copy did not take over'));
       // The older cache goes once the new worker has activated, just after it took the page.
-      await pages[0].page.waitForFunction(async prefix => (await caches.keys()).filter(name => name.startsWith(prefix)).length === 1,
-        { timeout: 10_000 }, `zewp-tutorial ${addresses[0]} `).catch(async () => assert.fail((await cacheNames(pages[0].page)).join('\n')));
+      await pages[0].page
+        .waitForFunction(
+          async (prefix) => (await caches.keys()).filter((name) => name.startsWith(prefix)).length === 1,
+          { timeout: 10_000 },
+          `zewp-tutorial ${addresses[0]} `,
+        )
+        .catch(async () => assert.fail((await cacheNames(pages[0].page)).join('\n')));
       const after = await cacheNames(pages[0].page);
       assert.notDeepEqual(ownCaches(after, addresses[0]), ownCaches(before, addresses[0]));
-      assert.deepEqual(ownCaches(after, addresses[1]), ownCaches(before, addresses[1]), 'the second copy\'s cache changed');
+      assert.deepEqual(
+        ownCaches(after, addresses[1]),
+        ownCaches(before, addresses[1]),
+        "the second copy's cache changed",
+      );
 
       await host.close();
       host = null;
-      for (const [address, mark] of [[addresses[0], 'first, version 2'], [addresses[1], 'second']]) {
-        const offline = await openPage(chromium.browser, address).catch(error => assert.fail(`${address} offline: ${error.message}`));
+      for (const [address, mark] of [
+        [addresses[0], 'first, version 2'],
+        [addresses[1], 'second'],
+      ]) {
+        const offline = await openPage(chromium.browser, address).catch((error) =>
+          assert.fail(`${address} offline: ${error.message}`),
+        );
         await waitForRows(offline.page, [kQuestion]);
         assert.equal(await copyMark(offline.page), `"${mark}"`, address);
         assert.deepEqual(offline.errors, []);
@@ -290,7 +356,7 @@ describe('installed and offline', () => {
   it('runs without a service worker from the file system', async () => {
     const warnings = [];
     const page = await chromium.browser.newPage({ type: 'window' });
-    page.on('console', message => warnings.push(message.text()));
+    page.on('console', (message) => warnings.push(message.text()));
     // Counts the registrations asked for; there the browser would refuse one.
     await page.evaluateOnNewDocument(() => {
       window.__registrations = 0;
@@ -303,7 +369,10 @@ describe('installed and offline', () => {
     await page.goto(pathToFileURL(path.join(kWebFolder, 'index.html')).href, { waitUntil: 'load' });
     await waitForRows(page, [kQuestion]);
     assert.equal(await page.evaluate(() => window.__registrations), 0);
-    assert.deepEqual(warnings.filter(text => /offline|service ?worker/i.test(text)), []);
+    assert.deepEqual(
+      warnings.filter((text) => /offline|service ?worker/i.test(text)),
+      [],
+    );
     await page.close();
   });
 });

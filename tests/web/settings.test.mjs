@@ -5,7 +5,16 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { kPlaces, playLesson, startOf } from './support/lesson_places.mjs';
-import { kPalette, openPage, paletteFaults, pause, recorded, rowText, sampleCells, waitForRows } from './support/screen.mjs';
+import {
+  kPalette,
+  openPage,
+  paletteFaults,
+  pause,
+  recorded,
+  rowText,
+  sampleCells,
+  waitForRows,
+} from './support/screen.mjs';
 import { browserSession, screenFacts } from './support/web_page.mjs';
 
 const kQuestion = [14, 'Are you using a color monitor? '];
@@ -67,14 +76,21 @@ async function wrongAnswer(page) {
 describe('settings', { concurrency: true }, () => {
   const session = browserSession();
 
-  it('makes no AudioContext before the first key, and one at it', async () => {
+  // Making it blocks the page a while: no key that asks for no tone pays for it.
+  it('makes no AudioContext before the first tone after a key, and one at it', async () => {
     const { page, errors } = await openPage(session.browser, session.address('file'));
     await waitForRows(page, [kQuestion]);
     await pause(500);
     assert.equal((await recorded(page)).audioContexts, 0, 'contexts made before the first key');
     await page.keyboard.type('y');
-    await page.waitForFunction(() => window.__webTestLog.audioContexts === 1, { timeout: 5_000 })
-      .catch(() => assert.fail('no AudioContext at the first key'));
+    await pause(500);
+    assert.equal((await recorded(page)).audioContexts, 0, 'contexts made for a key with no tone');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('q');
+    await page.keyboard.press('Enter');
+    await page
+      .waitForFunction(() => window.__webTestLog.audioContexts === 1, { timeout: 5_000 })
+      .catch(() => assert.fail('no AudioContext at the first tone, the beep of a refused answer'));
     assert.deepEqual(errors, []);
     await page.close();
   });
@@ -86,15 +102,21 @@ describe('settings', { concurrency: true }, () => {
     assert.equal(await page.evaluate(() => new URLSearchParams(location.search).get('sound')), 'off');
     await page.goto(session.address('http'), { waitUntil: 'load' });
     await waitForRows(page, [kQuestion]);
-    assert.equal(await page.$eval('#sound', element => element.checked), false, 'the Sound control after a reload');
+    assert.equal(await page.$eval('#sound', (element) => element.checked), false, 'the Sound control after a reload');
     await page.keyboard.type('y');
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => new URLSearchParams(location.search).get('program') === 'logo', { timeout: 5_000 });
-    assert.equal(await page.evaluate(() => new URLSearchParams(location.search).get('sound')), 'off', 'sound=off after the hand-over');
+    await page.waitForFunction(() => new URLSearchParams(location.search).get('program') === 'logo', {
+      timeout: 5_000,
+    });
+    assert.equal(
+      await page.evaluate(() => new URLSearchParams(location.search).get('sound')),
+      'off',
+      'sound=off after the hand-over',
+    );
     assert.equal((await recorded(page)).oscillators.length, 0);
     await page.click('#sound');
     await page.goto(session.address('http'), { waitUntil: 'load' });
-    assert.equal(await page.$eval('#sound', element => element.checked), true, 'the Sound control turned on again');
+    assert.equal(await page.$eval('#sound', (element) => element.checked), true, 'the Sound control turned on again');
     assert.deepEqual(errors, []);
     await page.close();
   });
@@ -107,27 +129,31 @@ describe('settings', { concurrency: true }, () => {
     assert.equal(await addressPauses(), 'hold');
     await page.keyboard.type('y');
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => new URLSearchParams(location.search).get('program') === 'logo', { timeout: 5_000 });
+    await page.waitForFunction(() => new URLSearchParams(location.search).get('program') === 'logo', {
+      timeout: 5_000,
+    });
     assert.equal(await addressPauses(), 'hold', 'pauses=hold after the hand-over');
 
     // LSN1B from an address without it: as it was kept. The directory's first note outlasts its
     // five seconds; Escape still asks, and Space goes on.
     await page.goto(session.address('http', startOf('LSN1B')), { waitUntil: 'load' });
-    assert.equal(await page.$eval('#pauses', element => element.checked), true, 'Hold pauses after a reload');
+    assert.equal(await page.$eval('#pauses', (element) => element.checked), true, 'Hold pauses after a reload');
     await waitForRows(page, [[10, 'The Document Directory has appeared.']]);
     await pause(6_500);
     assert.ok(!(await rowText(page, 13)).includes('Title Line'), 'the pause ended by time');
     await page.keyboard.press('Escape');
     await waitForRows(page, [[1, 'Do you want to end this lesson?']]);
     await page.keyboard.press('Escape');
-    await page.waitForFunction(() => document.getElementById('screen-text').textContent.split('\n')[0].trim() === '', { timeout: 5_000 });
+    await page.waitForFunction(() => document.getElementById('screen-text').textContent.split('\n')[0].trim() === '', {
+      timeout: 5_000,
+    });
     await page.keyboard.press(' ');
     await waitForRows(page, [[13, 'The Title Line shows the time']]);
 
     await page.click('#pauses');
     assert.equal(await addressPauses(), null, 'pauses=hold once turned off');
     await page.goto(session.address('http'), { waitUntil: 'load' });
-    assert.equal(await page.$eval('#pauses', element => element.checked), false, 'Hold pauses turned off again');
+    assert.equal(await page.$eval('#pauses', (element) => element.checked), false, 'Hold pauses turned off again');
     assert.deepEqual(errors, []);
     await page.close();
   });
@@ -135,44 +161,74 @@ describe('settings', { concurrency: true }, () => {
   // sounds: the frequencies heard meanwhile.
   for (const [what, search, prepare, reduced, wrong, sounds] of [
     ['with sound off', '?sound=off', async () => {}, false, wrongAnswer, []],
-    ['without Web Audio', '', page => page.evaluateOnNewDocument(withoutWebAudio), false, wrongAnswer, []],
-    ['as a steady outline with reduced motion', '?sound=off',
-      page => page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]), true, wrongAnswer, []],
+    ['without Web Audio', '', (page) => page.evaluateOnNewDocument(withoutWebAudio), false, wrongAnswer, []],
+    [
+      'as a steady outline with reduced motion',
+      '?sound=off',
+      (page) => page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]),
+      true,
+      wrongAnswer,
+      [],
+    ],
     ['with the sound on as well', startOf('LSN1X'), async () => {}, false, wrongKeyAtThePrompt, [220]],
   ]) {
     it(`shows a wrong key by flashing the frame around the screen, ${what}, never the screen`, async () => {
-      const { page, errors } = await openPage(session.browser, session.address('file', search), async page => {
+      const { page, errors } = await openPage(session.browser, session.address('file', search), async (page) => {
         await prepare(page);
         await page.evaluateOnNewDocument(recordFlashes, kFlashMs);
       });
       await wrong(page);
       await page.waitForFunction(() => window.__flashTimerEnds.length === 1, { timeout: 5_000 });
-      const [flashes, [timerEnd], [start]] = await page.evaluate(() => [window.__flashes, window.__flashTimerEnds, window.__flashStarts]);
+      const [flashes, [timerEnd], [start]] = await page.evaluate(() => [
+        window.__flashes,
+        window.__flashTimerEnds,
+        window.__flashStarts,
+      ]);
       assert.equal(flashes.length, 2, `one flash: ${JSON.stringify(flashes)}`);
       const [on, off] = flashes;
       assert.deepEqual([on.on, off.on], [true, false]);
       // Never shorter than the flash's time (a timer is never early), and over no later than a
       // timer of that length started with it.
       assert.ok(off.time - start >= kFlashMs - 1, `a flash of ${off.time - start} ms`);
-      assert.ok(off.time <= timerEnd, `a flash of ${off.time - start} ms, over ${off.time - timerEnd} ms after its time`);
+      assert.ok(
+        off.time <= timerEnd,
+        `a flash of ${off.time - start} ms, over ${off.time - timerEnd} ms after its time`,
+      );
       if (reduced) {
         assert.equal(on.animation, 'none', 'the flash moves with reduced motion');
         assert.notEqual(on.border, 'rgba(0, 0, 0, 0)', 'no steady outline');
       } else {
         assert.equal(on.animation, 'flash');
       }
-      assert.equal((await paletteFaults(page)).count, 0, 'the screen\'s own pixels changed');
-      assert.deepEqual((await recorded(page)).oscillators.map(oscillator => oscillator.frequency), sounds);
+      assert.equal((await paletteFaults(page)).count, 0, "the screen's own pixels changed");
+      assert.deepEqual(
+        (await recorded(page)).oscillators.map((oscillator) => oscillator.frequency),
+        sounds,
+      );
       assert.deepEqual(errors, []);
       await page.close();
     });
   }
 
   it('shows blinking cells and the cursor steadily with reduced motion', async () => {
-    const reduce = page => page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+    const reduce = (page) => page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
     const cases = [
-      { what: 'the blinking "2% FULL"', program: 'LSN1B', ready: [2, 'ZU RUZE VERADIDAZU'], keys: 9, run: { row: 4, column: 73, length: 2 }, fg: 0 },
-      { what: 'the cursor at the DOS prompt', program: 'LSN1X', ready: [3, 'L E S S O N   O N E'], keys: 7, run: { row: 21, column: 3, length: 1 }, fg: 7 },
+      {
+        what: 'the blinking "2% FULL"',
+        program: 'LSN1B',
+        ready: [2, 'ZU RUZE VERADIDAZU'],
+        keys: 9,
+        run: { row: 4, column: 73, length: 2 },
+        fg: 0,
+      },
+      {
+        what: 'the cursor at the DOS prompt',
+        program: 'LSN1X',
+        ready: [3, 'L E S S O N   O N E'],
+        keys: 7,
+        run: { row: 21, column: 3, length: 1 },
+        fg: 7,
+      },
     ];
     for (const { what, program, ready, keys, run, fg } of cases) {
       const { page, errors } = await openPage(session.browser, session.address('file', startOf(program)), reduce);
@@ -181,7 +237,10 @@ describe('settings', { concurrency: true }, () => {
       await pause(300);
       const samples = await sampleCells(page, run, kPalette[fg], 1_200);
       assert.ok(samples.length > 10, `${what}: ${samples.length} frames`);
-      assert.ok(samples.every(sample => sample.shown.every(Boolean)), `${what} blinks: ${JSON.stringify(samples.map(s => s.shown))}`);
+      assert.ok(
+        samples.every((sample) => sample.shown.every(Boolean)),
+        `${what} blinks: ${JSON.stringify(samples.map((s) => s.shown))}`,
+      );
       assert.deepEqual(errors, []);
       await page.close();
     }
@@ -203,11 +262,14 @@ describe('settings', { concurrency: true }, () => {
   it('offers the start of the tutorial under a bad address', async () => {
     const { page, errors } = await openPage(session.browser, session.address('file', '?program=nosuch'));
     await page.waitForSelector('#error a', { timeout: 5_000 });
-    assert.match(await page.$eval('#error a', element => element.textContent), /start the tutorial from the beginning/i);
+    assert.match(
+      await page.$eval('#error a', (element) => element.textContent),
+      /start the tutorial from the beginning/i,
+    );
     await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#error a')]);
     await waitForRows(page, [kQuestion]);
     assert.equal(await page.evaluate(() => location.search), '?program=tutor');
-    assert.equal(await page.$eval('#error', element => element.textContent), '');
+    assert.equal(await page.$eval('#error', (element) => element.textContent), '');
     assert.deepEqual(errors, []);
     await page.close();
   });

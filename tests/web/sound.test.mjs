@@ -43,9 +43,13 @@ describe('sound', { concurrency: true }, () => {
 
     await page.click('#sound');
     await answer(page, 'q');
-    await page.waitForFunction(() => window.__webTestLog.oscillators.length > 0, { timeout: 5_000 })
+    await page
+      .waitForFunction(() => window.__webTestLog.oscillators.length > 0, { timeout: 5_000 })
       .catch(() => assert.fail('no sound after #sound turned it on'));
-    assert.deepEqual((await oscillatorsAfter(page)).map(o => o.frequency), [800]);
+    assert.deepEqual(
+      (await oscillatorsAfter(page)).map((o) => o.frequency),
+      [800],
+    );
 
     await page.click('#sound');
     await answer(page, 'q');

@@ -23,20 +23,28 @@ describe('Lesson One in the browser', () => {
     const { page, errors } = await openPage(session.browser, session.address('file'));
     await playWalk(page, walk, checks, zeroBlock());
     // The end leaves the screen as menu left it; restart starts tutor with an all-zero block.
-    assert.ok((await screenLines(page)).every(line => line.trim() === ''), 'the screen after the end');
+    assert.ok(
+      (await screenLines(page)).every((line) => line.trim() === ''),
+      'the screen after the end',
+    );
     await page.click('#restart');
     await waitForRows(page, [[14, 'Are you using a color monitor? ']]);
     await waitForTitleEnding(page, 'tutor');
     await page.keyboard.type('n');
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => new URLSearchParams(location.search).get('program') === 'logo', { timeout: 5_000 });
+    await page.waitForFunction(() => new URLSearchParams(location.search).get('program') === 'logo', {
+      timeout: 5_000,
+    });
     const block = { ...zeroBlock(), ProgramName: 'tutor', TutorFlag: 1 };
     assert.equal(await page.evaluate(() => location.search), `?program=logo&state=${encodeState(block)}`);
     assert.deepEqual(errors, []);
   });
 
   it('plays the whole set from a web server with the block given in the address', async () => {
-    const { page, errors } = await openPage(session.browser, session.address('http', `?program=tutor&state=${encodeState(givenBlock())}`));
+    const { page, errors } = await openPage(
+      session.browser,
+      session.address('http', `?program=tutor&state=${encodeState(givenBlock())}`),
+    );
     await playWalk(page, walk, checks, givenBlock());
     assert.deepEqual(errors, []);
   });

@@ -1,22 +1,20 @@
 // screen_facts OUTPUT: writes the page's screen_facts.js, the facts its script shares with the
-// module: the screen's size in cells and pixels, the colour adapter's palette, the screen's
-// timings (the flash, the blink's and the cursor's phases), the names of the keys the page's key
-// table knows and the characters it takes as typed (so that the page takes those keys from the
-// browser and leaves it the others), the program of the set that starts the tutorial, and what
-// the page's speech reads the screen by: the code page, the PC speaker's two sounds, the
-// selector's colours and the end-lesson question with its hint.
+// module: the screen's size in cells and pixels, the attribute byte's fields and the cursor's scan
+// lines, the colour adapter's palette, the screen's timings (the flash, the blink's and the
+// cursor's phases), the settings beside the screen as the address spells them, the names of the
+// keys the page's key table knows and the characters it takes as typed (so that the page takes
+// those keys from the browser and leaves it the others), the program of the set that starts the
+// tutorial, and the code page, by which the page writes the screen's text.
 #include <cstdio>
 #include <fstream>
 #include <span>
 #include <string>
 
-#include "browser/page_keys.h"
-#include "lesson1b/wpscreen.h"
+#include "browser/module/page_keys.h"
+#include "browser/module/page_settings.h"
 #include "programs/program_table.h"
 #include "toolkit/cp437.h"
-#include "toolkit/lesson.h"
 #include "toolkit/palette.h"
-#include "toolkit/pc_speaker.h"
 #include "toolkit/screen_timing.h"
 #include "toolkit/text_screen.h"
 
@@ -64,19 +62,16 @@ std::string TypedCharacters() {
   return JsString(typed);
 }
 
-std::string Sound(int frequency, double seconds) {
-  char text[96];
-  std::snprintf(text, sizeof text, "Object.freeze({frequency: %d, seconds: %.17g})", frequency, seconds);
-  return text;
-}
-
-// The attribute byte of the cells that a script paints in those colours, as a colour monitor and
-// a monochrome one show them.
-std::string AttributesOf(zewp::toolkit::ColorPair colors) {
-  using zewp::toolkit::Attribute;
-  const zewp::toolkit::ColorPair mono = zewp::toolkit::MonochromeMapping(colors.foreground, colors.background);
-  return std::to_string(Attribute::From(colors.foreground, colors.background).value) + ", " +
-         std::to_string(Attribute::From(mono.foreground, mono.background).value);
+// The settings beside the page's screen by their names: {sound: {name: 'sound', on: 'on', ...}}.
+std::string SettingsObject() {
+  std::string object;
+  for (const zewp::browser::PageSetting& setting : zewp::browser::kPageSettings) {
+    if (!object.empty()) object += ", ";
+    object += std::string(setting.name) + ": Object.freeze({name: " + JsString(setting.name) +
+              ", on: " + JsString(setting.on) + ", off: " + JsString(setting.off) +
+              ", onByDefault: " + (setting.on_by_default ? "true" : "false") + "})";
+  }
+  return "Object.freeze({" + object + "})";
 }
 
 std::string FactsScript() {
@@ -93,6 +88,13 @@ std::string FactsScript() {
          std::to_string(toolkit::kScreenColumns) + ",\n  rows: " + std::to_string(toolkit::kScreenRows) +
          ",\n  cellWidth: " + std::to_string(toolkit::kCellWidth) +
          ",\n  cellHeight: " + std::to_string(toolkit::kCellHeight) +
+         ",\n  // The attribute byte's fields.\n  attribute: Object.freeze({foregroundMask: " +
+         std::to_string(toolkit::Attribute::kForegroundMask) +
+         ", backgroundShift: " + std::to_string(toolkit::Attribute::kBackgroundShift) +
+         ", backgroundMask: " + std::to_string(toolkit::Attribute::kBackgroundMask) +
+         ", blinkBit: " + std::to_string(toolkit::Attribute::kBlinkBit) +
+         "}),\n  // The scan lines of a cell that the cursor's start and stop lines count.\n  cursorCellLines: " +
+         std::to_string(toolkit::CursorShape::kCellLines) +
          ",\n  // 0xRRGGBB by PC colour.\n  palette: Object.freeze([" + palette +
          "]),\n  // KeyboardEvent.code of the keys sent by their code, and KeyboardEvent.key of the others.\n"
          "  keyCodes: Object.freeze([" +
@@ -103,20 +105,13 @@ std::string FactsScript() {
          "  flashMs: " +
          std::to_string(toolkit::kFlashMs) + ",\n  blinkPhaseMs: " + std::to_string(toolkit::kBlinkPhaseMs) +
          ",\n  cursorPhaseMs: " + std::to_string(toolkit::kCursorPhaseMs) +
+         ",\n  // The settings beside the screen, as the address and the page's storage spell them; the address\n"
+         "  // leaves out a setting at its default.\n  settings: " +
+         SettingsObject() +
          ",\n  // The program an address without one starts: the first of the set.\n  firstProgram: '" +
          std::string(programs::AllPrograms().front().name) +
-         "',\n  // The Unicode character of each code page 437 byte.\n  codePage: " +
-         JsString(toolkit::kCp437ToUnicode) +
-         ",\n  // The PC speaker's sounds as tone() receives them: the wrong-key tone and the console's beep.\n"
-         "  wrongKeyTone: " +
-         Sound(toolkit::kWrongKeyFrequency, toolkit::TicksToSeconds(toolkit::kWrongKeyTicks)) +
-         ",\n  beep: " + Sound(toolkit::kBeepFrequency, toolkit::kBeepSeconds) +
-         ",\n  // The simulated word processor's selector: the attribute of its cells, in colour and in monochrome.\n"
-         "  selectorAttributes: Object.freeze([" +
-         AttributesOf(lesson1b::kSelectorColors) +
-         "]),\n  // The end-lesson question and the hint line that gives its keys.\n  endLesson: "
-         "Object.freeze({question: " +
-         JsString(toolkit::kEndLessonMessage) + ", hint: " + JsString(toolkit::kEndLessonHint) + "}),\n});\n";
+         "',\n  // The Unicode character of each code page 437 byte, for the screen's text.\n  codePage: " +
+         JsString(toolkit::kCp437ToUnicode) + ",\n});\n";
 }
 
 }  // namespace

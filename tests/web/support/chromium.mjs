@@ -20,7 +20,7 @@ export function chromiumPath() {
       }
     }
   }
-  throw new Error('Chromium not found: install Debian\'s chromium (tools/ensure-packages) or set CHROMIUM');
+  throw new Error("Chromium not found: install Debian's chromium (tools/ensure-packages) or set CHROMIUM");
 }
 
 // A browser with a profile of its own, removed again by close(). gpuCompositing: the page
@@ -29,7 +29,9 @@ export async function launchChromium({ gpuCompositing = false } = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), 'zewp-chromium-'));
   const args = [
     '--headless',
-    ...(gpuCompositing ? ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'] : ['--disable-gpu']),
+    ...(gpuCompositing
+      ? ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader']
+      : ['--disable-gpu']),
     '--no-first-run',
     '--disable-background-networking',
     '--disable-component-update',

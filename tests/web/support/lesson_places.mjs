@@ -20,7 +20,9 @@ export function startOf(program, more = '') {
 
 // The first `count` keys of a lesson's part of the shared walk, each waited for on the screen.
 export async function playLesson(page, program, count) {
-  const steps = walkOfTheSet().find(part => part.program === program).steps.slice(0, count);
+  const steps = walkOfTheSet()
+    .find((part) => part.program === program)
+    .steps.slice(0, count);
   for (const step of steps) {
     await pressKeys(page, [keyOfWalkStep(step)]);
     await waitForRows(page, [[step.row, step.shows]]);
@@ -29,17 +31,17 @@ export async function playLesson(page, program, count) {
 
 // The places axe-core checks, each opened and played to from a page of its own.
 export const kPlaces = {
-  'the first screen': async page => waitForRows(page, [[14, 'Are you using a color monitor? ']]),
-  'the DOS prompt': async page => {
+  'the first screen': async (page) => waitForRows(page, [[14, 'Are you using a color monitor? ']]),
+  'the DOS prompt': async (page) => {
     await waitForRows(page, [[3, 'L E S S O N   O N E']]);
     await playLesson(page, 'LSN1X', 7);
     await waitForRows(page, [[21, 'C>']]);
   },
-  'the Main Menu tour': async page => {
+  'the Main Menu tour': async (page) => {
     await waitForRows(page, [[2, 'ZU RUZE VERADIDAZU']]);
     await playLesson(page, 'LSN1B', 13);
   },
-  'the ended page': async page => {
+  'the ended page': async (page) => {
     await waitForRows(page, [[19, 'Press the number of your choice.']]);
     await page.keyboard.type('2');
     await page.waitForSelector('#restart', { visible: true, timeout: 5_000 });
@@ -58,5 +60,5 @@ const kAxe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.m
 export async function axeViolations(page) {
   await page.evaluate(kAxe);
   const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
-  return violations.map(v => `${v.id} (${v.impact}): ${v.nodes.map(n => n.target.join(' ')).join(', ')}`);
+  return violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }

@@ -6,7 +6,7 @@ export function installRecorders() {
   Object.defineProperty(window, '__webTestLog', { value: log });
 
   const entries = new WeakMap();
-  const noteOscillator = node => {
+  const noteOscillator = (node) => {
     // The times as asked for, and the context's time at each call.
     const entry = { type: null, frequency: null, when: null, startedAt: null, stopWhen: null };
     entries.set(node, entry);

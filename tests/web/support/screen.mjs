@@ -5,8 +5,22 @@ import { installRecorders } from './page_recorders.mjs';
 export const kRows = 25;
 export const kColumns = 80;
 export const kPalette = [
-  '000000', '0000aa', '00aa00', '00aaaa', 'aa0000', 'aa00aa', 'aa5500', 'aaaaaa',
-  '555555', '5555ff', '55ff55', '55ffff', 'ff5555', 'ff55ff', 'ffff55', 'ffffff',
+  '000000',
+  '0000aa',
+  '00aa00',
+  '00aaaa',
+  'aa0000',
+  'aa00aa',
+  'aa5500',
+  'aaaaaa',
+  '555555',
+  '5555ff',
+  '55ff55',
+  '55ffff',
+  'ff5555',
+  'ff55ff',
+  'ffff55',
+  'ffffff',
 ];
 const kDefaultWait = 10_000;
 
@@ -15,7 +29,7 @@ const kDefaultWait = 10_000;
 export async function openPage(browser, url, prepare = async () => {}) {
   const page = await browser.newPage({ type: 'window' });
   const errors = [];
-  page.on('pageerror', error => errors.push(String(error?.message ?? error)));
+  page.on('pageerror', (error) => errors.push(String(error?.message ?? error)));
   await prepare(page);
   await page.evaluateOnNewDocument(installRecorders);
   await page.goto(url, { waitUntil: 'load' });
@@ -24,7 +38,7 @@ export async function openPage(browser, url, prepare = async () => {}) {
 
 // The mirror's 25 lines as the page holds them (a final line end allowed).
 export async function screenLines(page) {
-  const text = await page.$eval('#screen-text', element => element.textContent);
+  const text = await page.$eval('#screen-text', (element) => element.textContent);
   const lines = text.split('\n');
   if (lines.length === kRows + 1 && lines[kRows] === '') lines.pop();
   return lines;
@@ -47,7 +61,7 @@ export async function screenDump(page) {
 export async function waitForRows(page, pairs, timeout = kDefaultWait) {
   try {
     await page.waitForFunction(
-      wanted => {
+      (wanted) => {
         const mirror = document.getElementById('screen-text');
         if (!mirror) return false;
         const lines = mirror.textContent.split('\n');
@@ -58,13 +72,15 @@ export async function waitForRows(page, pairs, timeout = kDefaultWait) {
     );
   } catch (error) {
     const wanted = pairs.map(([row, text]) => `row ${row} "${text}"`).join(', ');
-    throw new Error(`the screen did not show ${wanted} within ${timeout} ms (${error.message}); it shows:\n${await screenDump(page)}`,
-      { cause: error });
+    throw new Error(
+      `the screen did not show ${wanted} within ${timeout} ms (${error.message}); it shows:\n${await screenDump(page)}`,
+      { cause: error },
+    );
   }
 }
 
 export async function nextFrame(page) {
-  await page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => resolve())));
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
 }
 
 // Per cell of a run on one row, how many of its 128 pixels have each colour ("rrggbb").
@@ -80,8 +96,9 @@ export async function cellColors(page, row, column, length) {
           for (let x = 8 * cell; x < 8 * cell + 8; ++x) {
             const at = 4 * (y * image.width + x);
             const d = image.data;
-            const hex = [d[at], d[at + 1], d[at + 2]].map(v => v.toString(16).padStart(2, '0')).join('')
-              + (d[at + 3] === 255 ? '' : `/${d[at + 3]}`);
+            const hex =
+              [d[at], d[at + 1], d[at + 2]].map((v) => v.toString(16).padStart(2, '0')).join('') +
+              (d[at + 3] === 255 ? '' : `/${d[at + 3]}`);
             counts[hex] = (counts[hex] ?? 0) + 1;
           }
         }
@@ -89,7 +106,9 @@ export async function cellColors(page, row, column, length) {
       }
       return cells;
     },
-    row, column, length,
+    row,
+    column,
+    length,
   );
 }
 
@@ -107,7 +126,7 @@ export async function cellFaults(page, { row, column, length, fg, bg }, skipColu
     const at = column + i;
     if (skipColumns.includes(at)) return;
     const character = characters[i] ?? ' ';
-    const strange = Object.keys(counts).filter(hex => hex !== foreground && hex !== background);
+    const strange = Object.keys(counts).filter((hex) => hex !== foreground && hex !== background);
     const glyphless = character === ' ' || character === '\u00a0';
     const solid = character === '█';
     const most = Object.entries(counts).sort((a, b) => b[1] - a[1])[0][0];
@@ -122,11 +141,11 @@ export async function cellFaults(page, { row, column, length, fg, bg }, skipColu
 
 // Pixels of the whole backing store that are not an opaque palette colour, and its size.
 export async function paletteFaults(page) {
-  return page.evaluate(palette => {
+  return page.evaluate((palette) => {
     const canvas = document.getElementById('screen');
     const { width, height } = canvas;
     const data = canvas.getContext('2d').getImageData(0, 0, width, height).data;
-    const allowed = new Set(palette.map(hex => parseInt(hex, 16)));
+    const allowed = new Set(palette.map((hex) => parseInt(hex, 16)));
     let count = 0;
     const examples = [];
     for (let at = 0; at < data.length; at += 4) {
@@ -135,7 +154,9 @@ export async function paletteFaults(page) {
         count += 1;
         if (examples.length < 5) {
           const pixel = at / 4;
-          examples.push(`(${pixel % width},${Math.floor(pixel / width)}) rgba ${[...data.subarray(at, at + 4)].join(',')}`);
+          examples.push(
+            `(${pixel % width},${Math.floor(pixel / width)}) rgba ${[...data.subarray(at, at + 4)].join(',')}`,
+          );
         }
       }
     }
@@ -147,35 +168,40 @@ export async function paletteFaults(page) {
 // of colour fg ("rrggbb"), with the frame's time.
 export async function sampleCells(page, { row, column, length }, fg, duration) {
   return page.evaluate(
-    (row, column, length, fg, duration) => new Promise(resolve => {
-      const context = document.getElementById('screen').getContext('2d');
-      const wanted = parseInt(fg, 16);
-      const samples = [];
-      let first = null;
-      const sample = time => {
-        if (first === null) first = time;
-        const data = context.getImageData(8 * (column - 1), 16 * (row - 1), 8 * length, 16).data;
-        const shown = [];
-        for (let cell = 0; cell < length; ++cell) {
-          let any = false;
-          for (let y = 0; y < 16 && !any; ++y) {
-            for (let x = 8 * cell; x < 8 * cell + 8; ++x) {
-              const at = 4 * (y * 8 * length + x);
-              if (((data[at] << 16) | (data[at + 1] << 8) | data[at + 2]) === wanted) {
-                any = true;
-                break;
+    (row, column, length, fg, duration) =>
+      new Promise((resolve) => {
+        const context = document.getElementById('screen').getContext('2d');
+        const wanted = parseInt(fg, 16);
+        const samples = [];
+        let first = null;
+        const sample = (time) => {
+          if (first === null) first = time;
+          const data = context.getImageData(8 * (column - 1), 16 * (row - 1), 8 * length, 16).data;
+          const shown = [];
+          for (let cell = 0; cell < length; ++cell) {
+            let any = false;
+            for (let y = 0; y < 16 && !any; ++y) {
+              for (let x = 8 * cell; x < 8 * cell + 8; ++x) {
+                const at = 4 * (y * 8 * length + x);
+                if (((data[at] << 16) | (data[at + 1] << 8) | data[at + 2]) === wanted) {
+                  any = true;
+                  break;
+                }
               }
             }
+            shown.push(any);
           }
-          shown.push(any);
-        }
-        samples.push({ time: time - first, shown });
-        if (time - first < duration) requestAnimationFrame(sample);
-        else resolve(samples);
-      };
-      requestAnimationFrame(sample);
-    }),
-    row, column, length, fg, duration,
+          samples.push({ time: time - first, shown });
+          if (time - first < duration) requestAnimationFrame(sample);
+          else resolve(samples);
+        };
+        requestAnimationFrame(sample);
+      }),
+    row,
+    column,
+    length,
+    fg,
+    duration,
   );
 }
 
@@ -186,7 +212,7 @@ export async function sampleCells(page, { row, column, length }, fg, duration) {
 // its centre in the frame, where the screen, drawn with crisp pixels at more than its size, shows
 // that pixel alone.
 export async function sampleShownCell(page, row, column, fg, duration) {
-  const rect = await page.$eval('#screen', element => {
+  const rect = await page.$eval('#screen', (element) => {
     const { x, y, width, height } = element.getBoundingClientRect();
     return { x, y, width, height };
   });
@@ -197,46 +223,51 @@ export async function sampleShownCell(page, row, column, fg, duration) {
   const cellY = rect.y + 16 * (row - 1) * ky;
   const shots = [];
   const session = await page.createCDPSession();
-  session.on('Page.screencastFrame', frame => {
+  session.on('Page.screencastFrame', (frame) => {
     shots.push({ time: frame.metadata.timestamp * 1_000, data: frame.data });
     session.send('Page.screencastFrameAck', { sessionId: frame.sessionId }).catch(() => {});
   });
   await session.send('Page.startScreencast', { format: 'png', everyNthFrame: 1 });
-  await new Promise(resolve => setTimeout(resolve, duration));
+  await new Promise((resolve) => setTimeout(resolve, duration));
   await session.send('Page.stopScreencast');
   await session.detach();
   if (shots.length > 0) {
     const first = shots[0].time;
     for (const shot of shots) shot.time -= first;
   }
-  return page.evaluate(async (shots, place, fg) => {
-    const wanted = parseInt(fg, 16);
-    const samples = [];
-    for (const shot of shots) {
-      const image = new Image();
-      image.src = `data:image/png;base64,${shot.data}`;
-      await image.decode();
-      const canvas = new OffscreenCanvas(image.width, image.height);
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      const data = context.getImageData(0, 0, image.width, image.height).data;
-      const lit = [];
-      let partial = false;
-      for (let y = 0; y < 16; ++y) {
-        let count = 0;
-        for (let x = 0; x < 8; ++x) {
-          const px = Math.floor(place.cellX + (x + 0.5) * place.kx);
-          const py = Math.floor(place.cellY + (y + 0.5) * place.ky);
-          const at = 4 * (py * image.width + px);
-          if (((data[at] << 16) | (data[at + 1] << 8) | data[at + 2]) === wanted) count += 1;
+  return page.evaluate(
+    async (shots, place, fg) => {
+      const wanted = parseInt(fg, 16);
+      const samples = [];
+      for (const shot of shots) {
+        const image = new Image();
+        image.src = `data:image/png;base64,${shot.data}`;
+        await image.decode();
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        const data = context.getImageData(0, 0, image.width, image.height).data;
+        const lit = [];
+        let partial = false;
+        for (let y = 0; y < 16; ++y) {
+          let count = 0;
+          for (let x = 0; x < 8; ++x) {
+            const px = Math.floor(place.cellX + (x + 0.5) * place.kx);
+            const py = Math.floor(place.cellY + (y + 0.5) * place.ky);
+            const at = 4 * (py * image.width + px);
+            if (((data[at] << 16) | (data[at + 1] << 8) | data[at + 2]) === wanted) count += 1;
+          }
+          if (count === 8) lit.push(y);
+          else if (count > 0) partial = true;
         }
-        if (count === 8) lit.push(y);
-        else if (count > 0) partial = true;
+        samples.push({ time: shot.time, lit, partial });
       }
-      samples.push({ time: shot.time, lit, partial });
-    }
-    return samples;
-  }, shots, { cellX, cellY, kx, ky }, fg);
+      return samples;
+    },
+    shots,
+    { cellX, cellY, kx, ky },
+    fg,
+  );
 }
 
 // The lengths of the whole phases in a run of samples of a state (its first and last phases
@@ -255,7 +286,7 @@ export function median(values) {
 }
 
 export async function cursor(page) {
-  return page.$eval('#screen-text', element => ({
+  return page.$eval('#screen-text', (element) => ({
     row: Number(element.dataset.cursorRow),
     column: Number(element.dataset.cursorColumn),
     visible: element.dataset.cursorVisible,
@@ -266,4 +297,4 @@ export async function recorded(page) {
   return page.evaluate(() => JSON.parse(JSON.stringify(window.__webTestLog)));
 }
 
-export const pause = ms => new Promise(resolve => setTimeout(resolve, ms));
+export const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

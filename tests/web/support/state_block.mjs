@@ -50,7 +50,7 @@ export function decodeState(hex) {
   const offset = bytes.readUInt16LE(16);
   if (length > 0) {
     if (offset < kBlockBytes || offset > bytes.length || length > bytes.length - offset) {
-      return { fault: 'the program name\'s offset or length does not fit' };
+      return { fault: "the program name's offset or length does not fit" };
     }
     block.ProgramName = bytes.subarray(offset, offset + length).toString('latin1');
   }

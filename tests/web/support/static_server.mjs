@@ -56,9 +56,10 @@ export async function serveFolder(folder) {
     bytesSent: () => bytesSent,
     // The addresses asked for (path and query), in order.
     requested: () => [...requested],
-    close: () => new Promise(resolve => {
-      server.closeAllConnections?.();
-      server.close(() => resolve());
-    }),
+    close: () =>
+      new Promise((resolve) => {
+        server.closeAllConnections?.();
+        server.close(() => resolve());
+      }),
   };
 }

@@ -3,13 +3,27 @@
 // the address show: the walk's own rows and hand-overs, and what checks_along_the_walk.json adds.
 import assert from 'node:assert/strict';
 import {
-  cellFaults, cursor, kColumns, kPalette, kRows, median, nextFrame, paletteFaults, pause, phaseLengths, recorded,
-  sampleCells, sampleShownCell, screenDump, screenLines, waitForRows,
+  cellFaults,
+  cursor,
+  kColumns,
+  kPalette,
+  kRows,
+  median,
+  nextFrame,
+  paletteFaults,
+  pause,
+  phaseLengths,
+  recorded,
+  sampleCells,
+  sampleShownCell,
+  screenDump,
+  screenLines,
+  waitForRows,
 } from './screen.mjs';
 import { lastsAbout, toneLengths } from './sounds.mjs';
 import { decodeState, encodeState } from './state_block.mjs';
 
-const kSoundSettle = 300;  // ms after a sound in which no other may start
+const kSoundSettle = 300; // ms after a sound in which no other may start
 
 export async function pressKeys(page, keys = []) {
   for (const key of keys) {
@@ -20,7 +34,7 @@ export async function pressKeys(page, keys = []) {
 
 export async function waitForTitleEnding(page, name, timeout = 5_000) {
   try {
-    await page.waitForFunction(wanted => document.title.endsWith(wanted), { polling: 'raf', timeout }, name);
+    await page.waitForFunction((wanted) => document.title.endsWith(wanted), { polling: 'raf', timeout }, name);
   } catch {
     assert.fail(`document.title "${await page.title()}" does not end with ${name}`);
   }
@@ -30,11 +44,17 @@ export async function waitForTitleEnding(page, name, timeout = 5_000) {
 export async function checkWholeScreen(page, where) {
   const lines = await screenLines(page);
   assert.equal(lines.length, kRows, `${where}: the screen text has ${lines.length} lines`);
-  lines.forEach((line, i) => assert.equal([...line].length, kColumns, `${where}: line ${i + 1} is not 80 characters: "${line}"`));
+  lines.forEach((line, i) =>
+    assert.equal([...line].length, kColumns, `${where}: line ${i + 1} is not 80 characters: "${line}"`),
+  );
   await nextFrame(page);
   const pixels = await paletteFaults(page);
   assert.deepEqual([pixels.width, pixels.height], [640, 400], `${where}: the canvas's backing store`);
-  assert.equal(pixels.count, 0, `${where}: ${pixels.count} pixels not an opaque palette colour, e.g. ${pixels.examples.join('; ')}`);
+  assert.equal(
+    pixels.count,
+    0,
+    `${where}: ${pixels.count} pixels not an opaque palette colour, e.g. ${pixels.examples.join('; ')}`,
+  );
 }
 
 async function checkCells(page, step, where) {
@@ -50,18 +70,29 @@ async function checkCells(page, step, where) {
 // All cells of the run with a glyph show it and hide it together, about 267 ms each way.
 async function checkBlink(page, run, where) {
   const line = (await screenLines(page))[run.row - 1];
-  const glyphs = [...line].slice(run.column - 1, run.column - 1 + run.length).map(c => c !== ' ');
+  const glyphs = [...line].slice(run.column - 1, run.column - 1 + run.length).map((c) => c !== ' ');
   const samples = await sampleCells(page, run, kPalette[run.fg], 1_600);
   const phases = samples.map(({ shown }) => {
     const states = new Set(shown.filter((_, i) => glyphs[i]));
     assert.equal(states.size, 1, `${where}: blinking cells out of phase: ${JSON.stringify(shown)}`);
     return [...states][0];
   });
-  assert.ok(phases.includes(true) && phases.includes(false), `${where}: the blinking cells never ${phases.includes(true) ? 'hide' : 'show'} their glyphs`);
-  samples.forEach(({ shown }) => shown.forEach((on, i) => assert.ok(glyphs[i] || !on, `${where}: a blank cell shows ${kPalette[run.fg]}`)));
-  const lengths = phaseLengths(samples.map((s, i) => ({ ...s, phase: phases[i] })), s => s.phase);
+  assert.ok(
+    phases.includes(true) && phases.includes(false),
+    `${where}: the blinking cells never ${phases.includes(true) ? 'hide' : 'show'} their glyphs`,
+  );
+  samples.forEach(({ shown }) =>
+    shown.forEach((on, i) => assert.ok(glyphs[i] || !on, `${where}: a blank cell shows ${kPalette[run.fg]}`)),
+  );
+  const lengths = phaseLengths(
+    samples.map((s, i) => ({ ...s, phase: phases[i] })),
+    (s) => s.phase,
+  );
   const typical = median(lengths);
-  assert.ok(typical >= 235 && typical <= 300, `${where}: blink phases of ${lengths.map(Math.round).join(', ')} ms, not about 267`);
+  assert.ok(
+    typical >= 235 && typical <= 300,
+    `${where}: blink phases of ${lengths.map(Math.round).join(', ')} ms, not about 267`,
+  );
 }
 
 // The cursor as the window shows it: whole pixel rows, two for each line of its shape, blinking
@@ -72,14 +103,22 @@ async function checkCursorLines(page, wanted, where) {
   const samples = await sampleShownCell(page, wanted.row, wanted.column, kPalette[wanted.fg], 1_600);
   for (const sample of samples) {
     assert.ok(!sample.partial, `${where}: the cursor cell has a row only partly lit`);
-    assert.ok(sample.lit.length === 0 || sample.lit.join() === rows.join(),
-      `${where}: the cursor lights pixel rows ${sample.lit.join()} rather than ${rows.join()}`);
+    assert.ok(
+      sample.lit.length === 0 || sample.lit.join() === rows.join(),
+      `${where}: the cursor lights pixel rows ${sample.lit.join()} rather than ${rows.join()}`,
+    );
   }
-  const shown = samples.map(s => s.lit.length > 0);
-  assert.ok(shown.includes(true) && shown.includes(false), `${where}: the cursor does not blink (${samples.length} frames)`);
-  const lengths = phaseLengths(samples, s => s.lit.length > 0);
+  const shown = samples.map((s) => s.lit.length > 0);
+  assert.ok(
+    shown.includes(true) && shown.includes(false),
+    `${where}: the cursor does not blink (${samples.length} frames)`,
+  );
+  const lengths = phaseLengths(samples, (s) => s.lit.length > 0);
   const typical = median(lengths);
-  assert.ok(typical >= 100 && typical <= 170, `${where}: cursor phases of ${lengths.map(Math.round).join(', ')} ms, not about 133`);
+  assert.ok(
+    typical >= 100 && typical <= 170,
+    `${where}: cursor phases of ${lengths.map(Math.round).join(', ')} ms, not about 133`,
+  );
 }
 
 async function waitForLog(page, ready, what, timeout = 5_000) {
@@ -92,8 +131,11 @@ async function waitForLog(page, ready, what, timeout = 5_000) {
 
 // The sounds the step's keys make, each one square-wave OscillatorNode; no other within a while.
 async function checkSounds(page, before, wanted, where) {
-  await waitForLog(page, `window.__webTestLog.oscillators.filter(o => o.stopWhen !== null).length >= ${before + wanted.length}`,
-    `${where}: ${wanted.length} sound(s)`);
+  await waitForLog(
+    page,
+    `window.__webTestLog.oscillators.filter(o => o.stopWhen !== null).length >= ${before + wanted.length}`,
+    `${where}: ${wanted.length} sound(s)`,
+  );
   await pause(kSoundSettle);
   const made = (await recorded(page)).oscillators.slice(before);
   assert.equal(made.length, wanted.length, `${where}: OscillatorNodes made: ${JSON.stringify(made)}`);
@@ -101,7 +143,10 @@ async function checkSounds(page, before, wanted, where) {
     const got = made[i];
     assert.equal(got.type, 'square', `${where}: sound ${i + 1}'s wave`);
     assert.equal(got.frequency, sound.frequency, `${where}: sound ${i + 1}'s frequency when started`);
-    assert.ok(lastsAbout(got, sound.seconds), `${where}: sound ${i + 1} lasts ${JSON.stringify(toneLengths(got))} s, not ${sound.seconds}`);
+    assert.ok(
+      lastsAbout(got, sound.seconds),
+      `${where}: sound ${i + 1} lasts ${JSON.stringify(toneLengths(got))} s, not ${sound.seconds}`,
+    );
   });
   return before + made.length;
 }
@@ -109,7 +154,11 @@ async function checkSounds(page, before, wanted, where) {
 // The address after a hand-over: replaced (not pushed) while the screen still showed what the
 // handing-over program left, naming the next program and carrying exactly the expected block.
 async function checkHandOver(page, handOver, block, index, where) {
-  await waitForLog(page, `window.__webTestLog.addressChanges.length > ${index}`, `${where}: the address change of the hand-over to ${handOver.to}`);
+  await waitForLog(
+    page,
+    `window.__webTestLog.addressChanges.length > ${index}`,
+    `${where}: the address change of the hand-over to ${handOver.to}`,
+  );
   const change = (await recorded(page)).addressChanges[index];
   assert.equal(change.pushed, false, `${where}: the hand-over added a history entry`);
   const hex = encodeState(block);
@@ -121,10 +170,16 @@ async function checkHandOver(page, handOver, block, index, where) {
 
   const lines = change.screenText?.split('\n') ?? [];
   for (const [row, text] of handOver.screenShows ?? []) {
-    assert.ok((lines[row - 1] ?? '').includes(text), `${where}: at the address change row ${row} did not show "${text}":\n${change.screenText}`);
+    assert.ok(
+      (lines[row - 1] ?? '').includes(text),
+      `${where}: at the address change row ${row} did not show "${text}":\n${change.screenText}`,
+    );
   }
   if (handOver.screenBlank) {
-    assert.ok(lines.slice(0, kRows).every(line => line.trim() === ''), `${where}: the screen was not blank at the address change:\n${change.screenText}`);
+    assert.ok(
+      lines.slice(0, kRows).every((line) => line.trim() === ''),
+      `${where}: the screen was not blank at the address change:\n${change.screenText}`,
+    );
   }
 }
 
@@ -157,8 +212,16 @@ async function checkScreen(page, check, where) {
 
 // The walk's keys as the keyboard has them.
 const kScanKeys = {
-  72: 'ArrowUp', 75: 'ArrowLeft', 77: 'ArrowRight', 80: 'ArrowDown', 71: 'Home', 79: 'End',
-  73: 'PageUp', 81: 'PageDown', 82: 'Insert', 83: 'Delete',
+  72: 'ArrowUp',
+  75: 'ArrowLeft',
+  77: 'ArrowRight',
+  80: 'ArrowDown',
+  71: 'Home',
+  79: 'End',
+  73: 'PageUp',
+  81: 'PageDown',
+  82: 'Insert',
+  83: 'Delete',
 };
 const kCharacterKeys = { 8: 'Backspace', 9: 'Tab', 13: 'Enter', 27: 'Escape' };
 
@@ -173,7 +236,7 @@ export function keyOfWalkStep({ character, scan }) {
 }
 
 async function screenState(page) {
-  return page.$eval('#screen-text', element => JSON.stringify([element.textContent, element.dataset]));
+  return page.$eval('#screen-text', (element) => JSON.stringify([element.textContent, element.dataset]));
 }
 
 // One program's part of the walk, key by key: after each key the screen must change and its row
@@ -190,10 +253,16 @@ async function playPartSteps(page, part, steps, where) {
       break;
     }
     await waitForRows(page, [[step.row, step.shows]]);
-    await page.waitForFunction(earlier => {
-      const element = document.getElementById('screen-text');
-      return JSON.stringify([element.textContent, element.dataset]) !== earlier;
-    }, { polling: 'raf', timeout: 5_000 }, before).catch(() => assert.fail(`${stepWhere}: the key changed nothing`));
+    await page
+      .waitForFunction(
+        (earlier) => {
+          const element = document.getElementById('screen-text');
+          return JSON.stringify([element.textContent, element.dataset]) !== earlier;
+        },
+        { polling: 'raf', timeout: 5_000 },
+        before,
+      )
+      .catch(() => assert.fail(`${stepWhere}: the key changed nothing`));
     const check = part.after?.[step.shows];
     if (check) {
       used.add(step.shows);
@@ -202,14 +271,18 @@ async function playPartSteps(page, part, steps, where) {
       await checkWholeScreen(page, stepWhere);
     }
   }
-  const unused = Object.keys(part.after ?? {}).filter(shows => !used.has(shows));
+  const unused = Object.keys(part.after ?? {}).filter((shows) => !used.has(shows));
   assert.deepEqual(unused, [], `${where}: checks for steps the walk does not have`);
 }
 
 // Plays the walk of the set from a page showing its first program, with the checks of each part
 // beside it; returns the block handed over last.
 export async function playWalk(page, walk, checks, startingBlock) {
-  assert.deepEqual(checks.parts.map(part => part.program), walk.map(part => part.program), 'the checks are for the parts of the walk');
+  assert.deepEqual(
+    checks.parts.map((part) => part.program),
+    walk.map((part) => part.program),
+    'the checks are for the parts of the walk',
+  );
   let block = structuredClone(startingBlock);
   let oscillators = (await recorded(page)).oscillators.length;
   let handOvers = 0;
@@ -223,7 +296,11 @@ export async function playWalk(page, walk, checks, startingBlock) {
       await waitForRows(page, wait);
       await waitForTitleEnding(page, part.program);
       const made = (await recorded(page)).oscillators;
-      assert.equal(made.length, oscillators, `${where}: sounds for keys that are right: ${JSON.stringify(made.slice(oscillators))}`);
+      assert.equal(
+        made.length,
+        oscillators,
+        `${where}: sounds for keys that are right: ${JSON.stringify(made.slice(oscillators))}`,
+      );
       await checkScreen(page, { ...first, wait }, where);
       // Keys of our own before the walk's, and the sounds they make.
       await pressKeys(page, first.keys);

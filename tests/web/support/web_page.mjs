@@ -10,9 +10,10 @@ import { serveFolder } from './static_server.mjs';
 const kRepository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 export const kWebFolder = path.resolve(process.env.ZEWP_WEB_DIR ?? path.join(kRepository, 'build/web'));
 
-// The screen's facts as the build wrote them for the page: in page_modules/ beside its folder.
+// The screen's facts as the build wrote them for the page: in page_modules/facts/ beside its
+// folder.
 export async function screenFacts() {
-  const file = path.join(path.dirname(kWebFolder), 'page_modules', 'screen_facts.js');
+  const file = path.join(path.dirname(kWebFolder), 'page_modules', 'facts', 'screen_facts.js');
   if (!existsSync(file)) throw new Error(`${file} is missing: the page's build writes it (make web)`);
   return (await import(pathToFileURL(file).href)).kScreenFacts;
 }

@@ -3,7 +3,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { fakeTimers } from './support/fake_timers.mjs';
-import { FrameFlash } from '../../../src/browser/frame_flash.js';
+import { FrameFlash } from '../../../src/browser/screen/frame_flash.js';
 
 // An element that logs its class changes and each read of its layout.
 function fakeFrame() {
@@ -13,8 +13,14 @@ function fakeFrame() {
     log,
     flashing: () => classes.has('flash'),
     classList: {
-      add: name => { classes.add(name); log.push(`+${name}`); },
-      remove: name => { classes.delete(name); log.push(`-${name}`); },
+      add: (name) => {
+        classes.add(name);
+        log.push(`+${name}`);
+      },
+      remove: (name) => {
+        classes.delete(name);
+        log.push(`-${name}`);
+      },
     },
     get offsetWidth() {
       log.push('layout');
@@ -35,7 +41,7 @@ describe('FrameFlash', () => {
     // Taken off, laid out, put on again: the browser starts the animation anew.
     assert.deepEqual(frame.log, ['-flash', 'layout', '+flash', '-flash', 'layout', '+flash']);
     timers.advance(60);
-    assert.ok(frame.flashing(), 'the second flash ended with the first one\'s time');
+    assert.ok(frame.flashing(), "the second flash ended with the first one's time");
     timers.advance(40);
     assert.ok(!frame.flashing());
     assert.equal(timers.pendingTimeouts(), 0);

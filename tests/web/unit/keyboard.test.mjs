@@ -3,7 +3,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { fakeTimers } from './support/fake_timers.mjs';
-import { Keyboard, keyOfEvent } from '../../../src/browser/keyboard.js';
+import { Keyboard, keyOfEvent } from '../../../src/browser/input/keyboard.js';
 
 // As screen_facts.js gives them, in part.
 const kNames = {
@@ -19,7 +19,7 @@ function keydown(key, more = {}) {
 
 describe('keyOfEvent', () => {
   it('names a key by its code on the keypad, by its key otherwise, and leaves the rest to the browser', () => {
-    const altGraph = { ctrlKey: true, altKey: true, getModifierState: state => state === 'AltGraph' };
+    const altGraph = { ctrlKey: true, altKey: true, getModifierState: (state) => state === 'AltGraph' };
     const cases = [
       [keydown('a', { code: 'KeyA' }), 'a'],
       [keydown('A', { code: 'KeyA', shiftKey: true }), 'A'],
@@ -59,7 +59,13 @@ describe('keyOfEvent', () => {
 // Listeners of a fake element: listeners[type] is what the page added.
 function element(more = {}) {
   const listeners = {};
-  return { listeners, addEventListener: (type, listener) => { listeners[type] = listener; }, ...more };
+  return {
+    listeners,
+    addEventListener: (type, listener) => {
+      listeners[type] = listener;
+    },
+    ...more,
+  };
 }
 
 function listening({ takesKey = () => true } = {}) {
@@ -70,7 +76,14 @@ function listening({ takesKey = () => true } = {}) {
   const buttons = [element({ dataset: { key: 'ArrowRight' } }), element({ dataset: { key: 'NumpadAdd' } })];
   const pressed = [];
   let gestures = 0;
-  keyboard.listen({ document, typing, buttons, takesKey, gesture: () => ++gestures, pressed: name => pressed.push(name) });
+  keyboard.listen({
+    document,
+    typing,
+    buttons,
+    takesKey,
+    gesture: () => ++gestures,
+    pressed: (name) => pressed.push(name),
+  });
   keyboard.accept(true);
   const drain = () => {
     const names = [];
@@ -82,7 +95,13 @@ function listening({ takesKey = () => true } = {}) {
 
 function fire(target, type, more = {}) {
   let prevented = false;
-  target.listeners[type]({ type, preventDefault: () => { prevented = true; }, ...more });
+  target.listeners[type]({
+    type,
+    preventDefault: () => {
+      prevented = true;
+    },
+    ...more,
+  });
   return prevented;
 }
 
@@ -109,7 +128,7 @@ describe('Keyboard', () => {
   });
 
   it('leaves a key to the focused control when the lessons do not take it there', () => {
-    const { document, drain } = listening({ takesKey: key => key !== ' ' });
+    const { document, drain } = listening({ takesKey: (key) => key !== ' ' });
     assert.equal(fire(document, 'keydown', keydown(' ', { code: 'Space' })), false);
     assert.equal(fire(document, 'keydown', keydown('x', { code: 'KeyX' })), true);
     assert.deepEqual(drain(), ['x']);
@@ -118,7 +137,7 @@ describe('Keyboard', () => {
   it('takes what an input method composes once, as it is committed', () => {
     // Composing "cd" and then a space, as a predictive keyboard sends it.
     const { typing, drain } = listening();
-    const composing = data => ({ inputType: 'insertCompositionText', data, isComposing: true });
+    const composing = (data) => ({ inputType: 'insertCompositionText', data, isComposing: true });
     typing.value = 'c';
     fire(typing, 'input', composing('c'));
     typing.value = 'cd';
@@ -142,7 +161,7 @@ describe('Keyboard', () => {
     timers.advance(499);
     fire(document, 'keydown', keydown('z'));
     assert.equal(await timed, 'z');
-    assert.equal(timers.pendingTimeouts(), 0, 'the deadline\'s timer outlives the wait');
+    assert.equal(timers.pendingTimeouts(), 0, "the deadline's timer outlives the wait");
 
     const expired = keyboard.wait(1_000);
     timers.advance(600);

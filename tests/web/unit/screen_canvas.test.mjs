@@ -4,12 +4,23 @@ import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { fakeCanvas } from './support/fake_canvas.mjs';
 import { fakeTimers } from './support/fake_timers.mjs';
-import { ScreenCanvas } from '../../../src/browser/screen_canvas.js';
+import { ScreenCanvas } from '../../../src/browser/screen/canvas/screen_canvas.js';
 
 // Colours of our own, so that a pixel names its PC colour: 0x100000 + the colour's number.
 const kPalette = Array.from({ length: 16 }, (_, i) => 0x100000 + i);
 // Phases of our own too, so that a timer's period shows which phase it beats.
-const kFacts = { columns: 4, rows: 2, cellWidth: 8, cellHeight: 16, palette: kPalette, blinkPhaseMs: 250, cursorPhaseMs: 120 };
+// The attribute's fields and the cursor's 8 scan lines, as the PC has them.
+const kFacts = {
+  columns: 4,
+  rows: 2,
+  cellWidth: 8,
+  cellHeight: 16,
+  palette: kPalette,
+  blinkPhaseMs: 250,
+  cursorPhaseMs: 120,
+  attribute: { foregroundMask: 0x0f, backgroundShift: 4, backgroundMask: 0x07, blinkBit: 0x80 },
+  cursorCellLines: 8,
+};
 // Glyph 1: its top pixel row lit; glyph 2: every row lit. Glyph 0 and 32: blank.
 const kGlyphs = new Uint8Array(256 * 16);
 kGlyphs[1 * 16] = 0xff;
@@ -37,7 +48,8 @@ function cells(facts, placed = {}) {
 
 // A cell's 16 pixel rows, each as the PC colour of its pixels ("mixed" when they differ).
 function cellRows(canvas, index, facts = kFacts) {
-  const left = (index % facts.columns) * 8, top = Math.floor(index / facts.columns) * 16;
+  const left = (index % facts.columns) * 8,
+    top = Math.floor(index / facts.columns) * 16;
   const rows = [];
   for (let y = 0; y < 16; ++y) {
     const colors = new Set();
@@ -92,7 +104,10 @@ describe('ScreenCanvas.update', () => {
 
     screenCanvas.update(cells(facts, { 0: [2, 0x07], 11: [2, 0x07], 12: [1, 0x07] }), 0, false, 6, 7);
     timers.runFrames();
-    assert.deepEqual(canvas.calls, [['putImageData', 8, 16, 8, 16], ['putImageData', 16, 16, 8, 16]]);
+    assert.deepEqual(canvas.calls, [
+      ['putImageData', 8, 16, 8, 16],
+      ['putImageData', 16, 16, 8, 16],
+    ]);
 
     canvas.calls.length = 0;
     const many = {};
@@ -109,11 +124,16 @@ describe('ScreenCanvas.update', () => {
     assert.deepEqual(timers.intervalPeriods(), [kFacts.blinkPhaseMs]);
     const phases = [];
     for (let i = 0; i < 4; ++i) {
-      phases.push([1, 2, 6].map(index => cellRows(canvas, index)[8]));
+      phases.push([1, 2, 6].map((index) => cellRows(canvas, index)[8]));
       timers.tickIntervals();
     }
     // Shown (yellow), hidden (blue background), shown, hidden; cell 6 does not blink.
-    assert.deepEqual(phases, [[14, 14, 14], [1, 1, 14], [14, 14, 14], [1, 1, 14]]);
+    assert.deepEqual(phases, [
+      [14, 14, 14],
+      [1, 1, 14],
+      [14, 14, 14],
+      [1, 1, 14],
+    ]);
     screenCanvas.update(cells(kFacts, { 6: [2, 0x0e] }), 0, false, 6, 7);
     assert.deepEqual(timers.intervalPeriods(), [], 'a timer with nothing blinking');
   });
@@ -125,14 +145,20 @@ describe('ScreenCanvas.update', () => {
     assert.deepEqual(cellRows(canvas, 1), rowsOf([16, 1]), 'hidden');
     screenCanvas.update(cells(kFacts, { 1: [2, 0x1e], 2: [2, 0x9e] }), 0, false, 6, 7);
     timers.runFrames();
-    assert.deepEqual([1, 2].map(index => cellRows(canvas, index)), [rowsOf([16, 14]), rowsOf([16, 1])]);
+    assert.deepEqual(
+      [1, 2].map((index) => cellRows(canvas, index)),
+      [rowsOf([16, 14]), rowsOf([16, 1])],
+    );
   });
 
-  it('puts a first screen\'s cells but those blank on black, which the canvas starts as', () => {
+  it("puts a first screen's cells but those blank on black, which the canvas starts as", () => {
     const facts = { ...kFacts, columns: 10, rows: 6 };
     const { screenCanvas, canvas } = screen(facts);
     screenCanvas.update(cells(facts, { 12: [2, 0x07], 13: [32, 0x10] }), 0, false, 6, 7);
-    assert.deepEqual(canvas.calls, [['putImageData', 16, 16, 8, 16], ['putImageData', 24, 16, 8, 16]]);
+    assert.deepEqual(canvas.calls, [
+      ['putImageData', 16, 16, 8, 16],
+      ['putImageData', 24, 16, 8, 16],
+    ]);
   });
 
   it('draws the cursor as its scan lines, blinking twice as fast, and takes it off the cell it leaves', () => {

@@ -12,19 +12,19 @@ export function fakeTimers() {
       timeouts.set(id, { callback, at: now + ms });
       return id;
     },
-    clearTimeout: id => timeouts.delete(id),
+    clearTimeout: (id) => timeouts.delete(id),
     setInterval(callback, ms) {
       const id = nextId++;
       intervals.set(id, { callback, period: ms });
       return id;
     },
-    clearInterval: id => intervals.delete(id),
+    clearInterval: (id) => intervals.delete(id),
     requestAnimationFrame(callback) {
       frames.push(callback);
       return frames.length;
     },
     // The periods of the interval timers now running.
-    intervalPeriods: () => [...intervals.values()].map(interval => interval.period),
+    intervalPeriods: () => [...intervals.values()].map((interval) => interval.period),
     pendingFrames: () => frames.length,
     runFrames() {
       for (const callback of frames.splice(0)) callback(now);
