@@ -7,6 +7,7 @@
 #include "terminal/output/escaped_text.h"
 #include "terminal/output/screen_writer.h"
 #include "terminal/sound/sound.h"
+#include "toolkit/setting_values.h"
 
 namespace zewp::terminal {
 namespace {
@@ -16,10 +17,12 @@ constexpr SettingValue Value(std::string_view name, Choice choice) {
   return {name, static_cast<int>(choice)};
 }
 
-// Off is a flash too: a wrong key that nobody hears must still be seen.
+// Off is a flash too: a wrong key that nobody hears must still be seen. The values the page's
+// address spells too come from the toolkit.
 constexpr SettingValue kSoundValues[] = {
-    Value("speaker", SoundChoice::kSpeaker), Value("bell", SoundChoice::kBell),     Value("flash", SoundChoice::kFlash),
-    Value("off", SoundChoice::kFlash),       Value("silent", SoundChoice::kSilent),
+    Value("speaker", SoundChoice::kSpeaker), Value("bell", SoundChoice::kBell),
+    Value("flash", SoundChoice::kFlash),     Value(toolkit::kSoundOffValue, SoundChoice::kFlash),
+    Value("silent", SoundChoice::kSilent),
 };
 constexpr SettingValue kColorsValues[] = {
     Value("16", ColorMode::kSixteen),
@@ -31,8 +34,8 @@ constexpr SettingValue kBlinkValues[] = {
     Value("drawn", BlinkStyle::kDrawn),
 };
 constexpr SettingValue kPausesValues[] = {
-    Value("hold", PauseStyle::kHold),
-    Value("timed", PauseStyle::kTimed),
+    Value(toolkit::kPausesHoldValue, PauseStyle::kHold),
+    Value(toolkit::kPausesTimedValue, PauseStyle::kTimed),
 };
 constexpr SettingValue kReaderValues[] = {
     Value("on", ReaderMode::kOn),
