@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <utility>
 
 #include "characters.h"
@@ -65,13 +66,17 @@ std::vector<Piece> RowPieces(const TextScreen& screen, int row) {
 
 namespace {
 
-// The selections that stand on the row, in the order declared.
-std::vector<CellSpan> RowSelections(const TextScreen& screen, int row) {
-  std::vector<CellSpan> spans;
-  for (const CellSpan& span : screen.selections()) {
-    if (span.row == row) spans.push_back(span);
+// Whether the same selections, in the same order, stand on the row of both screens.
+bool SameSelections(std::span<const CellSpan> a, std::span<const CellSpan> b, int row) {
+  const auto on_row = [row](const CellSpan& span) { return span.row == row; };
+  auto a_next = std::find_if(a.begin(), a.end(), on_row);
+  auto b_next = std::find_if(b.begin(), b.end(), on_row);
+  while (a_next != a.end() && b_next != b.end()) {
+    if (!(*a_next == *b_next)) return false;
+    a_next = std::find_if(a_next + 1, a.end(), on_row);
+    b_next = std::find_if(b_next + 1, b.end(), on_row);
   }
-  return spans;
+  return a_next == a.end() && b_next == b.end();
 }
 
 }  // namespace
@@ -79,7 +84,7 @@ std::vector<CellSpan> RowSelections(const TextScreen& screen, int row) {
 bool SameRow(const TextScreen& a, const TextScreen& b, int row) {
   // Cells compare as their bytes (text_screen.h).
   return std::memcmp(a.row_cells(row).data(), b.row_cells(row).data(), sizeof(Cell) * kScreenColumns) == 0 &&
-         ((a.selections().empty() && b.selections().empty()) || RowSelections(a, row) == RowSelections(b, row));
+         SameSelections(a.selections(), b.selections(), row);
 }
 
 PieceRows ScreenPieces(const TextScreen& screen) {
